@@ -1,0 +1,28 @@
+// The commands of the program, each on the shared state. An arithmetic fault
+// (ArithmeticFault) ends a command where it stands; the shell reports it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "commands/panel_inputs.h"
+#include "commands/program_state.h"
+
+namespace aprox {
+
+// Start-up: the white 500 x 500 surface, the default graph window
+// <-3;3> x <-1;6> with its mapping and axes, no points, the fit colour.
+void SetDraw2D(ProgramState& state);
+
+// "Konstrukce": redraws the whole picture from the panel's inputs. Returns
+// the text of the message box that ended it, or an empty text.
+std::string Interpolation(ProgramState& state, const PanelInputs& inputs);
+
+// "Vymaž graf": white surface, axes of the stored graph window, no points.
+void ClearImage(ProgramState& state);
+
+// A mouse press on the image at (column, row): the point is marked and
+// stored. Returns false, changing nothing, when Points is full.
+bool SetPoint(ProgramState& state, std::int32_t column, std::int32_t row);
+
+}  // namespace aprox

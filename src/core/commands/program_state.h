@@ -1,0 +1,32 @@
+// The state the whole program shares: the plot's surface and mapping, the
+// graph window, the entered points, the curve samples and the formula
+// variables. The application owns one and hands it to every command.
+#pragma once
+
+#include <cstdint>
+
+#include "draw/mapping.h"
+#include "draw/surface.h"
+#include "formula/formula_vars.h"
+#include "real.h"
+
+namespace aprox {
+
+inline constexpr std::int32_t kImageSize = 500;
+
+struct ProgramState {
+  Surface Image;
+  Mapping Map;
+  double GraphX1 = 0;
+  double GraphX2 = 0;
+  double GraphY1 = 0;
+  double GraphY2 = 0;
+  PointBuffer Points{};
+  std::int32_t PointCount = 0;
+  PointBuffer CurveBuf{};
+  double SampleStep = 0;
+  Rgb FitColor{};
+  FormulaVars Vars;
+};
+
+}  // namespace aprox

@@ -1,0 +1,33 @@
+// The pen-and-text canvas over the surface, used by the axes: a pen line sets
+// the pixels from the move-to point up to, but not including, the line-to
+// point, clipped to the surface; text is written in the label font over a
+// solid white box. Both mark the surface for repainting.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "draw/raster.h"
+#include "draw/surface.h"
+
+namespace aprox {
+
+class Canvas {
+ public:
+  explicit Canvas(Surface& surface) : surface_(surface) {}
+
+  void SetPenColor(Rgb color) { pen_ = color; }
+  void SetFontColor(Rgb color) { font_ = color; }
+  void MoveTo(std::int32_t column, std::int32_t row) { pos_ = {column, row}; }
+  void LineTo(std::int32_t column, std::int32_t row);
+  // Writes text with its top-left corner at (column, row).
+  void TextOut(std::int32_t column, std::int32_t row, std::string_view text);
+
+ private:
+  Surface& surface_;
+  Rgb pen_{};
+  Rgb font_{};
+  PixelPoint pos_{};
+};
+
+}  // namespace aprox

@@ -1,0 +1,58 @@
+// The 24-bit drawing surface: rows of pixels, three bytes each in the order
+// blue, green, red. The shell shows these bytes as they are.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "real.h"
+
+namespace aprox {
+
+class Surface {
+ public:
+  // Sizes the surface; every pixel starts black (all bytes 0).
+  void SetImageSize(std::int32_t width, std::int32_t height);
+  // Every pixel in one colour, then a repaint.
+  void FillImage(Rgb color);
+
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+  std::int32_t BytesPerLine() const { return width_ * 3; }
+  bool Inside(std::int32_t column, std::int32_t row) const {
+    return column >= 0 && column < width_ && row >= 0 && row < height_;
+  }
+
+  std::uint8_t* ScanLine(std::int32_t row) { return bytes_.data() + static_cast<std::size_t>(row) * BytesPerLine(); }
+  const std::uint8_t* ScanLine(std::int32_t row) const {
+    return bytes_.data() + static_cast<std::size_t>(row) * BytesPerLine();
+  }
+  const std::uint8_t* Bits() const { return bytes_.data(); }
+
+  // Writes one pixel; the caller has checked that it is inside.
+  void SetPixel(std::int32_t column, std::int32_t row, Rgb color) {
+    std::uint8_t* p = ScanLine(row) + 3 * column;
+    p[0] = color.blue;
+    p[1] = color.green;
+    p[2] = color.red;
+  }
+  Rgb Pixel(std::int32_t column, std::int32_t row) const {
+    const std::uint8_t* p = ScanLine(row) + 3 * column;
+    return Rgb{p[2], p[1], p[0]};
+  }
+
+  // Asks the shell to show the surface's current content. Operations that
+  // must be seen at once (a fill, a marker) call it; the shell repaints when
+  // the command returns and then clears the request.
+  void Repaint() { repaint_due_ = true; }
+  bool RepaintDue() const { return repaint_due_; }
+  void RepaintDone() { repaint_due_ = false; }
+
+ private:
+  std::int32_t width_ = 0;
+  std::int32_t height_ = 0;
+  std::vector<std::uint8_t> bytes_;
+  bool repaint_due_ = false;
+};
+
+}  // namespace aprox

@@ -1,0 +1,32 @@
+// Least squares: the normal equations and their Gaussian solution, all in
+// extended precision.
+#pragma once
+
+#include <cstdint>
+
+#include "real.h"
+
+namespace aprox {
+
+inline constexpr int kMaxDegree = 10;
+
+// The working set of one least-squares layer. Index 0 belongs to the highest
+// power x^m and index m to the constant term:
+// P(x) = sum over q = 0..m of FitCoeffs[q] * x^(m-q).
+struct LeastSquares {
+  std::int32_t FitDegree = 0;
+  Ext NormalMatrix[kMaxDegree + 1][kMaxDegree + 1] = {};
+  Ext NormalRhs[kMaxDegree + 1] = {};
+  Ext FitCoeffs[kMaxDegree + 1] = {};
+};
+
+Ext IntPowerExt(double x, std::int32_t n);
+
+// Sums of powers over points 0..count-1; FitCoeffs := 0.
+void BuildNormalEquations(LeastSquares& ls, const PointBuffer& points, std::int32_t count);
+
+// Elimination with a row exchange for a pivot below 1e-8, then back
+// substitution. Gives up silently, leaving FitCoeffs zero.
+void SolveGauss(LeastSquares& ls);
+
+}  // namespace aprox
