@@ -1,0 +1,53 @@
+// The formula engine per call, as the function layer uses it (normalize,
+// compile and evaluate anew), side by side with muparser parsing and
+// evaluating the same formula each time.
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <string>
+
+#include "alloc_counter.h"
+#include "formula/formula.h"
+
+namespace {
+
+const char* const kFormulas[] = {
+    "1.00*x^2-0.02*x+1.00",
+    "sin(x)^2+cos(x)^2",
+    "sqrt(abs(x))*exp(-x)/(1+x^2)",
+};
+
+void BM_EvaluateFormula(benchmark::State& state) {
+  const std::string text = kFormulas[state.range(0)];
+  aprox::FormulaVars vars;
+  vars.VarX = 0.75;
+  std::string error;
+  const std::size_t before = aprox::bench::AllocationCount();
+  for (auto _ : state) {
+    double y = aprox::EvaluateFormula(text, error, vars);
+    benchmark::DoNotOptimize(y);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+  }
+  state.counters["allocs/call"] = benchmark::Counter(
+      static_cast<double>(aprox::bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.SetLabel(text);
+}
+BENCHMARK(BM_EvaluateFormula)->DenseRange(0, 2);
+
+void BM_MuParserParseAndEval(benchmark::State& state) {
+  const std::string text = kFormulas[state.range(0)];
+  double x = 0.75;
+  mu::Parser parser;
+  parser.DefineVar("x", &x);
+  for (auto _ : state) {
+    parser.SetExpr(text);
+    double y = parser.Eval();
+    benchmark::DoNotOptimize(y);
+  }
+  state.SetLabel(text);
+}
+BENCHMARK(BM_MuParserParseAndEval)->DenseRange(0, 2);
+
+}  // namespace
+
+BENCHMARK_MAIN();
