@@ -1,0 +1,146 @@
+#include "fit/fit_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace aprox {
+
+namespace {
+
+using Matrix = Ext[kMaxDegree + 1][kMaxDegree + 1];
+
+Ext OneNorm(const Matrix& a, int n) {
+  Ext best = 0;
+  for (int j = 0; j < n; ++j) {
+    Ext sum = 0;
+    for (int i = 0; i < n; ++i) sum += std::fabs(a[i][j]);
+    best = std::max(best, sum);
+  }
+  return best;
+}
+
+// Inverts a copy of a by Gauss-Jordan elimination with partial pivoting.
+// Returns false when a pivot vanishes or a value leaves the finite range.
+bool Invert(const Matrix& a, int n, Matrix& inverse) {
+  Matrix work;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      work[i][j] = a[i][j];
+      inverse[i][j] = i == j ? 1 : 0;
+    }
+  for (int k = 0; k < n; ++k) {
+    int pivot = k;
+    for (int i = k + 1; i < n; ++i)
+      if (std::fabs(work[i][k]) > std::fabs(work[pivot][k])) pivot = i;
+    if (work[pivot][k] == 0) return false;
+    std::swap(work[k], work[pivot]);
+    std::swap(inverse[k], inverse[pivot]);
+    const Ext p = work[k][k];
+    for (int j = 0; j < n; ++j) {
+      work[k][j] /= p;
+      inverse[k][j] /= p;
+    }
+    for (int i = 0; i < n; ++i) {
+      if (i == k) continue;
+      const Ext f = work[i][k];
+      for (int j = 0; j < n; ++j) {
+        work[i][j] -= f * work[k][j];
+        inverse[i][j] -= f * inverse[k][j];
+      }
+    }
+  }
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      if (!std::isfinite(inverse[i][j])) return false;
+  return true;
+}
+
+Ext Polynomial(const FitReport& r, Ext x) {
+  Ext y = 0;
+  for (int q = 0; q <= r.degree; ++q) y = y * x + r.coeffs[q];
+  return y;
+}
+
+std::string Number(Ext v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.21Lg", v);
+  return buf;
+}
+
+std::string ShortNumber(Ext v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6Lg", v);
+  return buf;
+}
+
+}  // namespace
+
+FitReport DescribeFit(const Ext (&normalMatrix)[kMaxDegree + 1][kMaxDegree + 1], const LeastSquares& solved,
+                      const PointBuffer& points, std::int32_t count) {
+  FitReport r;
+  r.degree = std::clamp(solved.FitDegree, 0, kMaxDegree);
+  r.pointCount = std::clamp(count, 0, kBufferSize);
+  const int n = r.degree + 1;
+
+  r.solverGaveUp = true;
+  for (int q = 0; q < n; ++q) {
+    r.coeffs[q] = solved.FitCoeffs[q];
+    if (r.coeffs[q] != 0) r.solverGaveUp = false;
+  }
+
+  std::vector<double> xs;
+  for (int k = 0; k < r.pointCount; ++k) xs.push_back(points[k].x);
+  std::sort(xs.begin(), xs.end());
+  r.distinctX = static_cast<std::int32_t>(std::unique(xs.begin(), xs.end()) - xs.begin());
+
+  Matrix inverse;
+  const Ext norm = OneNorm(normalMatrix, n);
+  r.singular = !Invert(normalMatrix, n, inverse);
+  r.condition = r.singular ? 0 : norm * OneNorm(inverse, n);
+
+  Ext mean = 0;
+  for (int k = 0; k < r.pointCount; ++k) mean += points[k].y;
+  if (r.pointCount > 0) mean /= r.pointCount;
+  Ext total = 0;
+  for (int k = 0; k < r.pointCount; ++k) {
+    const Ext residual = points[k].y - Polynomial(r, points[k].x);
+    r.residualSquares += residual * residual;
+    total += (points[k].y - mean) * (points[k].y - mean);
+  }
+  r.hasRSquared = total > 0 && std::isfinite(r.residualSquares);
+  if (r.hasRSquared) r.rSquared = 1 - r.residualSquares / total;
+  return r;
+}
+
+std::string FitReportText(const FitReport& r) {
+  std::string text = "P(x) =";
+  for (int q = 0; q <= r.degree; ++q) {
+    const int power = r.degree - q;
+    const Ext c = r.coeffs[q];
+    text += q == 0 ? (c < 0 ? " -" : " ") : (c < 0 ? " - " : " + ");
+    text += Number(std::fabs(c));
+    if (power >= 1) text += "*x";
+    if (power >= 2) text += "^" + std::to_string(power);
+  }
+  text += "\nPočet bodů: " + std::to_string(r.pointCount) + ", stupeň polynomu: " + std::to_string(r.degree);
+  text += "\nSoučet čtverců odchylek: " + ShortNumber(r.residualSquares);
+  text += r.hasRSquared ? "\nKoeficient determinace R² = " + ShortNumber(r.rSquared)
+                        : std::string("\nKoeficient determinace R² nelze určit (všechna y jsou stejná).");
+
+  if (r.solverGaveUp) {
+    text += "\nPozor: soustavu normálních rovnic se nepodařilo vyřešit, všechny koeficienty jsou nulové.";
+  }
+  if (r.distinctX < r.degree + 1) {
+    text += "\nPozor: bodů s různým x je " + std::to_string(r.distinctX) + ", méně než stupeň polynomu + 1 (" +
+            std::to_string(r.degree + 1) + "); polynom není body určen jednoznačně.";
+  } else if (r.singular || r.condition > kIllConditioned) {
+    text += "\nPozor: soustava normálních rovnic je špatně podmíněná";
+    if (!r.singular) text += " (číslo podmíněnosti asi " + ShortNumber(r.condition) + ")";
+    text += "; koeficienty mohou být velmi nepřesné.";
+  }
+  return text;
+}
+
+}  // namespace aprox

@@ -1,0 +1,44 @@
+// How good a least-squares fit is, in words for the user: the polynomial with
+// its coefficients at full precision, the sum of squared residuals, R², and a
+// warning when the fit cannot be trusted. Computed beside the layer from the
+// same inputs; it changes nothing the layer draws.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "fit/least_squares.h"
+#include "real.h"
+
+namespace aprox {
+
+// Above this estimate of the normal matrix's condition number the fit is
+// reported as unreliable. The point coordinates carry a relative rounding
+// error of up to 2^-53 (about 1.1e-16) from their decimal text; the normal
+// equations can amplify it by the condition number, so above 1e12 the
+// coefficients may be off in their fourth significant digit, enough to show
+// in a worksheet.
+inline constexpr Ext kIllConditioned = 1e12L;
+
+struct FitReport {
+  std::int32_t degree = 0;
+  std::int32_t pointCount = 0;
+  Ext coeffs[kMaxDegree + 1] = {};  // as FitCoeffs: index 0 is the highest power
+  std::int32_t distinctX = 0;
+  bool solverGaveUp = false;        // every coefficient is zero
+  Ext condition = 0;                // 1-norm estimate; 0 when the matrix is singular
+  bool singular = false;            // the estimate found no inverse
+  Ext residualSquares = 0;          // sum of (y - P(x))^2 over the points used
+  bool hasRSquared = false;         // false when every y is the same
+  Ext rSquared = 0;
+};
+
+// normalMatrix is the matrix as BuildNormalEquations left it (before
+// SolveGauss destroyed it); solved holds the coefficients.
+FitReport DescribeFit(const Ext (&normalMatrix)[kMaxDegree + 1][kMaxDegree + 1], const LeastSquares& solved,
+                      const PointBuffer& points, std::int32_t count);
+
+// The report as Czech text, one fact per line.
+std::string FitReportText(const FitReport& report);
+
+}  // namespace aprox
