@@ -1,1 +1,15 @@
-// to be written
+#include "commands/commands.h"
+#include "commands/layers.h"
+
+namespace aprox {
+
+// The stored graph window is drawn with the mapping in force; neither the
+// edits nor SetWindow are involved. The stored points stay and are
+// overwritten by the next clicks.
+void ClearImage(ProgramState& state) {
+  state.Image.FillImage(kWhite);
+  DrawGraphAxes(state);
+  state.PointCount = 0;
+}
+
+}  // namespace aprox

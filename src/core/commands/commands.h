@@ -4,11 +4,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "commands/panel_inputs.h"
 #include "commands/program_state.h"
 
 namespace aprox {
+
+// The message of "Konstrukce" in mouse mode with fewer points than the
+// degree plus one.
+inline constexpr std::string_view kTooFewPoints = "Není zadán dostatek bodů";
 
 // Start-up: the white 500 x 500 surface, the default graph window
 // <-3;3> x <-1;6> with its mapping and axes, no points, the fit colour.

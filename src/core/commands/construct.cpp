@@ -1,1 +1,58 @@
-// to be written
+#include "base/text_to_real.h"
+#include "commands/commands.h"
+#include "commands/layers.h"
+#include "draw/markers.h"
+
+namespace aprox {
+namespace {
+
+// Points 0..n-1 from the table, x before y, each as it is read; a cell that
+// the table does not hold reads as an empty text.
+void ReadTable(ProgramState& state, const PanelInputs& inputs, std::int32_t n) {
+  for (std::int32_t i = 0; i < n; ++i) {
+    TPoint3& point = state.Points[static_cast<std::size_t>(i)];
+    const bool held = static_cast<std::size_t>(i) < inputs.Table.size();
+    point.x = held ? TextToReal(inputs.Table[static_cast<std::size_t>(i)].x) : 0;
+    point.y = held ? TextToReal(inputs.Table[static_cast<std::size_t>(i)].y) : 0;
+  }
+}
+
+}  // namespace
+
+// Every input is read anew and the picture redrawn from nothing: the axes of
+// the graph window, then the ticked layers in a fixed order (points, fitted
+// polynomial, function). The graph window is stored bound by bound, so a
+// fault in a later edit leaves the earlier bounds set.
+std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
+  state.Image.FillImage(kWhite);
+  state.GraphX1 = TextToReal(inputs.EditX1);
+  state.GraphX2 = TextToReal(inputs.EditX2);
+  state.GraphY1 = TextToReal(inputs.EditY1);
+  state.GraphY2 = TextToReal(inputs.EditY2);
+  state.Map.SetWindow(state.Image.Width(), state.Image.Height(), state.GraphX1, state.GraphX2, state.GraphY1,
+                      state.GraphY2);
+  DrawGraphAxes(state);
+
+  std::int32_t n = 0;
+  if (inputs.MouseMode) {
+    n = std::clamp(state.PointCount, 0, kBufferSize);
+    if (FitDegreeOf(inputs) + 1 > n) {
+      state.PointCount = 0;
+      return std::string(kTooFewPoints);
+    }
+  } else {
+    n = TablePointCount(inputs);
+    ReadTable(state, inputs, n);
+  }
+
+  if (inputs.CheckBox1) {
+    for (std::int32_t i = 0; i < n; ++i) {
+      DrawCross(state.Image, state.Map, state.Points[static_cast<std::size_t>(i)], 10, kTableMarkerColor);
+    }
+  }
+  if (inputs.CheckBox3) DrawFitLayer(state, inputs);
+  if (inputs.CheckBox2) return DrawFunctionLayer(state, inputs);
+  return {};
+}
+
+}  // namespace aprox

@@ -1,0 +1,46 @@
+#include "base/arith_fault.h"
+#include "commands/layers.h"
+#include "draw/markers.h"
+#include "fit/least_squares.h"
+
+namespace aprox {
+namespace {
+
+constexpr std::int32_t kFitSamples = 201;
+
+}  // namespace
+
+// 201 samples across the graph window, whatever the range of the points.
+// The positions are accumulated, each sum rounded to a 64-bit real, so the
+// last one meets GraphX2 only up to that rounding. The value is summed from
+// the constant term upward, rounded to a 64-bit real after every term.
+void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
+  if (!inputs.MouseMode) state.PointCount = TablePointCount(inputs);
+
+  LeastSquares ls;
+  ls.FitDegree = FitDegreeOf(inputs);
+  BuildNormalEquations(ls, state.Points, state.PointCount);
+  SolveGauss(ls);
+  const std::int32_t m = ls.FitDegree;
+
+  PointBuffer& curve = state.CurveBuf;
+  curve[0].x = state.GraphX1;
+  state.SampleStep =
+      ToReal64((static_cast<Ext>(state.GraphX2) - static_cast<Ext>(state.GraphX1)) / (kFitSamples - 1));
+  for (std::size_t i = 1; i < kFitSamples; ++i) {
+    curve[i].x = ToReal64(static_cast<Ext>(curve[i - 1].x) + static_cast<Ext>(state.SampleStep));
+  }
+  for (std::size_t i = 0; i < kFitSamples; ++i) curve[i].y = 0;
+  for (std::size_t i = 0; i < kFitSamples; ++i) {
+    for (std::int32_t j = 0; j <= m; ++j) {
+      const Ext term = Checked(IntPowerExt(curve[i].x, j) * ls.FitCoeffs[m - j]);
+      curve[i].y = ToReal64(Checked(term + static_cast<Ext>(curve[i].y)));
+    }
+  }
+
+  DrawPolyline(state.Image, state.Map, curve, kFitSamples, state.FitColor);
+  state.Image.Repaint();
+  state.PointCount = 0;
+}
+
+}  // namespace aprox

@@ -1,0 +1,33 @@
+// The steps that the commands share, and the two curve layers of
+// "Konstrukce".
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "commands/panel_inputs.h"
+#include "commands/program_state.h"
+#include "fit/least_squares.h"
+
+namespace aprox {
+
+// The spin edits' values as the commands use them. A spin value is its text
+// read as a whole number and is pulled into range only when the field loses
+// the focus, so it is bounded here to what the arrays can hold.
+inline std::int32_t TablePointCount(const PanelInputs& inputs) { return std::clamp(inputs.SpinEdit1, 0, kBufferSize); }
+inline std::int32_t FitDegreeOf(const PanelInputs& inputs) { return std::clamp(inputs.SpinEdit2, 0, kMaxDegree); }
+
+// The x axis along y = 0, then the y axis along x = 0, over the stored graph
+// window with the mapping in force.
+void DrawGraphAxes(ProgramState& state);
+
+// The least-squares polynomial of the points sampled across the graph
+// window, in FitColor; the surface is repainted and PointCount is 0 after it.
+void DrawFitLayer(ProgramState& state, const PanelInputs& inputs);
+
+// The typed function sampled over D(f), in red. Returns the formula's error
+// text, or an empty text when the curve was drawn.
+std::string DrawFunctionLayer(ProgramState& state, const PanelInputs& inputs);
+
+}  // namespace aprox
