@@ -1,0 +1,86 @@
+// A program right after start-up, the panel's inputs as the panel starts,
+// and ways to look at the picture by colour.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "commands/commands.h"
+
+namespace aprox::testing_support {
+
+// The control panel as it starts: the sample table, table mode, degree 2,
+// points and function ticked.
+inline PanelInputs StartupInputs() {
+  PanelInputs in;
+  in.Edit1 = "1.00*x^2-0.02*x+1.00";
+  in.EditDX1 = "-3";
+  in.EditDX2 = "3";
+  in.EditX1 = "-3";
+  in.EditX2 = "3";
+  in.EditY1 = "-1";
+  in.EditY2 = "6";
+  in.MouseMode = false;
+  in.SpinEdit1 = 5;
+  in.SpinEdit2 = 2;
+  in.Table = {{"-2", "5.1"}, {"-1", "1.9"}, {"0", "1.1"}, {"1", "2.1"}, {"2", "4.9"}};
+  in.CheckBox1 = true;
+  in.CheckBox2 = true;
+  in.CheckBox3 = false;
+  return in;
+}
+
+inline int CountColor(const Surface& s, Rgb color) {
+  int n = 0;
+  for (std::int32_t r = 0; r < s.Height(); ++r)
+    for (std::int32_t c = 0; c < s.Width(); ++c) n += s.Pixel(c, r) == color ? 1 : 0;
+  return n;
+}
+
+inline int CountColorInRow(const Surface& s, std::int32_t row, Rgb color) {
+  int n = 0;
+  for (std::int32_t c = 0; c < s.Width(); ++c) n += s.Pixel(c, row) == color ? 1 : 0;
+  return n;
+}
+
+// Whether a pixel of the colour lies within radius pixels (in both
+// directions) of (column, row).
+inline bool ColorNear(const Surface& s, std::int32_t column, std::int32_t row, std::int32_t radius, Rgb color) {
+  for (std::int32_t r = row - radius; r <= row + radius; ++r)
+    for (std::int32_t c = column - radius; c <= column + radius; ++c)
+      if (s.Inside(c, r) && s.Pixel(c, r) == color) return true;
+  return false;
+}
+
+// Every pixel is white or axis red.
+inline bool OnlyAxesOnWhite(const Surface& s) {
+  return CountColor(s, kWhite) + CountColor(s, kAxisColor) == s.Width() * s.Height();
+}
+
+inline bool SameBytes(const Surface& a, const Surface& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  for (std::int32_t r = 0; r < a.Height(); ++r)
+    for (std::int32_t c = 0; c < a.Width(); ++c)
+      if (!(a.Pixel(c, r) == b.Pixel(c, r))) return false;
+  return true;
+}
+
+// The program right after start-up; the state is large, so it lives on the
+// heap.
+class Program : public ::testing::Test {
+ protected:
+  Program() : owned_(std::make_unique<ProgramState>()), state(*owned_) { SetDraw2D(state); }
+
+  std::string Press() { return Interpolation(state, inputs); }
+
+ private:
+  std::unique_ptr<ProgramState> owned_;
+
+ protected:
+  ProgramState& state;
+  PanelInputs inputs = StartupInputs();
+};
+
+}  // namespace aprox::testing_support
