@@ -1,0 +1,214 @@
+#include "control_panel.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <map>
+
+#include "app_fonts.h"
+#include "colour_shape.h"
+#include "commands/commands.h"
+#include "draw2d.h"
+#include "panel_layout.h"
+#include "run_command.h"
+#include "spin_edit.h"
+#include "string_grid.h"
+
+namespace aprox {
+
+namespace {
+
+using layout::ControlKind;
+using layout::ControlSpec;
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
+  const QString text = QString::fromUtf8(spec.text);
+  QWidget* control = nullptr;
+  bool bold = true;
+  switch (spec.kind) {
+    case ControlKind::Label:
+      control = new QLabel(text, parent);
+      break;
+    case ControlKind::Shape:
+      control = new TShape(QColor(spec.fill.red, spec.fill.green, spec.fill.blue), parent);
+      bold = false;
+      break;
+    case ControlKind::SpinEdit: {
+      auto* spin = new TSpinEdit(spec.minimum, spec.maximum, parent);
+      spin->SetText(text);
+      control = spin;
+      bold = false;
+      break;
+    }
+    case ControlKind::Button:
+      control = new QPushButton(text, parent);
+      break;
+    case ControlKind::StringGrid:
+      control = new TStringGrid(layout::kGridLayoutColCount, parent);
+      bold = false;
+      break;
+    case ControlKind::Edit:
+      control = new QLineEdit(text, parent);
+      bold = false;
+      break;
+    case ControlKind::RadioButton: {
+      auto* radio = new QRadioButton(text, parent);
+      radio->setChecked(spec.checked);
+      control = radio;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* check = new QCheckBox(text, parent);
+      check->setChecked(spec.checked);
+      control = check;
+      break;
+    }
+  }
+  control->setObjectName(QString::fromLatin1(spec.name));
+  control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+  if (bold) control->setFont(BoldFont());
+  if (spec.tab == layout::kNoTabStop) control->setFocusPolicy(Qt::NoFocus);
+  return control;
+}
+
+// A label that sizes itself: it grows to the width of its caption when the
+// laid-out width is too narrow for this font.
+void FitLabel(QLabel* label) {
+  const int needed = label->sizeHint().width();
+  if (needed > label->width()) label->resize(needed, label->height());
+}
+
+}  // namespace
+
+TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(parent), state_(state) {
+  setObjectName("Control_Panel");
+  setWindowTitle(QString::fromUtf8(layout::kPanelCaption));
+  setFont(PanelFont());
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  BuildControls();
+  resize(layout::kPanelClientWidth, layout::kPanelClientHeight);
+  move(layout::kPanelLeft, layout::kPanelTop);
+
+  connect(Button3, &QPushButton::clicked, this, &TControl_Panel::Interpolation);
+  connect(Button1, &QPushButton::clicked, this, &TControl_Panel::ClearImage);
+  connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Button2Click);
+  connect(SpinEdit1, &TSpinEdit::Change, this, &TControl_Panel::SpinEdit1Change);
+  connect(SpinEdit2, &TSpinEdit::Change, this, &TControl_Panel::SpinEdit1Change);
+
+  SetDraw2D();
+}
+
+TControl_Panel::~TControl_Panel() = default;
+
+void TControl_Panel::BuildControls() {
+  std::map<int, QWidget*> tabOrder;
+  for (const ControlSpec& spec : layout::kPanelControls) {
+    QWidget* control = CreateControl(spec, this);
+    if (spec.tab != layout::kNoTabStop) tabOrder[spec.tab] = control;
+  }
+  QWidget* previous = nullptr;
+  for (const auto& [tab, control] : tabOrder) {
+    if (previous) QWidget::setTabOrder(previous, control);
+    previous = control;
+  }
+
+  const auto find = [this]<class T>(T*& member, const char* name) {
+    member = findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(member);
+  };
+  find(Label1, "Label1");
+  find(Label2, "Label2");
+  find(Label3, "Label3");
+  find(Label4, "Label4");
+  find(Label5, "Label5");
+  find(Label6, "Label6");
+  find(Label7, "Label7");
+  find(Label8, "Label8");
+  find(Shape1, "Shape1");
+  find(Shape2, "Shape2");
+  find(Shape3, "Shape3");
+  find(Label9, "Label9");
+  find(SpinEdit1, "SpinEdit1");
+  find(Button1, "Button1");
+  find(Button2, "Button2");
+  find(Button3, "Button3");
+  find(StringGrid1, "StringGrid1");
+  find(Edit1, "Edit1");
+  find(EditDX1, "EditDX1");
+  find(EditDX2, "EditDX2");
+  find(EditX1, "EditX1");
+  find(EditX2, "EditX2");
+  find(EditY1, "EditY1");
+  find(EditY2, "EditY2");
+  find(RadioButton1, "RadioButton1");
+  find(RadioButton2, "RadioButton2");
+  find(CheckBox1, "CheckBox1");
+  find(CheckBox2, "CheckBox2");
+  find(CheckBox3, "CheckBox3");
+  find(SpinEdit2, "SpinEdit2");
+
+  for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}) FitLabel(label);
+}
+
+void TControl_Panel::SetDraw2D() {
+  draw2D_ = std::make_unique<TDraw2D>(state_);
+  RunCommand(this, *draw2D_, [this] { aprox::SetDraw2D(state_); });
+  draw2D_->show();
+
+  StringGrid1->SetColCount(layout::kGridStartColCount);
+  static constexpr const char* kSampleTable[2][layout::kGridStartColCount] = {
+      {"x(i)", "-2", "-1", "0", "1", "2"},
+      {"y(i)", "5.1", "1.9", "1.1", "2.1", "4.9"},
+  };
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < layout::kGridStartColCount; ++column) {
+      StringGrid1->SetCells(column, row, QString::fromLatin1(kSampleTable[row][column]));
+    }
+  }
+}
+
+PanelInputs TControl_Panel::GatherInputs() const {
+  PanelInputs inputs;
+  inputs.Edit1 = Edit1->text().toStdString();
+  inputs.EditDX1 = EditDX1->text().toStdString();
+  inputs.EditDX2 = EditDX2->text().toStdString();
+  inputs.EditX1 = EditX1->text().toStdString();
+  inputs.EditX2 = EditX2->text().toStdString();
+  inputs.EditY1 = EditY1->text().toStdString();
+  inputs.EditY2 = EditY2->text().toStdString();
+  inputs.MouseMode = RadioButton2->isChecked();
+  inputs.SpinEdit1 = SpinEdit1->Value();
+  inputs.SpinEdit2 = SpinEdit2->Value();
+  // Point i is in column i + 1; a column beyond the table reads as empty.
+  const int pointCount = std::clamp(inputs.SpinEdit1, 0, kBufferSize);
+  inputs.Table.reserve(static_cast<std::size_t>(pointCount));
+  for (int i = 0; i < pointCount; ++i) {
+    inputs.Table.push_back({StringGrid1->Cells(i + 1, 0).toStdString(), StringGrid1->Cells(i + 1, 1).toStdString()});
+  }
+  inputs.CheckBox1 = CheckBox1->isChecked();
+  inputs.CheckBox2 = CheckBox2->isChecked();
+  inputs.CheckBox3 = CheckBox3->isChecked();
+  return inputs;
+}
+
+void TControl_Panel::Interpolation() {
+  const PanelInputs inputs = GatherInputs();
+  std::string message;
+  RunCommand(this, *draw2D_, [&] { message = aprox::Interpolation(state_, inputs); });
+  if (!message.empty()) ShowMessage(this, QString::fromStdString(message));
+}
+
+void TControl_Panel::ClearImage() {
+  RunCommand(this, *draw2D_, [this] { aprox::ClearImage(state_); });
+}
+
+void TControl_Panel::Button2Click() { QCoreApplication::quit(); }
+
+void TControl_Panel::SpinEdit1Change() { StringGrid1->SetColCount(static_cast<long long>(SpinEdit1->Value()) + 1); }
+
+}  // namespace aprox

@@ -1,0 +1,48 @@
+#include "draw2d.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+
+#include "commands/commands.h"
+#include "panel_layout.h"
+#include "run_command.h"
+
+namespace aprox {
+
+TDraw2D::TDraw2D(ProgramState& state, QWidget* parent)
+    : QWidget(parent), Panel1(new QWidget(this)), Image1(new TImage(state.Image, Panel1)), state_(state) {
+  setObjectName("Draw2D");
+  setWindowTitle(QString::fromUtf8(layout::kPlotCaption));
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  Panel1->setObjectName("Panel1");
+  Panel1->setGeometry(0, 0, kImageSize, kImageSize);
+  Image1->setObjectName("Image1");
+  Image1->setGeometry(0, 0, kImageSize, kImageSize);
+  connect(Image1, &TImage::MouseDown, this, &TDraw2D::SetPoint);
+
+  resize(kImageSize, kImageSize);
+  move(layout::kPlotLeft, layout::kPlotTop);
+}
+
+void TDraw2D::ShowSurface() {
+  if (!state_.Image.RepaintDue()) return;
+  Image1->repaint();
+  state_.Image.RepaintDone();
+}
+
+void TDraw2D::SetPoint(int column, int row) {
+  RunCommand(this, *this, [this, column, row] {
+    if (!aprox::SetPoint(state_, column, row)) QApplication::beep();
+  });
+}
+
+void TDraw2D::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace aprox

@@ -1,0 +1,34 @@
+// The plot window: the 500 x 500 image of the drawing surface on a panel.
+// It is the application's main window: closing it ends the program.
+#pragma once
+
+#include <QWidget>
+
+#include "commands/program_state.h"
+#include "surface_view.h"
+
+namespace aprox {
+
+class TDraw2D : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TDraw2D(ProgramState& state, QWidget* parent = nullptr);
+
+  QWidget* Panel1;
+  TImage* Image1;
+
+  // Shows the surface when a command asked for a repaint.
+  void ShowSurface();
+
+  // Mouse press on the image: the point is stored and marked.
+  void SetPoint(int column, int row);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  ProgramState& state_;
+};
+
+}  // namespace aprox

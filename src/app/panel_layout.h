@@ -1,0 +1,86 @@
+// The layout of the control panel: one row per control, in creation order,
+// with its place in client pixels and its place in the Tab order. The panel
+// builds its widgets from this table.
+#pragma once
+
+#include <array>
+
+#include "real.h"
+
+namespace aprox::layout {
+
+enum class ControlKind { Label, Shape, SpinEdit, Button, StringGrid, Edit, RadioButton, CheckBox };
+
+inline constexpr int kNoTabStop = -1;
+
+struct ControlSpec {
+  const char* name;
+  ControlKind kind;
+  const char* text;  // caption or text; a spin edit's starting value
+  int left;
+  int top;
+  int width;
+  int height;
+  int tab = kNoTabStop;
+  bool checked = false;  // radio buttons and check boxes
+  int minimum = 0;       // spin edits
+  int maximum = 0;
+  aprox::Rgb fill{};  // shapes
+};
+
+using enum ControlKind;
+
+// clang-format off
+inline constexpr std::array<ControlSpec, 30> kPanelControls{{
+  {"Label1",       Label,       "počet bodů",           416,  88,  79, 16},
+  {"Label2",       Label,       "f(x)=",                  8,  64,  30, 16},
+  {"Label3",       Label,       "D(f) =",                 8,  86,  38, 16},
+  {"Label4",       Label,       "Měřítko pro graf:",     40, 110, 114, 16},
+  {"Label5",       Label,       "<x1;x2> ",               8, 130,  55, 16},
+  {"Label6",       Label,       "<y1;y2> ",               8, 154,  57, 16},
+  {"Label7",       Label,       "body zadány",          400, 110,  90, 16},
+  {"Label8",       Label,       "Sestroj",              224,  86,  50, 16},
+  {"Shape1",       Shape,       "",                     192, 114,  25, 13, kNoTabStop, false, 0, 0, {0, 128, 0}},
+  {"Shape2",       Shape,       "",                     192, 130,  25, 13, kNoTabStop, false, 0, 0, {255, 0, 0}},
+  {"Shape3",       Shape,       "",                     192, 146,  25, 13, kNoTabStop, false, 0, 0, {0, 0, 255}},
+  {"Label9",       Label,       "stupeň polynomu",      272, 160, 118, 16},
+  {"SpinEdit1",    SpinEdit,    "5",                    368,  88,  41, 22,  0, false, 2, 15},
+  {"Button1",      Button,      "Vymaž graf",           608, 116,  97, 25,  1},
+  {"Button2",      Button,      "Konec",                608, 144,  97, 25,  2},
+  {"Button3",      Button,      "Konstrukce",           608,  88,  97, 25,  3},
+  {"StringGrid1",  StringGrid,  "",                       8,   0, 697, 57,  4},
+  {"Edit1",        Edit,        "1.00*x^2-0.02*x+1.00",  64,  64, 641, 21,  5},
+  {"EditDX1",      Edit,        "-3",                    64,  86,  57, 21,  6},
+  {"EditDX2",      Edit,        "3",                    128,  86,  57, 21,  7},
+  {"EditX1",       Edit,        "-3",                    64, 130,  57, 21,  8},
+  {"EditX2",       Edit,        "3",                    128, 130,  57, 21,  9},
+  {"EditY1",       Edit,        "-1",                    64, 154,  57, 21, 10},
+  {"EditY2",       Edit,        "6",                    128, 154,  57, 21, 11},
+  {"RadioButton1", RadioButton, "tabulkou",             408, 128,  89, 17, 12, true},
+  {"RadioButton2", RadioButton, "myší",                 408, 144,  73, 17, 13, false},
+  {"CheckBox1",    CheckBox,    "zadané body",          224, 104, 121, 17, 14, true},
+  {"CheckBox2",    CheckBox,    "zadanou funkci",       224, 120, 121, 17, 15, true},
+  {"CheckBox3",    CheckBox,    "m. nejmenších čtverců", 224, 136, 177, 17, 16, false},
+  {"SpinEdit2",    SpinEdit,    "2",                    224, 160,  41, 22, 17, false, 1, 10},
+}};
+// clang-format on
+
+// The string grid as laid out, before start-up sets its column count.
+inline constexpr int kGridLayoutColCount = 10;
+inline constexpr int kGridStartColCount = 6;
+
+// The windows: screen position of the frame, client size, caption.
+inline constexpr int kPanelLeft = 54;
+inline constexpr int kPanelTop = 73;
+inline constexpr int kPanelClientWidth = 715;
+inline constexpr int kPanelClientHeight = 186;
+inline constexpr const char* kPanelCaption = "Metoda nejmenších čtverců";
+
+inline constexpr int kPlotLeft = 57;
+inline constexpr int kPlotTop = 293;
+inline constexpr const char* kPlotCaption = "Aproximace funkce polynomem";
+
+// The application's title, the caption of its message boxes.
+inline constexpr const char* kAppTitle = "Aproximace";
+
+}  // namespace aprox::layout

@@ -1,0 +1,46 @@
+// An integer field with up and down arrows whose value is whatever its text
+// says. The text may leave the range while it is typed; it is pulled back
+// into the range only when the field loses the focus or an arrow steps it.
+#pragma once
+
+#include <QAbstractSpinBox>
+
+namespace aprox {
+
+class TSpinEdit : public QAbstractSpinBox {
+  Q_OBJECT
+
+ public:
+  TSpinEdit(int minimum, int maximum, QWidget* parent = nullptr);
+
+  // The text read as a whole number, or the minimum when it is not one;
+  // not pulled into the range.
+  int Value() const;
+  // Sets the text to the value pulled into the range.
+  void SetValue(int value);
+  int MinValue() const { return minimum_; }
+  int MaxValue() const { return maximum_; }
+  QString Text() const;
+  void SetText(const QString& text);
+
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+  void stepBy(int steps) override;
+
+ signals:
+  // Every change of the text, typed or set.
+  void Change();
+
+ protected:
+  StepEnabled stepEnabled() const override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int Bounded(long long value) const;
+
+  int minimum_;
+  int maximum_;
+};
+
+}  // namespace aprox

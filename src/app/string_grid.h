@@ -1,0 +1,30 @@
+// The point table: two rows of texts, edited in place, with fixed label
+// columns on the left drawn in the button-face colour.
+#pragma once
+
+#include <QTableView>
+
+#include "point_table_model.h"
+
+namespace aprox {
+
+class TStringGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDefaultColWidth = 64;
+  static constexpr int kDefaultRowHeight = 24;
+
+  explicit TStringGrid(int colCount, QWidget* parent = nullptr);
+
+  int ColCount() const { return model_.ColCount(); }
+  void SetColCount(long long count) { model_.SetColCount(count); }
+  int FixedCols() const { return model_.FixedCols(); }
+  QString Cells(int column, int row) const { return model_.Cell(column, row); }
+  void SetCells(int column, int row, const QString& text) { model_.SetCell(column, row, text); }
+
+ private:
+  PointTableModel model_;
+};
+
+}  // namespace aprox
