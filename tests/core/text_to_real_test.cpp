@@ -64,7 +64,7 @@ TEST_P(TextToRealCase, GivesTheValueOfTheLeadingNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextToRealCase, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 const char* const kOverflowing[] = {
     "1e400", "-1e400", "1.7976931348623159e308", "100000e304", "1e99999999999999999999", "  +2e308xyz",
