@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <memory>
 
 #include "command_fixture.h"
 
