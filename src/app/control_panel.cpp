@@ -75,10 +75,10 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
   return control;
 }
 
-// A label that sizes itself: it grows to the width of its caption when the
-// laid-out width is too narrow for this font.
+// A label that sizes itself: it grows to the width of its caption (a
+// trailing blank aside) when the laid-out width is too narrow for the font.
 void FitLabel(QLabel* label) {
-  const int needed = label->sizeHint().width();
+  const int needed = label->fontMetrics().horizontalAdvance(label->text().trimmed());
   if (needed > label->width()) label->resize(needed, label->height());
 }
 
@@ -103,7 +103,11 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   SetDraw2D();
 }
 
-TControl_Panel::~TControl_Panel() = default;
+TControl_Panel::~TControl_Panel() {
+  // The controls outlive this object's part of the destruction: no handler
+  // may run on it any more.
+  for (TSpinEdit* spin : {SpinEdit1, SpinEdit2}) QObject::disconnect(spin, nullptr, this, nullptr);
+}
 
 void TControl_Panel::BuildControls() {
   std::map<int, QWidget*> tabOrder;

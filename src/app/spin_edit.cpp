@@ -97,8 +97,12 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+  // Leaving the field for another control pulls the value into range; the
+  // window losing activation (or closing) leaves the field as it is.
+  const bool leftForAnotherControl =
+      event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
   const int value = Value();
-  if (Bounded(value) != value) SetValue(value);
+  if (leftForAnotherControl && Bounded(value) != value) SetValue(value);
   QAbstractSpinBox::focusOutEvent(event);
 }
 

@@ -1,6 +1,7 @@
 // An integer field with up and down arrows whose value is whatever its text
 // says. The text may leave the range while it is typed; it is pulled back
-// into the range only when the field loses the focus or an arrow steps it.
+// into the range only when the focus moves to another control or an arrow
+// steps it.
 #pragma once
 
 #include <QAbstractSpinBox>

@@ -48,6 +48,17 @@ TStringGrid::TStringGrid(int colCount, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setWordWrap(false);
+  KeepCurrentCell();
+}
+
+void TStringGrid::SetColCount(long long count) {
+  model_.SetColCount(count);
+  KeepCurrentCell();
+}
+
+void TStringGrid::KeepCurrentCell() {
+  if (currentIndex().isValid() && currentIndex().column() >= FixedCols()) return;
+  setCurrentIndex(model_.index(0, FixedCols()));
 }
 
 }  // namespace aprox

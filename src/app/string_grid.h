@@ -18,12 +18,17 @@ class TStringGrid : public QTableView {
   explicit TStringGrid(int colCount, QWidget* parent = nullptr);
 
   int ColCount() const { return model_.ColCount(); }
-  void SetColCount(long long count) { model_.SetColCount(count); }
+  // A count of 0 or less becomes 1; when the count reaches the fixed
+  // columns, the fixed-column count drops to one less than the count.
+  void SetColCount(long long count);
   int FixedCols() const { return model_.FixedCols(); }
   QString Cells(int column, int row) const { return model_.Cell(column, row); }
   void SetCells(int column, int row, const QString& text) { model_.SetCell(column, row, text); }
 
  private:
+  // Keeps the cursor on a cell that is not fixed, as a grid always has one.
+  void KeepCurrentCell();
+
   PointTableModel model_;
 };
 

@@ -1,0 +1,78 @@
+#include "program_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+namespace aprox::test {
+
+namespace {
+
+class PaintCounter : public QObject {
+ public:
+  PaintCounter(QObject* parent, std::shared_ptr<int> count) : QObject(parent), count_(std::move(count)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++*count_;
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::shared_ptr<int> count_;
+};
+
+}  // namespace
+
+Program::Program() : state_(std::make_unique<ProgramState>()), imagePaints_(std::make_shared<int>(0)) {
+  panel_ = std::make_unique<TControl_Panel>(*state_);
+  Plot().Image1->installEventFilter(new PaintCounter(Plot().Image1, imagePaints_));
+  panel_->show();
+  panel_->activateWindow();
+  const bool exposed = QTest::qWaitForWindowExposed(&Plot());
+  ready_ = exposed && QTest::qWaitForWindowActive(panel_.get());
+}
+
+Program::~Program() = default;
+
+BoxCatcher::BoxCatcher() {
+  timer_.setInterval(5);
+  connect(&timer_, &QTimer::timeout, this, &BoxCatcher::Poll);
+  timer_.start();
+}
+
+void BoxCatcher::Poll() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || !box->isVisible()) return;
+  seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+  QAbstractButton* ok = box->button(QMessageBox::Ok);
+  if (ok) {
+    QTest::mouseClick(ok, Qt::LeftButton);
+  } else {
+    box->reject();
+  }
+}
+
+int RunEventLoop(const std::function<void()>& action, int ms) {
+  QTimer start;
+  QTimer stop;
+  start.setSingleShot(true);
+  stop.setSingleShot(true);
+  QObject::connect(&start, &QTimer::timeout, action);
+  QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(kLoopStillRunning); });
+  start.start(0);
+  stop.start(ms);
+  return QApplication::exec();
+}
+
+bool ShowsSurface(TImage& image, const Surface& surface) {
+  const QImage shown = image.grab().toImage();
+  if (shown.width() != surface.Width() || shown.height() != surface.Height()) return false;
+  for (int row = 0; row < surface.Height(); ++row) {
+    for (int column = 0; column < surface.Width(); ++column) {
+      const Rgb pixel = surface.Pixel(column, row);
+      if (shown.pixel(column, row) != qRgb(pixel.red, pixel.green, pixel.blue)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace aprox::test

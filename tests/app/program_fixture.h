@@ -1,0 +1,72 @@
+// Support for driving the windows like a user: one run of the program, a
+// catcher of message boxes, and a runner of the application's event loop.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "commands/program_state.h"
+#include "control_panel.h"
+#include "draw2d.h"
+
+namespace aprox::test {
+
+// One start of the program: its state, the control panel and, created by
+// it, the plot window; both shown, the panel active.
+class Program {
+ public:
+  Program();
+  ~Program();
+
+  ProgramState& State() { return *state_; }
+  TControl_Panel& Panel() { return *panel_; }
+  TDraw2D& Plot() { return panel_->Draw2D(); }
+  // Both windows shown, the panel active.
+  bool Ready() const { return ready_; }
+  // Paint events the image has received since start-up.
+  int ImagePaints() const { return *imagePaints_; }
+
+ private:
+  std::unique_ptr<ProgramState> state_;
+  std::unique_ptr<TControl_Panel> panel_;
+  std::shared_ptr<int> imagePaints_;
+  bool ready_ = false;
+};
+
+struct SeenBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButtons buttons;
+};
+
+// While it lives, reads and closes (with OK) every modal message box that
+// opens; a box opened inside a click would otherwise block the click.
+class BoxCatcher : public QObject {
+ public:
+  BoxCatcher();
+  const std::vector<SeenBox>& Seen() const { return seen_; }
+
+ private:
+  void Poll();
+
+  QTimer timer_;
+  std::vector<SeenBox> seen_;
+};
+
+// The exit code RunEventLoop gives when the loop was still running.
+inline constexpr int kLoopStillRunning = 77;
+
+// Runs the application's event loop, doing action once it runs. Returns the
+// loop's exit code, or kLoopStillRunning when it had not ended after ms.
+int RunEventLoop(const std::function<void()>& action, int ms = 1000);
+
+// Whether the image on screen shows exactly the surface's pixels.
+bool ShowsSurface(TImage& image, const Surface& surface);
+
+}  // namespace aprox::test
