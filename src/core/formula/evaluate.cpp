@@ -1,1 +1,261 @@
-// to be written
+#include "formula/evaluate.h"
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <new>
+#include <numbers>
+#include <optional>
+
+#include "base/arith_fault.h"
+#include "formula/compile.h"
+
+namespace aprox {
+namespace {
+
+// The extended real nearest to 10^-15: it lies below the 64-bit real nearest
+// to 10^-15, so an operand typed as 1E-15 passes every test against it.
+constexpr Ext kThreshold = 1e-15L;
+
+constexpr double kHalfPi = std::numbers::pi / 2;  // 1.5707963267948966
+constexpr double kPi = std::numbers::pi;          // 3.141592653589793
+constexpr Ext kHalfPiExt = std::numbers::pi_v<Ext> / 2;
+
+bool IsWhole(double value) { return std::trunc(value) == value; }
+
+// Rounds an extended value to the 64-bit real it is stored as. ToReal64 does
+// the same; it is called here only to raise the fault of a value that is not
+// finite, so that the common case costs one conversion and one test.
+inline double Store(Ext value) {
+  const double stored = static_cast<double>(value);
+  if (!std::isfinite(stored)) [[unlikely]]
+    return ToReal64(value);
+  return stored;
+}
+
+double Fail(std::string& error, EvaluationError failure) {
+  error = TextOf(failure);
+  return 0;
+}
+
+// Overflow is certain within count products of x when even the smallest value
+// the rounded products can take, (|x| (1 - 2^-52))^count, exceeds the largest
+// 64-bit real; the margin covers the error of the logarithm.
+bool OverflowIsCertain(std::uint32_t count, double x) {
+  constexpr std::uint32_t kWorthChecking = 1024;
+  if (count < kWorthChecking) return false;
+  const Ext lowest = std::fabs(static_cast<Ext>(x)) * (1 - 0x1p-51L);
+  if (lowest <= 1) return false;
+  const Ext largest = std::numeric_limits<double>::max();
+  return static_cast<Ext>(count) * std::log(lowest) > std::log(largest) + 1;
+}
+
+// A whole exponent beyond the 32-bit range, which IntPower cannot take: the
+// same product |x|^|n| in closed form, exp(|n| ln |x|), negative for a
+// negative base and an odd n (every n of 2^53 or more is even), and its
+// reciprocal for n < 0. As with the repeated product, a product beyond the
+// range of a 64-bit real overflows whatever the sign of n, |x| = 1 gives
+// exactly 1 or -1, and a product that underflows to 0 is, for n < 0, a
+// division by zero.
+double WholePowerBeyond32Bits(double n, double x) {
+  const bool odd = std::fabs(n) < 0x1p53 && (static_cast<std::int64_t>(n) & 1) != 0;
+  const Ext wide = x;
+  const Ext magnitude =
+      x == 0 ? 0 : std::exp(std::fabs(static_cast<Ext>(n)) * std::log(std::fabs(wide)));
+  double r = Store(odd && x < 0 ? -magnitude : magnitude);
+  if (n < 0) r = Store(Quotient(1, r));
+  return r;
+}
+
+// base ^ exponent; the first rule that applies decides:
+//   |base| below the threshold and exponent < 0  -> error
+//   whole exponent                               -> IntPower, a base of either sign
+//   base above the threshold                     -> exp(exponent ln base)
+//   otherwise                                    -> error
+bool Power(double base, double exponent, double& result) {
+  if (std::fabs(base) < kThreshold && exponent < 0) return false;
+  if (IsWhole(exponent)) {
+    constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
+    result = exponent >= kLowest && exponent <= kHighest
+                 ? IntPower(static_cast<std::int32_t>(exponent), base)
+                 : WholePowerBeyond32Bits(exponent, base);
+    return true;
+  }
+  if (base > kThreshold) {
+    result = Store(std::exp(static_cast<Ext>(exponent) * std::log(static_cast<Ext>(base))));
+    return true;
+  }
+  return false;
+}
+
+// A two-operand operator: the right operand was on top of the stack.
+std::optional<EvaluationError> ApplyOperator(std::uint8_t kind, double left, double right,
+                                             double& result) {
+  switch (kind) {
+    case '+': result = Store(static_cast<Ext>(left) + right); break;
+    case '-': result = Store(static_cast<Ext>(left) - right); break;
+    case '*': result = Store(static_cast<Ext>(left) * right); break;
+    case '/':
+      if (std::fabs(static_cast<Ext>(right)) < kThreshold) return EvaluationError::DivisionByZero;
+      result = Store(Quotient(left, right));
+      break;
+    default:  // '^'
+      if (!Power(left, right, result)) return EvaluationError::BadPowerBase;
+      break;
+  }
+  return std::nullopt;
+}
+
+// A function or the unary minus, replacing x by its result. Each check is
+// made before anything is computed; intermediates keep the extended format.
+std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
+  const Ext wide = x;
+  switch (op) {
+    case opNeg: x = -x; break;
+    case opSin: x = Store(std::sin(wide)); break;
+    case opCos: x = Store(std::cos(wide)); break;
+    case opExp: x = Store(std::exp(wide)); break;
+    case opLn:
+      if (wide <= kThreshold) return EvaluationError::BadLogArgument;
+      x = Store(std::log(wide));
+      break;
+    case opArctan: x = Store(std::atan(wide)); break;
+    case opTan: {
+      const Ext cosine = std::cos(wide);
+      if (std::fabs(cosine) <= kThreshold) return EvaluationError::UndefinedTangent;
+      x = Store(std::sin(wide) / cosine);
+      break;
+    }
+    case opSqr: x = Store(wide * wide); break;
+    case opSqrt:
+      if (x < 0) return EvaluationError::NegativeRoot;
+      x = Store(std::sqrt(wide));
+      break;
+    case opAbs: x = std::fabs(x); break;
+    case opArcsin:
+      if (std::fabs(x) > 1) return EvaluationError::BadArcsinArgument;
+      if (x == 1 || x == -1) {
+        x = x < 0 ? -kHalfPi : kHalfPi;
+      } else {
+        x = Store(std::atan(wide / std::sqrt(1 - wide * wide)));
+      }
+      break;
+    case opArccos:
+      if (std::fabs(x) > 1) return EvaluationError::BadArccosArgument;
+      if (x == 1) {
+        x = 0;
+      } else if (x == -1) {
+        x = kPi;
+      } else {
+        x = Store(kHalfPiExt - std::atan(wide / std::sqrt(1 - wide * wide)));
+      }
+      break;
+    default:  // opFact
+      if (x < 0 || !IsWhole(x)) return EvaluationError::BadFactorialArgument;
+      // Every n from 34 on gives 0, so a larger argument is passed on as 34.
+      x = Factorial(x < 34 ? static_cast<std::int32_t>(x) : 34);
+      break;
+  }
+  return std::nullopt;
+}
+
+// Runs the program on a stack of 64-bit reals. An operator or function that
+// finds too few values, an end with no value or with more than one, and a
+// kind no compiler emits are "Chybný výraz". A program without an end marker
+// ends after its last item. The first failure ends the run.
+double Run(const TPostfixProgram& program, std::string& error, const FormulaVars& vars) {
+  std::array<double, kProgramSize> stack;
+  std::size_t depth = 0;
+  for (std::size_t index = 0; index < program.size() && program[index].Kind != '%'; ++index) {
+    const TPostfixItem& item = program[index];
+    std::optional<EvaluationError> failure;
+    switch (item.Kind) {
+      case '$':
+      case 'Z': stack[depth++] = item.Value; break;
+      case 'X': stack[depth++] = vars.VarX; break;
+      case 'Y': stack[depth++] = vars.VarY; break;
+      case 'T': stack[depth++] = vars.VarT; break;
+      case 'R': stack[depth++] = vars.VarR; break;
+      case 'S': stack[depth++] = vars.VarS; break;
+      case 'K': stack[depth++] = vars.VarK; break;
+      case 'N': stack[depth++] = vars.VarN; break;
+      case '+':
+      case '-':
+      case '*':
+      case '/':
+      case '^':
+        if (depth < 2) return Fail(error, EvaluationError::BadExpression);
+        --depth;
+        failure = ApplyOperator(item.Kind, stack[depth - 1], stack[depth], stack[depth - 1]);
+        break;
+      default:
+        if (item.Kind < opNeg || item.Kind > opFact || depth < 1) {
+          return Fail(error, EvaluationError::BadExpression);
+        }
+        failure = ApplyFunction(item.Kind, stack[depth - 1]);
+        break;
+    }
+    if (failure) return Fail(error, *failure);
+  }
+  if (depth == 0) return Fail(error, EvaluationError::BadExpression);
+  if (depth > 1) error = TextOf(EvaluationError::BadExpression);
+  return stack[depth - 1];
+}
+
+}  // namespace
+
+double EvaluatePostfix(TPostfixProgram program, std::string& error, const FormulaVars& vars) {
+  if (error == kBadExpression || error == kBadNumber) return 0;
+  error.clear();
+  return Run(program, error, vars);
+}
+
+double EvaluateFormula(std::string_view text, std::string& error, const FormulaVars& vars) {
+  // The compiler writes its items and one end marker from index 0 on, and
+  // nothing reads past that marker: the rest of the program is left
+  // uninitialised rather than filled with 4 KiB of end markers on every call.
+  alignas(TPostfixProgram) std::byte storage[sizeof(TPostfixProgram)];
+  TPostfixProgram& program = *std::launder(reinterpret_cast<TPostfixProgram*>(storage));
+  const CompileResult compiled = CompileInto(text, program);
+  if (compiled != CompileResult::Compiled) {
+    error = CompileErrorText(compiled);
+    return 0;
+  }
+  error.clear();
+  return Run(program, error, vars);
+}
+
+// r = 1, then |n| times r = r * x rounded to a 64-bit real; 1 / r for n < 0.
+// The products stop early, with the same result, once r can no longer change
+// but by its sign (a fixed point such as 0, 1 or a denormal that the
+// rounding keeps, or r, -r, r, ... for x = -1), and overflow is raised at
+// once when it is certain to come. What is left is at most 2^31 products,
+// for a base within about 4E-7 of 1 or -1.
+double IntPower(std::int32_t n, double x) {
+  const std::uint32_t count =
+      n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  if (OverflowIsCertain(count, x)) throw FloatOverflow();
+  double r = 1;
+  for (std::uint32_t done = 1; done <= count; ++done) {
+    const double next = Store(static_cast<Ext>(r) * x);
+    if (next == r && std::signbit(next) == std::signbit(r)) break;
+    if (next == -r) {
+      r = (count - done) % 2 == 0 ? next : -next;
+      break;
+    }
+    r = next;
+  }
+  if (n < 0) r = Store(Quotient(1, r));
+  return r;
+}
+
+// The product in unsigned 32-bit arithmetic, read back as signed. From 34 on
+// it holds 2^32 as a factor: it is 0 and stays 0.
+std::int32_t Factorial(std::int32_t n) {
+  std::uint32_t product = 1;
+  for (std::int32_t k = 2; k <= n && product != 0; ++k) product *= static_cast<std::uint32_t>(k);
+  return static_cast<std::int32_t>(product);
+}
+
+}  // namespace aprox

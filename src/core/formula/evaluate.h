@@ -1,0 +1,68 @@
+// Third stage of the formula engine: the postfix evaluator, and the engine's
+// entry point EvaluateFormula.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "formula/formula_vars.h"
+#include "formula/postfix.h"
+
+namespace aprox {
+
+// The evaluator's error texts; evaluate.cpp says when each is raised.
+enum class EvaluationError : std::uint8_t {
+  BadExpression,  // an operator without its operands, or not one value at the end
+  DivisionByZero,
+  BadPowerBase,
+  BadLogArgument,
+  UndefinedTangent,
+  NegativeRoot,
+  BadArcsinArgument,
+  BadArccosArgument,
+  BadFactorialArgument,
+};
+
+inline constexpr std::array<std::string_view, 9> kEvaluationErrorTexts = {
+    "Chybný výraz",
+    "Dělení nulou",
+    "Nepřípustný základ reálné mocniny",
+    "Nepřípustný argument logaritmu",
+    "Nedefinovaný tangens",
+    "Záporný argument odmocniny",
+    "Nepřípustný argument arcsin",
+    "Nepřípustný argument arccos",
+    "Nepřípustný argument faktoriálu",
+};
+
+constexpr std::string_view TextOf(EvaluationError error) {
+  return kEvaluationErrorTexts[static_cast<std::size_t>(error)];
+}
+
+// Runs a compiled program for the current formula variables. An error text
+// arriving as "Chybny vyraz" or "Chybne cislo" (a failed compilation) is left
+// as it is and nothing is evaluated; any other is cleared first. On return
+// the error text is empty or one of kEvaluationErrorTexts. The value means
+// something only when it is empty; with an error it is 0, except for a
+// program that leaves more than one value, whose top value is returned.
+// Overflow and division by zero beyond the evaluator's own checks raise the
+// exceptions of base/arith_fault.h.
+double EvaluatePostfix(TPostfixProgram program, std::string& error, const FormulaVars& vars);
+
+// Compiles the formula text and evaluates it: the value, and an error text
+// that is empty, one of the compiler's or one of the evaluator's. Nothing is
+// kept between calls; nothing is allocated but a non-empty error text (and a
+// buffer for a text longer than 512 characters).
+double EvaluateFormula(std::string_view text, std::string& error, const FormulaVars& vars);
+
+// x to the whole power n by |n| products, each rounded to a 64-bit real, and
+// for a negative n the reciprocal of that product. IntPower(0, x) is 1.
+double IntPower(std::int32_t n, double x);
+
+// 2 * 3 * ... * n in 32-bit two's-complement arithmetic (1 for n <= 1).
+std::int32_t Factorial(std::int32_t n);
+
+}  // namespace aprox
