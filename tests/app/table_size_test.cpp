@@ -3,6 +3,7 @@
 // the table's (hidden columns keep their text, the label column can become
 // an ordinary one).
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -218,6 +219,17 @@ void TableSizeTest::editingKeysWork() {
   QTest::keyClicks(spin, "4");
   QCOMPARE(spin->Text(), QStringLiteral("4"));
   QCOMPARE(grid->ColCount(), 5);
+
+  // Pasting: allowed text goes in, other text is refused.
+  QApplication::clipboard()->setText("11");
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(spin->Text(), QStringLiteral("11"));
+  QCOMPARE(grid->ColCount(), 12);
+  QApplication::clipboard()->setText("7x");
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(spin->Text(), QStringLiteral("11"));
 }
 
 void TableSizeTest::everyChangeFiresOnce() {
