@@ -30,36 +30,36 @@ class TControl_Panel : public QWidget {
   ~TControl_Panel() override;
 
   // The controls, named as in the layout table.
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLabel* Label4;
-  QLabel* Label5;
-  QLabel* Label6;
-  QLabel* Label7;
-  QLabel* Label8;
-  TShape* Shape1;
-  TShape* Shape2;
-  TShape* Shape3;
-  QLabel* Label9;
-  TSpinEdit* SpinEdit1;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  QPushButton* Button3;
-  TStringGrid* StringGrid1;
-  QLineEdit* Edit1;
-  QLineEdit* EditDX1;
-  QLineEdit* EditDX2;
-  QLineEdit* EditX1;
-  QLineEdit* EditX2;
-  QLineEdit* EditY1;
-  QLineEdit* EditY2;
-  QRadioButton* RadioButton1;
-  QRadioButton* RadioButton2;
-  QCheckBox* CheckBox1;
-  QCheckBox* CheckBox2;
-  QCheckBox* CheckBox3;
-  TSpinEdit* SpinEdit2;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Label8 = nullptr;
+  TShape* Shape1 = nullptr;
+  TShape* Shape2 = nullptr;
+  TShape* Shape3 = nullptr;
+  QLabel* Label9 = nullptr;
+  TSpinEdit* SpinEdit1 = nullptr;
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  TStringGrid* StringGrid1 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QLineEdit* EditDX1 = nullptr;
+  QLineEdit* EditDX2 = nullptr;
+  QLineEdit* EditX1 = nullptr;
+  QLineEdit* EditX2 = nullptr;
+  QLineEdit* EditY1 = nullptr;
+  QLineEdit* EditY2 = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QCheckBox* CheckBox1 = nullptr;
+  QCheckBox* CheckBox2 = nullptr;
+  QCheckBox* CheckBox3 = nullptr;
+  TSpinEdit* SpinEdit2 = nullptr;
 
   TDraw2D& Draw2D() { return *draw2D_; }
 
