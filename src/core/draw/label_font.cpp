@@ -1,1 +1,53 @@
-// to be written
+#include "draw/label_font.h"
+
+#include <array>
+
+namespace aprox {
+namespace {
+
+// Glyph rows from the top; bit 4 is the leftmost column.
+using GlyphRows = std::array<std::uint8_t, kLabelGlyphHeight>;
+
+struct Glyph {
+  char character;
+  GlyphRows rows;
+};
+
+constexpr Glyph kGlyphs[] = {
+    {'0', {0x0E, 0x11, 0x13, 0x15, 0x19, 0x11, 0x0E}},
+    {'1', {0x04, 0x0C, 0x04, 0x04, 0x04, 0x04, 0x0E}},
+    {'2', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x08, 0x1F}},
+    {'3', {0x1F, 0x02, 0x04, 0x02, 0x01, 0x11, 0x0E}},
+    {'4', {0x02, 0x06, 0x0A, 0x12, 0x1F, 0x02, 0x02}},
+    {'5', {0x1F, 0x10, 0x1E, 0x01, 0x01, 0x11, 0x0E}},
+    {'6', {0x06, 0x08, 0x10, 0x1E, 0x11, 0x11, 0x0E}},
+    {'7', {0x1F, 0x01, 0x02, 0x04, 0x08, 0x08, 0x08}},
+    {'8', {0x0E, 0x11, 0x11, 0x0E, 0x11, 0x11, 0x0E}},
+    {'9', {0x0E, 0x11, 0x11, 0x0F, 0x01, 0x02, 0x0C}},
+    {'-', {0x00, 0x00, 0x00, 0x0E, 0x00, 0x00, 0x00}},
+    {'*', {0x00, 0x04, 0x15, 0x0E, 0x15, 0x04, 0x00}},
+    {' ', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
+};
+
+const GlyphRows* FindGlyph(char character) {
+  for (const Glyph& glyph : kGlyphs) {
+    if (glyph.character == character) return &glyph.rows;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool LabelGlyphPixel(char character, std::int32_t column, std::int32_t row) {
+  const std::int32_t glyph_row = row - kLabelGlyphTop;
+  if (column < 0 || column >= kLabelGlyphWidth || glyph_row < 0 || glyph_row >= kLabelGlyphHeight) return false;
+  const GlyphRows* rows = FindGlyph(character);
+  if (rows == nullptr) return false;
+  return (((*rows)[glyph_row] >> (kLabelGlyphWidth - 1 - column)) & 1) != 0;
+}
+
+std::int64_t LabelTextWidth(std::string_view text) {
+  return static_cast<std::int64_t>(text.size()) * kLabelAdvance;
+}
+
+}  // namespace aprox
