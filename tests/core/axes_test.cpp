@@ -228,6 +228,13 @@ TEST_F(AxesTest, DefaultWindowPicturePixelForPixel) {
   EXPECT_EQ(surface_.Pixel(253, 357), kWhite);
 }
 
+// The x axis's "*10" ends before its exponent 20 pixels further right, and a
+// two-character y label ends before the tick, 22 pixels right of the label.
+TEST(Axes, ScaleLabelsAndTickLabelsLeaveRoomForEachOther) {
+  EXPECT_LE(LabelTextWidth("*10"), 20);
+  EXPECT_LE(LabelTextWidth("-2"), 22);
+}
+
 TEST_F(AxesTest, HorizontalLineLeavesOutTheEndPixel) {
   HorizontalLine(surface_, map_, -3, 3, 0, kRed);
   testing::PixelSet row;
@@ -316,6 +323,34 @@ TEST(Axes, DrawTheSamePictureAsSteppingEveryTick) {
     SteppedYAxis(stepped, map, c.ay1, c.ay2, 0, kRed);
     EXPECT_TRUE(SameBytes(drawn, stepped)) << c.name;
     EXPECT_FALSE(PixelsNotOf(drawn).empty()) << c.name;
+  }
+}
+
+// Ticks a few pixels off the surface whose labels still reach onto it: left
+// of the x axis's start (labels of seven characters, 40 pixels apart) and
+// below the y axis's bottom (labels stand 15 pixels above their ticks, 10
+// pixels apart). The window moves a pixel at a time so that some tick lands
+// at each offset.
+TEST(Axes, TicksJustOffTheSurfaceStillShowTheirLabels) {
+  for (int shift = 0; shift < 40; ++shift) {
+    const double s = 0.0025 * shift;
+    Mapping map;
+    map.SetWindow(300, 300, 1e5 - s, 1e5 + 0.75 - s, -1, 2);
+    Surface drawn = FilledSurface(300, 300);
+    DrawXAxis(drawn, map, 1e5 - 1, 1e5 + 1.9, 0, kRed);
+    Surface stepped = FilledSurface(300, 300);
+    SteppedXAxis(stepped, map, 1e5 - 1, 1e5 + 1.9, 0, kRed);
+    EXPECT_TRUE(SameBytes(drawn, stepped)) << "x axis, shift " << shift;
+  }
+  for (int shift = 0; shift < 12; ++shift) {
+    const double s = 0.01 * shift;
+    Mapping map;
+    map.SetWindow(300, 300, -1, 2, -s, 3 - s);
+    Surface drawn = FilledSurface(300, 300);
+    DrawYAxis(drawn, map, -0.5, 2.4, 0, kRed);
+    Surface stepped = FilledSurface(300, 300);
+    SteppedYAxis(stepped, map, -0.5, 2.4, 0, kRed);
+    EXPECT_TRUE(SameBytes(drawn, stepped)) << "y axis, shift " << shift;
   }
 }
 
