@@ -1,21 +1,27 @@
-// Measures start-up: the time from process start to both windows shown,
-// built exactly as the application builds them. Prints milliseconds.
+// Start-up as the application does it, up to both windows shown and the
+// first events handled; prints the milliseconds since the process's
+// QApplication was created and ends. Run under /usr/bin/time -v by
+// scripts/bench for the wall time and the peak memory of the whole process.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
-
 #include <cstdio>
+#include <memory>
 
 #include "application.h"
+#include "commands/program_state.h"
+#include "control_panel.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char* argv[]) {
   QElapsedTimer clock;
   clock.start();
   QApplication app(argc, argv);
-  aprox::app::Application application;
-  application.Show();
+  aprox::PrepareApplication();
+  auto state = std::make_unique<aprox::ProgramState>();
+  aprox::TControl_Panel panel(*state);
+  panel.show();
   QTimer::singleShot(0, &app, [&] {
-    std::printf("startup_ms %.2f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    std::printf("windows_shown_ms %.2f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     QCoreApplication::quit();
   });
   return QApplication::exec();

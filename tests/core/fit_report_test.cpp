@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"SolverGaveUp", {{0, 1}, {0, 2}, {0, 3}}, 2, "nepodařilo vyřešit"},
         WarningCase{"SampleTableAboveDegreeFour", kSampleTable, 5, "nepodařilo vyřešit"},
         WarningCase{"IllConditioned", WideOffsetPoints(), 6, "špatně podmíněná"}),
-    [](const testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<WarningCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(FitReport, EqualYValuesHaveNoRSquared) {
   const Fitted f = Fit({{0, 2}, {1, 2}, {2, 2}}, 1);

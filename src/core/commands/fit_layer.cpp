@@ -1,6 +1,7 @@
 #include "base/arith_fault.h"
 #include "commands/layers.h"
 #include "draw/markers.h"
+#include "fit/fit_report.h"
 #include "fit/least_squares.h"
 
 namespace aprox {
@@ -20,7 +21,9 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   LeastSquares ls;
   ls.FitDegree = FitDegreeOf(inputs);
   BuildNormalEquations(ls, state.Points, state.PointCount);
+  const LeastSquares built = ls;
   SolveGauss(ls);
+  state.FitSummary = FitReportText(DescribeFit(built.NormalMatrix, ls, state.Points, state.PointCount));
   const std::int32_t m = ls.FitDegree;
 
   PointBuffer& curve = state.CurveBuf;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "draw/mapping.h"
 #include "draw/surface.h"
@@ -27,6 +28,8 @@ struct ProgramState {
   double SampleStep = 0;
   Rgb FitColor{};
   FormulaVars Vars;
+  // The last least-squares fit in words (empty before the first one).
+  std::string FitSummary;
 };
 
 }  // namespace aprox

@@ -1,0 +1,57 @@
+// The Konstrukce command in the core, and its least-squares layer alone.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "commands/commands.h"
+#include "commands/layers.h"
+
+namespace {
+
+// The control panel as it stands after start-up, with all three layers ticked.
+aprox::PanelInputs StartUpInputs() {
+  aprox::PanelInputs in;
+  in.Edit1 = "1.00*x^2-0.02*x+1.00";
+  in.EditDX1 = "-3";
+  in.EditDX2 = "3";
+  in.EditX1 = "-3";
+  in.EditX2 = "3";
+  in.EditY1 = "-1";
+  in.EditY2 = "6";
+  in.SpinEdit1 = 5;
+  in.SpinEdit2 = 2;
+  in.Table = {{"-2", "5.1"}, {"-1", "1.9"}, {"0", "1.1"}, {"1", "2.1"}, {"2", "4.9"}};
+  in.CheckBox1 = in.CheckBox2 = in.CheckBox3 = true;
+  return in;
+}
+
+void BM_ConstructAllLayers(benchmark::State& bench) {
+  aprox::ProgramState state;
+  aprox::SetDraw2D(state);
+  const aprox::PanelInputs inputs = StartUpInputs();
+  for (auto _ : bench) {
+    std::string message = aprox::Interpolation(state, inputs);
+    benchmark::DoNotOptimize(message);
+    if (!message.empty()) bench.SkipWithError(message.c_str());
+  }
+}
+BENCHMARK(BM_ConstructAllLayers)->Unit(benchmark::kMicrosecond);
+
+// 15 points, degree 10: normal equations, solution, 201 samples, the curve.
+void BM_FitLayer15Points10thDegree(benchmark::State& bench) {
+  aprox::ProgramState state;
+  aprox::SetDraw2D(state);
+  aprox::PanelInputs inputs = StartUpInputs();
+  inputs.SpinEdit1 = 15;
+  inputs.SpinEdit2 = 10;
+  for (auto _ : bench) {
+    for (int k = 0; k < 15; ++k) state.Points[k] = {-2.8 + 0.4 * k, std::sin(k * 0.7) + 2.5, 0};
+    aprox::DrawFitLayer(state, inputs);
+    benchmark::DoNotOptimize(state.CurveBuf);
+  }
+}
+BENCHMARK(BM_FitLayer15Points10thDegree)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
