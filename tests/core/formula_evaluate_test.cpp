@@ -377,6 +377,37 @@ TEST(IntPower, HugeExponentsEndEarlyWithTheSameResult) {
   EXPECT_THROW(IntPower(std::numeric_limits<std::int32_t>::max(), -1.000001), FloatOverflow);
 }
 
+TEST(IntPower, LongUnsettledProductsGoOnInClosedForm) {
+  // Up to 2^20 products the result is the one-by-one product exactly.
+  EXPECT_EQ(IntPower(1 << 20, 1 + 1e-9), PlainIntPower(1 << 20, 1 + 1e-9));
+  EXPECT_EQ(IntPower(-(1 << 20), -(1 - 1e-9)), PlainIntPower(-(1 << 20), -(1 - 1e-9)));
+  // Beyond, a base this close to 1 never settles: the rest is exp(k ln |x|),
+  // within the rounding errors that 2^31 products would have gathered.
+  constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
+  const double x = 1 - 1e-7;
+  const auto power = static_cast<double>(std::exp(kLargest * std::log1p(static_cast<Ext>(-1e-7))));
+  EXPECT_NEAR(IntPower(kLargest, x) / power, 1, 1e-6);
+  EXPECT_NEAR(IntPower(kLargest, -x) / -power, 1, 1e-6);
+  EXPECT_NEAR(IntPower(kLargest - 1, -x) / power, 1, 1e-6);
+  EXPECT_NEAR(IntPower(-kLargest, x) * power, 1, 1e-6);
+
+  // 0.9993 is still moving after 2^20 products and comes to rest on a
+  // denormal a little later; the closed form holds it there too.
+  const double rest = PlainIntPower(1'200'000, 0.9993);
+  ASSERT_NE(PlainIntPower(1 << 20, 0.9993), PlainIntPower((1 << 20) + 1, 0.9993));
+  ASSERT_EQ(rest, PlainIntPower(1'200'001, 0.9993));
+  ASSERT_GT(rest, 0);
+  EXPECT_EQ(IntPower(kLargest, 0.9993), rest);
+  EXPECT_EQ(IntPower(kLargest, -0.9993), -rest);
+  EXPECT_THROW(IntPower(-kLargest, 0.9993), FloatOverflow);  // 1 / rest
+  // So does a whole exponent beyond the 32-bit range.
+  FormulaVars vars;
+  std::string error;
+  EXPECT_EQ(EvaluateFormula("0.9993^4294967296", error, vars), rest);
+  EXPECT_EQ(EvaluateFormula("(-0.9993)^4294967297", error, vars), -rest);
+  EXPECT_THROW(EvaluateFormula("0.9993^(-4294967296)", error, vars), FloatOverflow);
+}
+
 TEST(IntPower, ZeroAndNegativeExponents) {
   EXPECT_EQ(IntPower(0, 0), 1);
   EXPECT_EQ(IntPower(0, -5), 1);

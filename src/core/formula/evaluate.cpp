@@ -1,5 +1,6 @@
 #include "formula/evaluate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -50,19 +51,39 @@ bool OverflowIsCertain(std::uint32_t count, double x) {
   return static_cast<Ext>(count) * std::log(lowest) > std::log(largest) + 1;
 }
 
+// The largest 64-bit real d, 0 or a denormal, that the product d * a (for
+// 0 < a < 1) rounds back to d: where products of a one by one come to rest.
+// For a >= 1/2 it lies next to (1/2) / (1 - a) times the smallest denormal.
+double LowestKept(double a) {
+  constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
+  if (a < 0.5) return 0;
+  double m = std::min(std::floor(0.5 / (1 - a)) + 2, 0x1p52 - 1);
+  while (m > 0 && Store(static_cast<Ext>(m * kSmallest) * a) != m * kSmallest) --m;
+  return m * kSmallest;
+}
+
+// r x^k, for a whole k >= 1, in closed form: exp(k ln |x|) in the extended
+// format with the sign of x^k. For |x| < 1 it is held at LowestKept(|x|),
+// where the products one by one would have come to rest. A base this far
+// from settling (within about 7E-4 of 1 or -1) comes to rest on the same
+// value whatever way it went: there it steps down by one denormal at a time.
+double LongProduct(double r, double x, double k) {
+  if (r == 0 || x == 0) return 0;
+  const bool odd = k < 0x1p53 && (static_cast<std::int64_t>(k) & 1) != 0;
+  const bool negative = (r < 0) != (x < 0 && odd);
+  const Ext a = std::fabs(static_cast<Ext>(x));
+  Ext magnitude = std::fabs(static_cast<Ext>(r)) * std::exp(static_cast<Ext>(k) * std::log(a));
+  if (a < 1) magnitude = std::max(magnitude, static_cast<Ext>(LowestKept(std::fabs(x))));
+  return Store(negative ? -magnitude : magnitude);
+}
+
 // A whole exponent beyond the 32-bit range, which IntPower cannot take: the
-// same product |x|^|n| in closed form, exp(|n| ln |x|), negative for a
-// negative base and an odd n (every n of 2^53 or more is even), and its
-// reciprocal for n < 0. As with the repeated product, a product beyond the
-// range of a 64-bit real overflows whatever the sign of n, |x| = 1 gives
-// exactly 1 or -1, and a product that underflows to 0 is, for n < 0, a
-// division by zero.
+// same product x^|n| in closed form, and its reciprocal for n < 0. As with
+// the repeated product, a product beyond the range of a 64-bit real
+// overflows whatever the sign of n, |x| = 1 gives exactly 1 or -1, and a
+// product that comes to rest at 0 is, for n < 0, a division by zero.
 double WholePowerBeyond32Bits(double n, double x) {
-  const bool odd = std::fabs(n) < 0x1p53 && (static_cast<std::int64_t>(n) & 1) != 0;
-  const Ext wide = x;
-  const Ext magnitude =
-      x == 0 ? 0 : std::exp(std::fabs(static_cast<Ext>(n)) * std::log(std::fabs(wide)));
-  double r = Store(odd && x < 0 ? -magnitude : magnitude);
+  double r = LongProduct(1, x, std::fabs(n));
   if (n < 0) r = Store(Quotient(1, r));
   return r;
 }
@@ -226,26 +247,40 @@ double EvaluateFormula(std::string_view text, std::string& error, const FormulaV
   return Run(program, error, vars);
 }
 
+// The products that IntPower takes one by one at most.
+constexpr std::uint32_t kProductsOneByOne = std::uint32_t{1} << 20;
+
 // r = 1, then |n| times r = r * x rounded to a 64-bit real; 1 / r for n < 0.
-// The products stop early, with the same result, once r can no longer change
-// but by its sign (a fixed point such as 0, 1 or a denormal that the
-// rounding keeps, or r, -r, r, ... for x = -1), and overflow is raised at
-// once when it is certain to come. What is left is at most 2^31 products,
-// for a base within about 4E-7 of 1 or -1.
+// Taken one by one, 2^31 products would stall the caller for many seconds:
+// - the products stop early, with the same result, once r can no longer
+//   change but by its sign (a fixed point such as 0, 1 or a denormal that the
+//   rounding keeps, or r, -r, r, ... for x = -1);
+// - an overflow that is certain to come is raised at once;
+// - the rest of a product that has not settled after 2^20 products (a base
+//   within about 7E-4 of 1 or -1) is taken in closed form (LongProduct). A
+//   value that comes to rest is the same; any other differs from the
+//   products one by one only by the rounding errors those would have
+//   gathered, at most k 2^-53 of the value for k more products.
 double IntPower(std::int32_t n, double x) {
   const std::uint32_t count =
       n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
   if (OverflowIsCertain(count, x)) throw FloatOverflow();
   double r = 1;
-  for (std::uint32_t done = 1; done <= count; ++done) {
+  std::uint32_t done = 0;
+  bool settled = false;
+  while (done < count && done < kProductsOneByOne && !settled) {
+    ++done;
     const double next = Store(static_cast<Ext>(r) * x);
-    if (next == r && std::signbit(next) == std::signbit(r)) break;
-    if (next == -r) {
+    if (next == r && std::signbit(next) == std::signbit(r)) {
+      settled = true;
+    } else if (next == -r) {
       r = (count - done) % 2 == 0 ? next : -next;
-      break;
+      settled = true;
+    } else {
+      r = next;
     }
-    r = next;
   }
+  if (!settled && done < count) r = LongProduct(r, x, count - done);
   if (n < 0) r = Store(Quotient(1, r));
   return r;
 }
