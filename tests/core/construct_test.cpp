@@ -6,6 +6,7 @@
 
 #include "base/arith_fault.h"
 #include "command_fixture.h"
+#include "fit/least_squares.h"
 
 namespace aprox {
 namespace {
@@ -138,6 +139,32 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"Parabola", 2, {69.0L / 70, -1.0L / 50, 367.0L / 350}, false},
                     FitCase{"QuarticThroughAllPoints", 4, {1.0L / 40, -1.0L / 20, 7.0L / 8, 3.0L / 20, 11.0L / 10}, true}),
     [](const testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+
+// The 201 samples are, bit for bit, those of the literal definition:
+// positions accumulated from GraphX1, each value summed from the constant
+// term upward with IntPowerExt and rounded to a 64-bit real after each term.
+TEST_F(Construct, FitSamplesFollowTheLiteralDefinition) {
+  inputs.Table = {{"-2.5", "3"}, {"-1", "-0.5"}, {"0.3", "1.25"}, {"1", "2"}, {"2.2", "0.7"}, {"2.9", "5"}};
+  inputs.SpinEdit1 = 6;
+  inputs.SpinEdit2 = 5;
+  inputs.CheckBox2 = false;
+  inputs.CheckBox3 = true;
+  EXPECT_EQ(Press(), "");
+
+  LeastSquares ls;
+  ls.FitDegree = 5;
+  BuildNormalEquations(ls, state.Points, 6);
+  SolveGauss(ls);
+  double x = state.GraphX1;
+  const double step = (state.GraphX2 - state.GraphX1) / 200;
+  for (int i = 0; i <= 200; ++i) {
+    double y = 0;
+    for (int j = 0; j <= 5; ++j) y = static_cast<double>(IntPowerExt(x, j) * ls.FitCoeffs[5 - j] + y);
+    ASSERT_EQ(state.CurveBuf[i].x, x) << "sample " << i;
+    ASSERT_EQ(state.CurveBuf[i].y, y) << "sample " << i;
+    x = static_cast<double>(static_cast<Ext>(x) + step);
+  }
+}
 
 TEST_F(Construct, DegreeAboveThePointCountDrawsTheLineYZero) {
   for (std::int32_t degree : {5, 10}) {

@@ -82,6 +82,24 @@ TEST(BuildNormalEquations, SampleTableOfDegreeOne) {
   EXPECT_EQ(fit.ls.NormalMatrix[1][1], 5);
 }
 
+// The sums must be, bit for bit, those of the literal definition: every
+// entry summed from 0 over the points in order, every power by IntPowerExt.
+TEST(BuildNormalEquations, MatchesTheLiteralSumsOfPowersBitForBit) {
+  Fit fit({{-2.7, 0.3}, {0.1, 1e-3}, {1.0 / 3, -7.25}, {2.9, 5.5}, {-0.05, 2}, {1.7, -1.1}}, 10);
+  fit.Build();
+  const std::int32_t m = fit.ls.FitDegree;
+  for (std::int32_t i = 0; i <= m; ++i) {
+    for (std::int32_t j = 0; j <= m; ++j) {
+      Ext a = 0;
+      for (std::int32_t k = 0; k < fit.count; ++k) a += IntPowerExt(fit.points[k].x, i + j);
+      EXPECT_EQ(fit.ls.NormalMatrix[m - i][m - j], a) << "NormalMatrix[" << m - i << "][" << m - j << "]";
+    }
+    Ext b = 0;
+    for (std::int32_t k = 0; k < fit.count; ++k) b += IntPowerExt(fit.points[k].x, i) * static_cast<Ext>(fit.points[k].y);
+    EXPECT_EQ(fit.ls.NormalRhs[m - i], b) << "NormalRhs[" << m - i << "]";
+  }
+}
+
 TEST(BuildNormalEquations, SumOfPowersBeyondTheExtendedRangeIsAnOverflow) {
   Fit fit({{1e300, 1}, {2e300, 2}}, 10);
   EXPECT_THROW(fit.Build(), FloatOverflow);

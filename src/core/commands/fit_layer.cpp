@@ -34,9 +34,13 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
     curve[i].x = ToReal64(static_cast<Ext>(curve[i - 1].x) + static_cast<Ext>(state.SampleStep));
   }
   for (std::size_t i = 0; i < kFitSamples; ++i) curve[i].y = 0;
+  // x^j as a running product rounds exactly as IntPowerExt(x, j) does.
   for (std::size_t i = 0; i < kFitSamples; ++i) {
+    const Ext x = curve[i].x;
+    Ext power = 1;
     for (std::int32_t j = 0; j <= m; ++j) {
-      const Ext term = Checked(IntPowerExt(curve[i].x, j) * ls.FitCoeffs[m - j]);
+      if (j > 0) power = Checked(power * x);
+      const Ext term = Checked(power * ls.FitCoeffs[m - j]);
       curve[i].y = ToReal64(Checked(term + static_cast<Ext>(curve[i].y)));
     }
   }

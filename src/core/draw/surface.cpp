@@ -11,14 +11,16 @@ void Surface::SetImageSize(std::int32_t width, std::int32_t height) {
   bytes_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3, 0);
 }
 
+// The first row is written pixel by pixel and copied into the others.
 void Surface::FillImage(Rgb color) {
-  for (std::int32_t r = 0; r < height_; ++r) {
-    std::uint8_t* row = ScanLine(r);
+  if (height_ > 0) {
+    std::uint8_t* first = ScanLine(0);
     for (std::int32_t c = 0; c < width_; ++c) {
-      row[3 * c] = color.blue;
-      row[3 * c + 1] = color.green;
-      row[3 * c + 2] = color.red;
+      first[3 * c] = color.blue;
+      first[3 * c + 1] = color.green;
+      first[3 * c + 2] = color.red;
     }
+    for (std::int32_t r = 1; r < height_; ++r) std::copy_n(first, BytesPerLine(), ScanLine(r));
   }
   Repaint();
 }

@@ -25,31 +25,31 @@ Ext IntPowerExt(double x, std::int32_t n) {
 }
 
 // A[p][q] = sum of x^(2m-p-q), b[p] = sum of x^(m-p) * y over the points,
-// each sum built from 0 in point order, every power computed afresh.
+// each sum built from 0 in point order. A[p][q] depends only on p + q, so
+// each power sum is built once and entered wherever it belongs; the powers of
+// one point come from one running product, which rounds exactly as
+// IntPowerExt's repeated multiplication does.
 void BuildNormalEquations(LeastSquares& ls, const PointBuffer& points, std::int32_t count) {
   const std::int32_t m = ls.FitDegree = BoundedDegree(ls.FitDegree);
   const std::int32_t n = std::clamp(count, 0, kBufferSize);
 
-  Ext xs[kBufferSize];
-  Ext ys[kBufferSize];
+  Ext powerSums[2 * kMaxDegree + 1] = {};
+  Ext momentSums[kMaxDegree + 1] = {};
   for (std::int32_t k = 0; k < n; ++k) {
-    xs[k] = points[k].x;
-    ys[k] = points[k].y;
+    const Ext x = points[k].x;
+    const Ext y = points[k].y;
+    Ext power = 1;
+    for (std::int32_t e = 0; e <= 2 * m; ++e) {
+      if (e > 0) power = Checked(power * x);
+      powerSums[e] = Checked(powerSums[e] + power);
+      if (e <= m) momentSums[e] = Checked(momentSums[e] + Checked(power * y));
+    }
   }
 
   for (std::int32_t p = 0; p <= m; ++p) {
-    for (std::int32_t q = 0; q <= m; ++q) ls.NormalMatrix[p][q] = 0;
-    ls.NormalRhs[p] = 0;
+    for (std::int32_t q = 0; q <= m; ++q) ls.NormalMatrix[p][q] = powerSums[2 * m - p - q];
+    ls.NormalRhs[p] = momentSums[m - p];
     ls.FitCoeffs[p] = 0;
-  }
-
-  for (std::int32_t i = 0; i <= m; ++i) {
-    for (std::int32_t j = 0; j <= m; ++j) {
-      Ext& a = ls.NormalMatrix[m - i][m - j];
-      for (std::int32_t k = 0; k < n; ++k) a = Checked(a + IntPowerExt(static_cast<double>(xs[k]), i + j));
-    }
-    Ext& b = ls.NormalRhs[m - i];
-    for (std::int32_t k = 0; k < n; ++k) b = Checked(b + Checked(IntPowerExt(static_cast<double>(xs[k]), i) * ys[k]));
   }
 }
 
