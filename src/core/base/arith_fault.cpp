@@ -4,25 +4,14 @@
 
 namespace aprox {
 
-Ext Checked(Ext result) {
+void RaiseNonFinite(Ext result) {
   if (std::isnan(result)) throw FloatInvalidOperation();
-  if (std::isinf(result)) throw FloatOverflow();
-  return result;
+  throw FloatOverflow();
 }
 
-Ext Quotient(Ext a, Ext b) {
-  if (b == 0) {
-    if (a == 0 || std::isnan(a)) throw FloatInvalidOperation();
-    throw FloatDivideByZero();
-  }
-  return Checked(a / b);
-}
-
-double ToReal64(Ext value) {
-  Checked(value);
-  const double stored = static_cast<double>(value);
-  if (std::isinf(stored)) throw FloatOverflow();
-  return stored;
+void RaiseZeroDivisor(Ext dividend) {
+  if (dividend == 0 || std::isnan(dividend)) throw FloatInvalidOperation();
+  throw FloatDivideByZero();
 }
 
 std::string ErrorBoxText(const std::string& message) {

@@ -7,6 +7,7 @@
 // once per command and shows the error box.
 #pragma once
 
+#include <cfloat>
 #include <stdexcept>
 #include <string>
 
@@ -34,17 +35,32 @@ class FloatInvalidOperation : public ArithmeticFault {
   FloatInvalidOperation() : ArithmeticFault("Invalid floating point operation") {}
 };
 
+[[noreturn]] void RaiseNonFinite(Ext result);
+
 // The result of an operation on finite operands: an infinity is an overflow,
-// a NaN an invalid operation.
-Ext Checked(Ext result);
+// a NaN an invalid operation. Inline, since it guards every operation of the
+// hot loops.
+inline Ext Checked(Ext result) {
+  if (!(result <= LDBL_MAX && result >= -LDBL_MAX)) RaiseNonFinite(result);
+  return result;
+}
+
+[[noreturn]] void RaiseZeroDivisor(Ext dividend);
 
 // a / b with the faults of a division: 0/0 is an invalid operation, x/0 a
 // division by zero, a quotient beyond the extended range an overflow.
-Ext Quotient(Ext a, Ext b);
+inline Ext Quotient(Ext a, Ext b) {
+  if (b == 0) RaiseZeroDivisor(a);
+  return Checked(a / b);
+}
 
 // Rounds an extended value to the 64-bit real it is stored as; a value
 // beyond the range of a 64-bit real is an overflow.
-double ToReal64(Ext value);
+inline double ToReal64(Ext value) {
+  const double stored = static_cast<double>(value);
+  if (!(stored <= DBL_MAX && stored >= -DBL_MAX)) RaiseNonFinite(value);
+  return stored;
+}
 
 // The text of the error box: a full stop is appended when the last character
 // sorts after the full stop (a letter or a digit).
