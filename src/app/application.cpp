@@ -9,6 +9,9 @@ namespace aprox {
 void PrepareApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QString::fromUtf8(layout::kAppTitle));
+  // Ties the windows to the installed desktop entry (its icon and name in
+  // the task bar of a desktop that matches windows by it).
+  QGuiApplication::setDesktopFileName(QStringLiteral("aproximace"));
 }
 
 }  // namespace aprox

@@ -11,6 +11,7 @@
 
 #include "app_fonts.h"
 #include "colour_shape.h"
+#include "control_help.h"
 #include "commands/commands.h"
 #include "draw2d.h"
 #include "panel_layout.h"
@@ -91,6 +92,7 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   BuildControls();
+  help::ApplyPanelHelp(this);
   resize(layout::kPanelClientWidth, layout::kPanelClientHeight);
   move(layout::kPanelLeft, layout::kPanelTop);
 
@@ -204,6 +206,7 @@ void TControl_Panel::Interpolation() {
   const PanelInputs inputs = GatherInputs();
   std::string message;
   RunCommand(this, *draw2D_, [&] { message = aprox::Interpolation(state_, inputs); });
+  help::ShowFitSummary(this, state_.FitSummary);
   if (!message.empty()) ShowMessage(this, QString::fromStdString(message));
 }
 

@@ -1,9 +1,12 @@
 #include "draw2d.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QShortcut>
 
 #include "commands/commands.h"
+#include "control_help.h"
 #include "panel_layout.h"
 #include "run_command.h"
 
@@ -23,6 +26,9 @@ TDraw2D::TDraw2D(ProgramState& state, QWidget* parent)
   Image1->setObjectName("Image1");
   Image1->setGeometry(0, 0, kImageSize, kImageSize);
   connect(Image1, &TImage::MouseDown, this, &TDraw2D::SetPoint);
+  auto* copy = new QShortcut(QKeySequence::Copy, this);
+  connect(copy, &QShortcut::activated, this, &TDraw2D::CopyImage);
+  help::ApplyPlotHelp(this);
 
   resize(kImageSize, kImageSize);
   move(layout::kPlotLeft, layout::kPlotTop);
@@ -38,6 +44,12 @@ void TDraw2D::SetPoint(int column, int row) {
   RunCommand(this, *this, [this, column, row] {
     if (!aprox::SetPoint(state_, column, row)) QApplication::beep();
   });
+}
+
+void TDraw2D::CopyImage() {
+  const QImage picture = Image1->Picture();
+  if (picture.isNull()) return;
+  QGuiApplication::clipboard()->setImage(picture.copy());
 }
 
 void TDraw2D::closeEvent(QCloseEvent* event) {

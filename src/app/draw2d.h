@@ -24,6 +24,9 @@ class TDraw2D : public QWidget {
   // Mouse press on the image: the point is stored and marked.
   void SetPoint(int column, int row);
 
+  // Ctrl+C: the picture, all of the surface's pixels, to the clipboard.
+  void CopyImage();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 

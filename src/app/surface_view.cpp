@@ -10,17 +10,25 @@ namespace aprox {
 TImage::TImage(const Surface& surface, QWidget* parent) : QWidget(parent), surface_(surface) {
   setCursor(Qt::CrossCursor);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Every mouse button adds a point here: a right click opens no menu,
+  // neither of this image nor of the windows around it.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+QImage TImage::Picture() const {
+  if (surface_.Width() <= 0 || surface_.Height() <= 0) return {};
+  // The surface's rows are blue, green, red bytes.
+  return QImage(surface_.Bits(), surface_.Width(), surface_.Height(), surface_.BytesPerLine(),
+                QImage::Format_BGR888);
 }
 
 void TImage::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  if (surface_.Width() <= 0 || surface_.Height() <= 0) {
+  const QImage picture = Picture();  // shown without a copy
+  if (picture.isNull()) {
     painter.fillRect(rect(), Qt::white);
     return;
   }
-  // The surface's rows are blue, green, red bytes: shown without a copy.
-  const QImage picture(surface_.Bits(), surface_.Width(), surface_.Height(), surface_.BytesPerLine(),
-                       QImage::Format_BGR888);
   painter.drawImage(0, 0, picture);
 }
 

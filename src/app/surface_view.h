@@ -2,6 +2,7 @@
 // are, and reports mouse presses by pixel.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "draw/surface.h"
@@ -13,6 +14,10 @@ class TImage : public QWidget {
 
  public:
   explicit TImage(const Surface& surface, QWidget* parent = nullptr);
+
+  // The surface's pixels as an image that shares its bytes (null while the
+  // surface is empty); valid until the surface changes.
+  QImage Picture() const;
 
  signals:
   // Any mouse button pressed at (column, row) of the image.
