@@ -260,6 +260,9 @@ void HelpGuiTest::fitInTheToolTip() {
     QVERIFY2(Coefficients(tip) == Coefficients(summary), qPrintable(tip));
     QVERIFY(!Coefficients(tip).empty());
     QCOMPARE(control->accessibleDescription(), tip);
+    // Long lines, as a polynomial far from the origin gives, are broken
+    // for the screen without losing a term.
+    for (const QString& line : tip.split(u'\n')) QVERIFY2(line.size() <= 100, qPrintable(line));
     QCOMPARE(HoverToolTip(control), tip);
     if (fit.warning) {
       QVERIFY2(tip.contains(QString::fromUtf8(fit.warning)), qPrintable(tip));
