@@ -206,7 +206,7 @@ void TControl_Panel::Interpolation() {
   const PanelInputs inputs = GatherInputs();
   std::string message;
   RunCommand(this, *draw2D_, [&] { message = aprox::Interpolation(state_, inputs); });
-  help::ShowFitSummary(this, state_.FitSummary);
+  help::ShowFitSummary(this, FitSummary(state_));
   if (!message.empty()) ShowMessage(this, QString::fromStdString(message));
 }
 

@@ -19,6 +19,7 @@
 
 #include "application.h"
 #include "colour_shape.h"
+#include "commands/commands.h"
 #include "formula/formula.h"
 #include "panel_layout.h"
 #include "program_fixture.h"
@@ -251,7 +252,7 @@ void HelpGuiTest::fitInTheToolTip() {
     QVERIFY(boxes.Seen().empty());
   }
 
-  const QString summary = QString::fromStdString(State().FitSummary);
+  const QString summary = QString::fromStdString(aprox::FitSummary(State()));
   QVERIFY(summary.startsWith(QStringLiteral("P(x) =")));
   QVERIFY(summary.contains(QStringLiteral("stupeň polynomu: %1").arg(QString::fromLatin1(fit.degree))));
   for (QWidget* control : {static_cast<QWidget*>(Panel().CheckBox3), static_cast<QWidget*>(Panel().Shape3)}) {

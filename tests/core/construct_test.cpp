@@ -107,13 +107,13 @@ TEST_P(FitOfTheTable, DrawsTheBlueCurve) {
   inputs.SpinEdit2 = fc.degree;
   inputs.CheckBox2 = false;
   inputs.CheckBox3 = true;
-  EXPECT_TRUE(state.FitSummary.empty());
+  EXPECT_TRUE(FitSummary(state).empty());
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(state.PointCount, 0);
   EXPECT_GT(CountColor(state.Image, kFitColor), 200);
   // The fit in words describes this fit and finds nothing to warn about.
-  EXPECT_NE(state.FitSummary.find("stupeň polynomu: " + std::to_string(fc.degree)), std::string::npos);
-  EXPECT_EQ(state.FitSummary.find("Pozor"), std::string::npos) << state.FitSummary;
+  EXPECT_NE(FitSummary(state).find("stupeň polynomu: " + std::to_string(fc.degree)), std::string::npos);
+  EXPECT_EQ(FitSummary(state).find("Pozor"), std::string::npos) << FitSummary(state);
 
   auto p = [&](double x) {
     long double y = 0;
@@ -175,7 +175,7 @@ TEST_F(Construct, DegreeAboveThePointCountDrawsTheLineYZero) {
     EXPECT_EQ(Press(), "");
     EXPECT_EQ(CountColorInRow(state.Image, 428, kFitColor), 500);
     EXPECT_EQ(CountColor(state.Image, kFitColor), 500);
-    EXPECT_NE(state.FitSummary.find("nepodařilo vyřešit"), std::string::npos) << state.FitSummary;
+    EXPECT_NE(FitSummary(state).find("nepodařilo vyřešit"), std::string::npos) << FitSummary(state);
   }
 }
 

@@ -22,10 +22,10 @@ Fitted Fit(const std::vector<TPoint3>& pts, int degree) {
   Fitted f;
   f.ls.FitDegree = degree;
   BuildNormalEquations(f.ls, points, count);
-  Ext matrix[kMaxDegree + 1][kMaxDegree + 1];
-  std::copy(&f.ls.NormalMatrix[0][0], &f.ls.NormalMatrix[0][0] + (kMaxDegree + 1) * (kMaxDegree + 1), &matrix[0][0]);
+  FitRecord record{f.ls, {}, count, points};
   SolveGauss(f.ls);
-  f.report = DescribeFit(matrix, f.ls, points, count);
+  record.solved = f.ls;
+  f.report = DescribeFit(record);
   f.text = FitReportText(f.report);
   return f;
 }

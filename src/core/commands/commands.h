@@ -26,6 +26,9 @@ std::string Interpolation(ProgramState& state, const PanelInputs& inputs);
 // "Vymaž graf": white surface, axes of the stored graph window, no points.
 void ClearImage(ProgramState& state);
 
+// The last least-squares fit in words; empty before the first one.
+std::string FitSummary(const ProgramState& state);
+
 // A mouse press on the image at (column, row): the point is marked and
 // stored. Returns false, changing nothing, when Points is full.
 bool SetPoint(ProgramState& state, std::int32_t column, std::int32_t row);

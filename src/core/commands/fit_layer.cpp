@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/arith_fault.h"
 #include "commands/layers.h"
 #include "draw/markers.h"
@@ -21,9 +23,12 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   LeastSquares ls;
   ls.FitDegree = FitDegreeOf(inputs);
   BuildNormalEquations(ls, state.Points, state.PointCount);
-  const LeastSquares built = ls;
+  FitRecord& record = state.LastFit.emplace();
+  record.built = ls;
   SolveGauss(ls);
-  state.FitSummary = FitReportText(DescribeFit(built.NormalMatrix, ls, state.Points, state.PointCount));
+  record.solved = ls;
+  record.pointCount = state.PointCount;
+  std::copy_n(state.Points.begin(), std::clamp(state.PointCount, 0, kBufferSize), record.points.begin());
   const std::int32_t m = ls.FitDegree;
 
   PointBuffer& curve = state.CurveBuf;
@@ -48,6 +53,10 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   DrawPolyline(state.Image, state.Map, curve, kFitSamples, state.FitColor);
   state.Image.Repaint();
   state.PointCount = 0;
+}
+
+std::string FitSummary(const ProgramState& state) {
+  return state.LastFit ? FitReportText(DescribeFit(*state.LastFit)) : std::string();
 }
 
 }  // namespace aprox

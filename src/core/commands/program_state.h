@@ -4,10 +4,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 #include "draw/mapping.h"
 #include "draw/surface.h"
+#include "fit/fit_report.h"
 #include "formula/formula_vars.h"
 #include "real.h"
 
@@ -28,8 +29,8 @@ struct ProgramState {
   double SampleStep = 0;
   Rgb FitColor{};
   FormulaVars Vars;
-  // The last least-squares fit in words (empty before the first one).
-  std::string FitSummary;
+  // The last least-squares fit, for its description in words.
+  std::optional<FitRecord> LastFit;
 };
 
 }  // namespace aprox

@@ -77,11 +77,13 @@ std::string ShortNumber(Ext v) {
 
 }  // namespace
 
-FitReport DescribeFit(const Ext (&normalMatrix)[kMaxDegree + 1][kMaxDegree + 1], const LeastSquares& solved,
-                      const PointBuffer& points, std::int32_t count) {
+FitReport DescribeFit(const FitRecord& fit) {
+  const auto& normalMatrix = fit.built.NormalMatrix;
+  const LeastSquares& solved = fit.solved;
+  const PointBuffer& points = fit.points;
   FitReport r;
   r.degree = std::clamp(solved.FitDegree, 0, kMaxDegree);
-  r.pointCount = std::clamp(count, 0, kBufferSize);
+  r.pointCount = std::clamp(fit.pointCount, 0, kBufferSize);
   const int n = r.degree + 1;
 
   r.solverGaveUp = true;

@@ -20,6 +20,16 @@ namespace aprox {
 // in a worksheet.
 inline constexpr Ext kIllConditioned = 1e12L;
 
+// What a least-squares layer leaves for its description: the equations as
+// built, their solution and the points used. Kept by the layer at little
+// cost; the description itself is only computed when asked for.
+struct FitRecord {
+  LeastSquares built;   // before SolveGauss
+  LeastSquares solved;  // after it
+  std::int32_t pointCount = 0;
+  PointBuffer points{};  // entries 0..pointCount-1 are the points used
+};
+
 struct FitReport {
   std::int32_t degree = 0;
   std::int32_t pointCount = 0;
@@ -33,10 +43,7 @@ struct FitReport {
   Ext rSquared = 0;
 };
 
-// normalMatrix is the matrix as BuildNormalEquations left it (before
-// SolveGauss destroyed it); solved holds the coefficients.
-FitReport DescribeFit(const Ext (&normalMatrix)[kMaxDegree + 1][kMaxDegree + 1], const LeastSquares& solved,
-                      const PointBuffer& points, std::int32_t count);
+FitReport DescribeFit(const FitRecord& fit);
 
 // The report as Czech text, one fact per line.
 std::string FitReportText(const FitReport& report);
