@@ -1,0 +1,851 @@
+// A long run of random user actions on the real windows: clicks anywhere on
+// the plot with any button, hostile texts typed or pasted into every edit and
+// table cell, spin values out of range, the check boxes and radio buttons,
+// "Konstrukce" and "Vymaž graf". The program must not crash or hang, every
+// box it shows must carry one of its own texts, the count of mouse points
+// stays within the point array and the surface keeps its size.
+//
+// The run is seeded; the seed is printed, and APROX_STRESS_SEED repeats a run
+// (APROX_STRESS_ACTIONS changes its length, APROX_STRESS_TRACE=1 prints every
+// action before it runs, for a run that crashes).
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <random>
+
+#include "application.h"
+#include "program_fixture.h"
+#include "spin_edit.h"
+#include "string_grid.h"
+
+namespace aprox::test {
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 271828;
+constexpr int kDefaultActions = 5000;
+
+// Every text a box of the program may show: its own messages, and the
+// error box's texts of the three arithmetic faults.
+const char* const kMessageTexts[] = {
+    "Není zadán dostatek bodů",
+    "Chybny vyraz",
+    "Chybne cislo",
+    "Chybný výraz",
+    "Dělení nulou",
+    "Nepřípustný základ reálné mocniny",
+    "Nepřípustný argument logaritmu",
+    "Nedefinovaný tangens",
+    "Záporný argument odmocniny",
+    "Nepřípustný argument arcsin",
+    "Nepřípustný argument arccos",
+    "Nepřípustný argument faktoriálu",
+};
+const char* const kFaultTexts[] = {
+    "Floating point overflow.",
+    "Floating point division by zero.",
+    "Invalid floating point operation.",
+};
+
+bool IsOneOf(const QString& text, const auto& texts) {
+  return std::any_of(std::begin(texts), std::end(texts),
+                     [&](const char* known) { return text == QString::fromUtf8(known); });
+}
+
+std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
+  bool ok = false;
+  const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
+  return ok ? value : fallback;
+}
+
+// The random source: a fixed engine, and draws that do not depend on the
+// standard library's distributions, so a seed means the same run everywhere.
+class Dice {
+ public:
+  explicit Dice(std::uint64_t seed) : engine_(seed) {}
+  // 0 .. n-1
+  int Below(int n) { return static_cast<int>(engine_() % static_cast<std::uint64_t>(n)); }
+  int Between(int low, int high) { return low + Below(high - low + 1); }
+  bool Percent(int p) { return Below(100) < p; }
+  template <class T, std::size_t N>
+  const T& Pick(const T (&items)[N]) {
+    return items[static_cast<std::size_t>(Below(static_cast<int>(N)))];
+  }
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+// ---- texts a user might type -------------------------------------------
+
+QString Digits(Dice& dice, int count) {
+  QString text;
+  for (int i = 0; i < count; ++i) text += QChar(u'0' + dice.Below(10));
+  return text;
+}
+
+// Numbers of every size, beyond the range of a 64-bit real and below it,
+// and texts that only look like numbers.
+QString NumberText(Dice& dice) {
+  static const char* const kSpecial[] = {
+      "1e400", "-1e309", "1e308", "-1e308", "1.7976931348623157e308", "1.7976931348623159e308",
+      "-1.8e308", "4.9e-324", "2.5e-324", "1e-400", "-1e-320", "2.2250738585072014e-308",
+      "0", "-0", "+0", "0.0", "1", "-1", "3", "-3", "6", "0.001", "1e-15", "1e15",
+      "99999999999999999999999999999", "nan", "NaN", "inf", "-inf", "infinity", "0x10", "0x1p3",
+      " 5", "5 ", "  -2.5", "1,5", "1.2.3", "--1", "+-1", "+", "-", ".", "e5", "1e", "1e+", "1e-",
+      "1.", ".5", "-.5", "1e5x", "3abc", "", "   ", "1e2147483648", "1e-2147483649",
+  };
+  switch (dice.Below(4)) {
+    case 0:
+      return QString::fromLatin1(dice.Pick(kSpecial));
+    case 1:  // an ordinary bound
+      return QString::number(dice.Between(-20, 20)) + (dice.Percent(30) ? "." + Digits(dice, 2) : QString());
+    default: {  // sign, mantissa, exponent anywhere from tiny to huge
+      QString text = dice.Percent(40) ? "-" : (dice.Percent(10) ? "+" : "");
+      text += Digits(dice, dice.Between(1, 20));
+      if (dice.Percent(50)) text += "." + Digits(dice, dice.Between(0, 20));
+      if (dice.Percent(70)) {
+        text += dice.Percent(50) ? "e" : "E";
+        if (dice.Percent(50)) text += "-";
+        text += QString::number(dice.Between(0, 420));
+      }
+      return text;
+    }
+  }
+}
+
+QString Garbage(Dice& dice, int length) {
+  static const char16_t kChars[] =
+      u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+      u"+-*/^()[]{}.,;:!?@#$%&_=<>|~'\"\\ "
+      u"čřžýáíéůúěšďťňČŘŽÝÁÍÉŮÚĚŠäöüß€§°";
+  QString text;
+  for (int i = 0; i < length; ++i) text += QChar(kChars[dice.Below(static_cast<int>(std::size(kChars)) - 1)]);
+  return text;
+}
+
+const char* const kFunctions[] = {"abs", "sin", "sqr", "sqrt", "cos", "arctan", "arcsin", "arccos",
+                                  "exp", "ln",  "tan", "fa"};
+
+QString FormulaAtom(Dice& dice) {
+  static const char* const kNumbers[] = {"0", "1", "2", "3", "0.5", "1,5", "10", "100", "1000", "3.14159", "0.0001",
+                                         "170", "171", "99999999999999999999"};
+  static const char* const kVariables[] = {"x", "X", "x", "x", "k", "n", "r", "s", "t", "y", "z", "pi", "PI"};
+  return QString::fromLatin1(dice.Percent(50) ? dice.Pick(kNumbers) : dice.Pick(kVariables));
+}
+
+// A formula of the language: numbers, variables, the constant, the five
+// operators, parentheses, unary signs and the twelve functions.
+QString ValidFormula(Dice& dice, int depth) {
+  static const char kOperators[] = "+-*/^";
+  QString text;
+  const int terms = dice.Between(1, depth > 0 ? 3 : 1);
+  for (int term = 0; term < terms; ++term) {
+    if (term > 0) text += QChar::fromLatin1(kOperators[dice.Below(5)]);
+    if (depth <= 0) {
+      text += FormulaAtom(dice);
+      continue;
+    }
+    switch (dice.Below(6)) {
+      case 0:
+      case 1:
+        text += FormulaAtom(dice);
+        break;
+      case 2:
+        text += QString::fromLatin1(dice.Pick(kFunctions)) + "(" + ValidFormula(dice, depth - 1) + ")";
+        break;
+      case 3:
+        text += "(" + ValidFormula(dice, depth - 1) + ")";
+        break;
+      case 4:
+        text += QString(dice.Percent(70) ? "(-" : "(+") + ValidFormula(dice, depth - 1) + ")";
+        break;
+      default:
+        text += QString::fromLatin1(dice.Pick(kFunctions)) + "(" + FormulaAtom(dice) + ")";
+        break;
+    }
+  }
+  if (dice.Percent(10)) text.prepend(dice.Percent(50) ? "-" : "+");
+  return text;
+}
+
+// Formulas that are valid, that fail for some x, and that cannot be read.
+QString FormulaText(Dice& dice) {
+  static const char* const kKnown[] = {
+      "1.00*x^2-0.02*x+1.00", "x", "sin(x)", "1/x", "ln(x)", "sqrt(x)", "arcsin(x)", "arccos(x)",
+      "tan(x)", "fa(x)", "x^0.5", "(-x)^0.5", "exp(1000*x)", "exp(exp(exp(x)))", "x^1000", "fa(170)",
+      "fa(171)", "10^400", "2^x^x^x", "ln(0)", "0/0", "x/0", "tan(pi/2)", "sqr(sqr(sqr(sqr(1000))))",
+      ")x(", "x)", "(x", "()", "x+", "*x", "2x", "x2", "2pi", "pi(2)", "1..2", "1.2.3", "1,,5", ".5", "5.",
+      "--x", "x*-1", "sinx", "abs x", "e", "1e5", "p", "pix", "+", "-", "sqrt(-1)", "ln(-x*x)",
+  };
+  switch (dice.Below(9)) {
+    case 0:
+      return QString::fromLatin1(dice.Pick(kKnown));
+    case 1: {  // deep parentheses, balanced or not
+      const int depth = dice.Between(50, 400);
+      QString text = QString(depth, u'(') + FormulaAtom(dice) + QString(depth - (dice.Percent(20) ? 1 : 0), u')');
+      return text;
+    }
+    case 2: {  // hundreds of operators
+      static const char kOperators[] = "+-*/^";
+      QString text = "x";
+      const int count = dice.Between(100, 300);
+      for (int i = 0; i < count; ++i) text += QChar::fromLatin1(kOperators[dice.Below(5)]) + FormulaAtom(dice);
+      return text;
+    }
+    case 3:
+    case 4: {  // a valid formula with one fault put in
+      static const char* const kIntruders[] = {"d", "g", "h", "j", "m", "u", "v", "w", "č", "ř", "é", " ", "\t",
+                                               "(", ")", "..", ",", "^", "e5", "sin", "q", "#", "ž"};
+      QString text = ValidFormula(dice, 3);
+      text.insert(dice.Below(static_cast<int>(text.size()) + 1), QString::fromUtf8(dice.Pick(kIntruders)));
+      return text;
+    }
+    default:
+      return ValidFormula(dice, dice.Between(0, 5));
+  }
+}
+
+// What the window, domain and table edits get: mostly ordinary numbers, so
+// that many presses of "Konstrukce" get as far as the formula, then numbers
+// of every size, then anything at all.
+// An ordinary number is low for a lower bound and high for an upper one,
+// with some overlap (a reversed range ends the axes in a fault).
+QString HostileText(Dice& dice);
+QString BoundText(Dice& dice, bool lower) {
+  const int roll = dice.Below(100);
+  if (roll < 75) {
+    const int whole = lower ? dice.Between(-20, 2) : dice.Between(-2, 20);
+    return QString::number(whole) + (dice.Percent(30) ? "." + Digits(dice, 2) : QString());
+  }
+  if (roll < 93) return NumberText(dice);
+  return HostileText(dice);
+}
+
+// Any text at all: numbers, formulas, garbage, nothing, or a great deal.
+QString HostileText(Dice& dice) {
+  switch (dice.Below(6)) {
+    case 0:
+      return NumberText(dice);
+    case 1:
+      return FormulaText(dice);
+    case 2:
+      return Garbage(dice, dice.Between(1, 30));
+    case 3:
+      return {};
+    case 4:
+      return Garbage(dice, dice.Between(500, 5000));
+    default:
+      return QString(dice.Between(300, 3000), QChar(u'0' + dice.Below(10)));
+  }
+}
+
+QString Shown(const QString& text) {
+  QString shown = text.left(40);
+  shown.replace(u'\t', QStringLiteral("\\t")).replace(u'\n', QStringLiteral("\\n"));
+  if (text.size() > 40) shown += QStringLiteral("...(%1 chars)").arg(text.size());
+  return '"' + shown + '"';
+}
+
+QString FocusName() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return QStringLiteral("nothing");
+  return QString::fromLatin1(focus->metaObject()->className()) + " " + focus->objectName() + " in " +
+         (focus->parentWidget() ? focus->parentWidget()->objectName() : QString());
+}
+
+QString ButtonName(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return "left";
+    case Qt::RightButton:
+      return "right";
+    case Qt::MiddleButton:
+      return "middle";
+    case Qt::BackButton:
+      return "back";
+    default:
+      return "forward";
+  }
+}
+
+// ---- the run -----------------------------------------------------------
+
+// One run of random actions on one start of the program. Each action checks
+// what the user can see right after it; a failed check names the seed, the
+// action's index and the action.
+class StressRun {
+ public:
+  StressRun(Program& program, BoxCatcher& boxes, std::uint64_t seed, int actions)
+      : program_(program), boxes_(boxes), dice_(seed), seed_(seed), actions_(actions), trace_(qEnvironmentVariableIsSet("APROX_STRESS_TRACE")) {}
+
+  void Run();
+  void RecoverAndConstruct();
+  void PrintSummary() const;
+
+  int Actions() const { return done_; }
+  int Refused() const { return refused_; }
+  int Boxes() const { return static_cast<int>(boxes_.Seen().size()); }
+
+ private:
+  TControl_Panel& Panel() { return program_.Panel(); }
+  ProgramState& State() { return program_.State(); }
+  TImage* Image() { return program_.Plot().Image1; }
+  bool Failed() const { return QTest::currentTestFailed(); }
+
+  // Starts an action: counts it and names it for the checks.
+  void Begin(const QString& what);
+  // The checks after every action; boxesAllowed: how many boxes it may show.
+  void CheckAfter(int boxesAllowed);
+  const SeenBox* NewBox() const;
+  QString NewBoxText(std::size_t from) const;
+  QByteArray Where(const char* what) const;
+
+  // The user brings the control panel to the front before using it.
+  void UsePanel();
+  void TypeKeys(QWidget* target, const QString& text);
+
+  void RandomAction();
+  void ClickImage();
+  void DoubleClickImage();
+  // whole: the text replaces the edit's text, typed or pasted.
+  void TypeIntoEdit(QLineEdit* edit, const QString& text, bool whole = false);
+  void EditCell();
+  void TypeIntoSpin(TSpinEdit* spin);
+  void ToggleCheckBox();
+  void SwitchRadio();
+  void PressConstruct();
+  void PressClear();
+  void MendTheWindow();
+  // Sets a sane graph window and presses "Konstrukce", then clicks until the
+  // point array is full and a few times more.
+  void FillThePoints();
+
+  Program& program_;
+  BoxCatcher& boxes_;
+  Dice dice_;
+  std::uint64_t seed_;
+  int actions_;
+  bool trace_;
+
+  int done_ = 0;
+  int clicks_ = 0;
+  int refused_ = 0;
+  int burst_ = 0;
+  std::size_t boxesBefore_ = 0;
+  QString action_;
+};
+
+QByteArray StressRun::Where(const char* what) const {
+  return QStringLiteral("seed %1, action %2 (%3): %4")
+      .arg(seed_)
+      .arg(done_)
+      .arg(action_, QString::fromUtf8(what))
+      .toUtf8();
+}
+
+// What the event loop does while the user moves to the next action: posted
+// events, and the deletion of closed editors.
+void Idle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+void StressRun::Begin(const QString& what) {
+  Idle();
+  ++done_;
+  action_ = what;
+  boxesBefore_ = boxes_.Seen().size();
+  if (trace_) {
+    std::fprintf(stderr, "stress %d: %s [boxes %zu, points %d]\n", done_, what.toUtf8().constData(), boxesBefore_, State().PointCount);
+    std::fflush(stderr);
+  }
+}
+
+QString StressRun::NewBoxText(std::size_t from) const {
+  return boxes_.Seen().size() > from ? boxes_.Seen()[from].text : QString();
+}
+
+const SeenBox* StressRun::NewBox() const {
+  return boxes_.Seen().size() > boxesBefore_ ? &boxes_.Seen().back() : nullptr;
+}
+
+void StressRun::CheckAfter(int boxesAllowed) {
+  const std::size_t shown = boxes_.Seen().size() - boxesBefore_;
+  QVERIFY2(shown <= static_cast<std::size_t>(boxesAllowed), Where("more boxes than the action can raise"));
+  for (std::size_t i = boxesBefore_; i < boxes_.Seen().size(); ++i) {
+    const SeenBox& box = boxes_.Seen()[i];
+    if (trace_) std::fprintf(stderr, "  box \"%s\"\n", box.text.toUtf8().constData());
+    const bool message = IsOneOf(box.text, kMessageTexts);
+    const bool fault = IsOneOf(box.text, kFaultTexts);
+    QVERIFY2(message || fault, Where(("a box with a text of no one's making: " + box.text).toUtf8().constData()));
+    QVERIFY2(box.icon == (fault ? QMessageBox::Critical : QMessageBox::NoIcon), Where("box with the wrong icon"));
+    QVERIFY2(box.title == QStringLiteral("Aproximace"), Where("box with the wrong title"));
+    QVERIFY2(box.buttons == QMessageBox::StandardButtons(QMessageBox::Ok), Where("box without its one OK button"));
+  }
+  QVERIFY2(QApplication::activeModalWidget() == nullptr, Where("a modal window is still open"));
+  QVERIFY2(State().PointCount >= 0 && State().PointCount <= kBufferSize, Where("PointCount out of 0..801"));
+  QVERIFY2(State().Image.Width() == kImageSize && State().Image.Height() == kImageSize, Where("surface resized"));
+  QVERIFY2(Image()->size() == QSize(kImageSize, kImageSize), Where("image resized"));
+  QVERIFY2(!State().Image.RepaintDue(), Where("the picture did not reach the screen"));
+  QVERIFY2(Panel().isVisible() && program_.Plot().isVisible(), Where("a window closed"));
+  QVERIFY2(Panel().RadioButton1->isChecked() != Panel().RadioButton2->isChecked(), Where("radio buttons"));
+  // The table always shows the point count's columns plus the label column.
+  const long long columns = std::clamp(static_cast<long long>(Panel().SpinEdit1->Value()) + 1, 1LL,
+                                 static_cast<long long>(PointTableModel::kMaxColCount));
+  QVERIFY2(Panel().StringGrid1->ColCount() == columns, Where("table size differs from the point count"));
+}
+
+void StressRun::UsePanel() {
+  if (Panel().isActiveWindow()) return;
+  Panel().activateWindow();
+  QVERIFY2(QTest::qWaitForWindowActive(&Panel()), Where("the control panel cannot be activated"));
+}
+
+// Key by key, as typed; characters beyond ASCII arrive as text, as from a
+// keyboard layout that has them. Each key goes to the focus widget of the
+// moment, as it would (typing into a cell opens its editor).
+void StressRun::TypeKeys(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    QWidget* to = target ? target : QApplication::focusWidget();
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+      QTest::keyClick(to, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Click, to, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
+}
+
+void StressRun::Run() {
+  // Once in the run the points are filled up to the array's end. The place
+  // does not depend on the run's length, so a shorter run with the same seed
+  // is the start of the longer one.
+  const int fillAt = dice_.Between(kDefaultActions / 5, kDefaultActions / 2);
+  bool filled = false;
+  while (done_ < actions_ && !Failed()) {
+    if (!filled && done_ >= fillAt) {
+      filled = true;
+      FillThePoints();
+    } else if (burst_ > 0) {
+      --burst_;
+      ClickImage();
+    } else {
+      RandomAction();
+    }
+    if (!Failed() && done_ % 250 == 0) QVERIFY2(ShowsSurface(*Image(), State().Image), Where("the image shows other pixels"));
+  }
+}
+
+void StressRun::RandomAction() {
+  QLineEdit* const edits[] = {Panel().Edit1,  Panel().EditDX1, Panel().EditDX2, Panel().EditX1,
+                              Panel().EditX2, Panel().EditY1,  Panel().EditY2};
+  const int roll = dice_.Below(100);
+  if (roll < 12) return ClickImage();
+  if (roll < 14) return DoubleClickImage();
+  if (roll < 15) {  // a run of clicks
+    burst_ = dice_.Between(5, 60);
+    return ClickImage();
+  }
+  if (roll < 30) return TypeIntoEdit(Panel().Edit1, dice_.Percent(70) ? FormulaText(dice_) : HostileText(dice_));
+  if (roll < 45) {
+    const int which = dice_.Between(1, 6);  // odd: a lower bound
+    return TypeIntoEdit(edits[which], BoundText(dice_, which % 2 == 1));
+  }
+  if (roll < 55) return EditCell();
+  if (roll < 64) return TypeIntoSpin(dice_.Percent(50) ? Panel().SpinEdit1 : Panel().SpinEdit2);
+  if (roll < 72) return ToggleCheckBox();
+  if (roll < 76) return SwitchRadio();
+  if (roll < 93) return PressConstruct();
+  if (roll < 97) return PressClear();
+  return MendTheWindow();
+}
+
+// The user puts the graph window and D(f) back to ordinary values.
+void StressRun::MendTheWindow() {
+  const char* const kEdits[] = {"EditX1", "EditX2", "EditY1", "EditY2", "EditDX1", "EditDX2"};
+  for (int i = 0; i < 6 && done_ < actions_ && !Failed(); ++i) {
+    const int whole = i % 2 == 0 ? dice_.Between(-20, -1) : dice_.Between(1, 20);
+    TypeIntoEdit(Panel().findChild<QLineEdit*>(kEdits[i]), QString::number(whole), /*whole=*/true);
+  }
+}
+
+void StressRun::ClickImage() {
+  static const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
+                                             Qt::BackButton, Qt::ForwardButton};
+  static const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
+                                                     Qt::ControlModifier, Qt::AltModifier};
+  const Qt::MouseButton button = dice_.Pick(kButtons);
+  const QPoint at(dice_.Below(kImageSize), dice_.Below(kImageSize));
+  Begin(QStringLiteral("click %1 at (%2, %3)").arg(ButtonName(button)).arg(at.x()).arg(at.y()));
+  ++clicks_;
+  const std::int32_t before = State().PointCount;
+  std::vector<std::uint8_t> bytes;
+  if (before == kBufferSize) bytes.assign(State().Image.Bits(), State().Image.Bits() + 3 * kImageSize * kImageSize);
+
+  QTest::mouseClick(Image(), button, dice_.Pick(kModifiers), at);
+
+  CheckAfter(1);
+  if (Failed()) return;
+  if (before == kBufferSize) {
+    // The array is full: the click is refused, nothing changes, no box.
+    ++refused_;
+    QVERIFY2(!NewBox(), Where("a box for a click with the points full"));
+    QVERIFY2(State().PointCount == kBufferSize, Where("PointCount left 801 on a refused click"));
+    QVERIFY2(std::equal(bytes.begin(), bytes.end(), State().Image.Bits()), Where("a refused click drew"));
+  } else if (const SeenBox* box = NewBox()) {
+    QVERIFY2(IsOneOf(box->text, kFaultTexts), Where("a click showed a message"));
+    QVERIFY2(State().PointCount == before, Where("a faulted click stored its point"));
+  } else {
+    QVERIFY2(State().PointCount == before + 1, Where("a click did not add one point"));
+  }
+}
+
+// Through the window system, as a real double click arrives: press, release,
+// press, release close together. Each press is one point.
+void StressRun::DoubleClickImage() {
+  const QPoint at(dice_.Below(kImageSize), dice_.Below(kImageSize));
+  Begin(QStringLiteral("double click at (%1, %2)").arg(at.x()).arg(at.y()));
+  clicks_ += 2;
+  const std::int32_t before = State().PointCount;
+  QTest::mouseDClick(program_.Plot().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                     Image()->mapTo(&program_.Plot(), at));
+  CheckAfter(2);
+  if (Failed()) return;
+  const int shown = static_cast<int>(boxes_.Seen().size() - boxesBefore_);
+  const int stored = State().PointCount - before;
+  const int refused = std::max(0, before + 2 - kBufferSize);
+  refused_ += refused;
+  QVERIFY2(stored + shown + refused == 2, Where("a double click is not two points"));
+}
+
+void StressRun::TypeIntoEdit(QLineEdit* edit, const QString& text, bool whole) {
+  const bool paste = text.size() > 200 || std::any_of(text.begin(), text.end(), [](QChar c) { return c < u' '; }) ||
+                     dice_.Percent(15);
+  const bool append = !whole && !paste && dice_.Percent(20);
+  const QString how = QString::fromLatin1(paste ? "paste" : append ? "append" : "type");
+  Begin(QStringLiteral("%1 %2 into %3").arg(how, Shown(text), edit->objectName()));
+  UsePanel();
+  if (Failed()) return;
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QString expected = text;
+  if (append) {
+    // Keep the start of the old text, rub out its end, type on.
+    const int kept = dice_.Between(0, static_cast<int>(edit->text().size()));
+    QTest::keyClick(edit, Qt::Key_End);
+    while (edit->text().size() > kept) QTest::keyClick(edit, Qt::Key_Backspace);
+    expected = edit->text() + text;
+  } else {
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+  }
+  if (paste) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  } else {
+    TypeKeys(edit, text);
+  }
+  if (dice_.Percent(30)) QTest::keyClick(edit, dice_.Percent(50) ? Qt::Key_Return : Qt::Key_Tab);
+  CheckAfter(0);
+  QVERIFY2(edit->text() == expected, Where("the edit does not hold what was typed"));
+}
+
+void StressRun::EditCell() {
+  TStringGrid* grid = Panel().StringGrid1;
+  // A point count still being typed is pulled into range when the focus
+  // leaves its field, which would resize the table under the click: the
+  // user leaves it with Tab first. A cell editor still open (Tab moves it
+  // on to the next cell) widens over its neighbours with a long text: the
+  // user closes it with Enter first.
+  QWidget* focus = QApplication::focusWidget();
+  const bool leaveSpin = focus && (qobject_cast<TSpinEdit*>(focus) || qobject_cast<TSpinEdit*>(focus->parentWidget()));
+  const bool closeEditor = focus && qobject_cast<QLineEdit*>(focus) && focus->parentWidget() == grid->viewport();
+  if (leaveSpin || closeEditor) {
+    UsePanel();
+    if (Failed()) return;
+    QTest::keyClick(focus, leaveSpin ? Qt::Key_Tab : Qt::Key_Return);
+    Idle();
+  }
+  const int column = dice_.Between(grid->FixedCols(), grid->ColCount() - 1);
+  const int row = dice_.Below(2);
+  const QString text = BoundText(dice_, row == 0 ? dice_.Percent(50) : true);
+  const bool paste = text.size() > 200 || std::any_of(text.begin(), text.end(), [](QChar c) { return c < u' '; });
+  const int how = dice_.Below(3);  // double click, F2, or typing over the cell
+  const int end = dice_.Below(10);  // Enter, Escape, or Tab
+  static const char* const kHow[] = {"double click", "F2", "type over"};
+  const QString typed = QString::fromLatin1(paste ? "paste" : "type");
+  const QString ending = QString::fromLatin1(end == 0 ? "Escape" : end == 1 ? "Tab" : "Enter");
+  Begin(QStringLiteral("%1%2 cell (%3, %4), %5 %6, %7")
+            .arg(QString::fromLatin1(leaveSpin ? "Tab, " : closeEditor ? "Enter, " : ""), QString::fromLatin1(kHow[how]))
+            .arg(column)
+            .arg(row)
+            .arg(typed, Shown(text), ending));
+  UsePanel();
+  if (Failed()) return;
+  const QString old = grid->Cells(column, row);
+  const QModelIndex index = grid->model()->index(row, column);
+  grid->scrollTo(index);
+  const QPoint at = grid->visualRect(index).center();
+  // A click on a selected cell opens its editor only after the double-click
+  // interval, and until then no key opens one: the user who wants that cell
+  // either just types (it is the cursor cell of the focused table) or
+  // double-clicks it.
+  const bool selected = grid->selectionModel()->isSelected(index);
+  const bool cursorCell = selected && grid->currentIndex() == index && grid->hasFocus();
+  if (how == 0 || (selected && !cursorCell)) {
+    // Through the window system: press, release, press, release.
+    QTest::mouseDClick(Panel().windowHandle(), Qt::LeftButton, {}, grid->viewport()->mapTo(&Panel(), at));
+  } else {
+    if (!cursorCell) QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    if (how == 1 || text.isEmpty() || paste) QTest::keyClick(grid, Qt::Key_F2);
+  }
+  QWidget* editor = QApplication::focusWidget();
+  if (editor != grid) {
+    QVERIFY2(qobject_cast<QLineEdit*>(editor) && editor->parent() == grid->viewport(), Where(("no cell editor; the focus is on " + FocusName()).toUtf8().constData()));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
+  }
+  if (paste) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  } else {
+    TypeKeys(nullptr, text);  // typing over a cell: the first key opens the editor
+  }
+  editor = QApplication::focusWidget();
+  QVERIFY2(qobject_cast<QLineEdit*>(editor) && editor->parent() == grid->viewport(), Where(("no cell editor after typing; the focus is on " + FocusName()).toUtf8().constData()));
+  QTest::keyClick(editor, end == 0 ? Qt::Key_Escape : end == 1 ? Qt::Key_Tab : Qt::Key_Return);
+  QCoreApplication::processEvents();
+  CheckAfter(0);
+  QVERIFY2(grid->Cells(column, row) == (end == 0 ? old : text), Where("the cell does not hold what was typed"));
+}
+
+void StressRun::TypeIntoSpin(TSpinEdit* spin) {
+  static const char* const kTexts[] = {"0",  "-5", "99999", "abc", "",   "1",  "2",          "15", "16",
+                                       "10", "11", "1.5",   "+-3", "+7", "--", "2147483648", "-2147483649",
+                                       "00000000000000000000007",     "x",  "3e2", "-", "+", "."};
+  const QString text = dice_.Percent(80) ? QString::fromLatin1(dice_.Pick(kTexts)) : Garbage(dice_, dice_.Between(1, 8));
+  const int then = dice_.Below(6);  // 0: Tab, 1: click on an edit, 2: arrow key, else nothing
+  const QString after = QString::fromLatin1(then == 0 ? ", Tab" : then == 1 ? ", click on Edit1" : then == 2 ? ", arrow" : "");
+  Begin(QStringLiteral("type %1 into %2%3").arg(Shown(text), spin->objectName(), after));
+  UsePanel();
+  if (Failed()) return;
+  QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, 11));
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  const QString old = spin->Text();
+  if (text.isEmpty()) QTest::keyClick(spin, Qt::Key_Backspace);
+  TypeKeys(spin, text);
+  // Only digits, signs and the point are taken; a refused key leaves the
+  // selected text as it was.
+  QString taken;
+  for (const QChar c : text) {
+    if (c.isDigit() && c.unicode() < 0x80) taken += c;
+    else if (c == u'+' || c == u'-' || c == u'.') taken += c;
+  }
+  const QString expected = text.isEmpty() ? QString() : taken.isEmpty() ? old : taken;
+  QVERIFY2(spin->Text() == expected, Where("the spin edit does not hold the keys it takes"));
+  if (then == 0) {
+    QTest::keyClick(spin, Qt::Key_Tab);
+  } else if (then == 1) {
+    QTest::mouseClick(Panel().Edit1, Qt::LeftButton);
+  } else if (then == 2) {
+    QTest::keyClick(spin, dice_.Percent(50) ? Qt::Key_Up : Qt::Key_Down);
+  }
+  CheckAfter(0);
+  if (then <= 2) {
+    QVERIFY2(spin->Value() >= spin->MinValue() && spin->Value() <= spin->MaxValue(),
+             Where("the spin value was not pulled into range"));
+  }
+}
+
+void StressRun::ToggleCheckBox() {
+  QCheckBox* const boxes[] = {Panel().CheckBox1, Panel().CheckBox2, Panel().CheckBox3};
+  QCheckBox* box = boxes[dice_.Below(3)];
+  Begin(QStringLiteral("click %1").arg(box->objectName()));
+  UsePanel();
+  if (Failed()) return;
+  const bool was = box->isChecked();
+  QTest::mouseClick(box, Qt::LeftButton);
+  CheckAfter(0);
+  QVERIFY2(box->isChecked() != was, Where("the check box did not change"));
+}
+
+void StressRun::SwitchRadio() {
+  QRadioButton* radio = dice_.Percent(50) ? Panel().RadioButton1 : Panel().RadioButton2;
+  Begin(QStringLiteral("click %1").arg(radio->objectName()));
+  UsePanel();
+  if (Failed()) return;
+  QTest::mouseClick(radio, Qt::LeftButton);
+  CheckAfter(0);
+  QVERIFY2(radio->isChecked(), Where("the radio button is not selected"));
+}
+
+void StressRun::PressConstruct() {
+  Begin(QStringLiteral("Konstrukce"));
+  UsePanel();
+  if (Failed()) return;
+  const std::int32_t before = State().PointCount;
+  const bool mouseMode = Panel().RadioButton2->isChecked();
+  const bool fitTicked = Panel().CheckBox3->isChecked();
+  const bool functionTicked = Panel().CheckBox2->isChecked();
+  QTest::mouseClick(Panel().Button3, Qt::LeftButton);
+  CheckAfter(1);
+  if (Failed()) return;
+  const SeenBox* box = NewBox();
+  if (!box) {
+    // The least-squares layer forgets the points; without it they stay.
+    QVERIFY2(State().PointCount == (fitTicked ? 0 : before), Where("PointCount after a quiet Konstrukce"));
+  } else if (box->text == QString::fromUtf8("Není zadán dostatek bodů")) {
+    QVERIFY2(mouseMode, Where("too few points in table mode"));
+    QVERIFY2(State().PointCount == 0, Where("too few points, yet PointCount kept"));
+  } else if (!IsOneOf(box->text, kFaultTexts)) {
+    QVERIFY2(functionTicked, Where("a formula message with the function layer unticked"));
+  }
+}
+
+void StressRun::PressClear() {
+  Begin(QString::fromUtf8("Vymaž graf"));
+  UsePanel();
+  if (Failed()) return;
+  QTest::mouseClick(Panel().Button1, Qt::LeftButton);
+  CheckAfter(1);
+  if (Failed()) return;
+  if (const SeenBox* box = NewBox()) {
+    QVERIFY2(IsOneOf(box->text, kFaultTexts), Where("Vymaž graf showed a message"));
+  } else {
+    QVERIFY2(State().PointCount == 0, Where("Vymaž graf kept the points"));
+  }
+}
+
+void StressRun::FillThePoints() {
+  const char* const window[][2] = {{"EditX1", "-3"}, {"EditX2", "3"}, {"EditY1", "-1"}, {"EditY2", "6"}};
+  for (const auto& [name, text] : window) {
+    if (done_ >= actions_) return;
+    TypeIntoEdit(Panel().findChild<QLineEdit*>(name), QString::fromLatin1(text), /*whole=*/true);
+    if (Failed()) return;
+  }
+  if (done_ >= actions_) return;
+  PressConstruct();
+  if (Failed()) return;
+  burst_ = kBufferSize - State().PointCount + dice_.Between(1, 60);
+}
+
+void StressRun::RecoverAndConstruct() {
+  // Sane inputs everywhere a value is read, then the default picture.
+  const char* const edits[][2] = {{"Edit1", "1.00*x^2-0.02*x+1.00"}, {"EditDX1", "-3"}, {"EditDX2", "3"},
+                                  {"EditX1", "-3"},  {"EditX2", "3"},  {"EditY1", "-1"}, {"EditY2", "6"}};
+  UsePanel();
+  if (Failed()) return;
+  for (const auto& [name, text] : edits) {
+    auto* edit = Panel().findChild<QLineEdit*>(name);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+  }
+  for (TSpinEdit* spin : {Panel().SpinEdit1, Panel().SpinEdit2}) {
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, 11));
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, spin == Panel().SpinEdit1 ? "2" : "1");
+    QTest::keyClick(spin, Qt::Key_Tab);
+  }
+  TStringGrid* grid = Panel().StringGrid1;
+  const char* const cells[][2] = {{"-1", "1"}, {"1", "1"}};
+  for (int point = 0; point < 2; ++point) {
+    for (int row = 0; row < 2; ++row) {
+      Idle();
+      const QModelIndex index = grid->model()->index(row, 1 + point);
+      grid->scrollTo(index);
+      QTest::mouseDClick(Panel().windowHandle(), Qt::LeftButton, {},
+                         grid->viewport()->mapTo(&Panel(), grid->visualRect(index).center()));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(QApplication::focusWidget(), cells[point][row]);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+  }
+  QTest::mouseClick(Panel().RadioButton1, Qt::LeftButton);
+  if (!Panel().CheckBox2->isChecked()) QTest::mouseClick(Panel().CheckBox2, Qt::LeftButton);
+  if (!Panel().CheckBox3->isChecked()) QTest::mouseClick(Panel().CheckBox3, Qt::LeftButton);
+
+  const std::size_t boxesBefore = boxes_.Seen().size();
+  QTest::mouseClick(Panel().Button3, Qt::LeftButton);
+  QVERIFY2(boxes_.Seen().size() == boxesBefore,
+           qPrintable("a box after the inputs were mended: " + (NewBoxText(boxesBefore))));
+  QCOMPARE(State().PointCount, 0);
+  // The horizontal line through the two points, and the parabola.
+  const auto count = [this](Rgb color) {
+    int n = 0;
+    for (int row = 0; row < kImageSize; ++row) {
+      for (int column = 0; column < kImageSize; ++column) n += State().Image.Pixel(column, row) == color;
+    }
+    return n;
+  };
+  QVERIFY(count(kFitColor) > 0);
+  QVERIFY(count(kFunctionColor) > 0);
+  QVERIFY(count(kAxisColor) > 0);
+  QVERIFY(ShowsSurface(*Image(), State().Image));
+}
+
+void StressRun::PrintSummary() const {
+  std::map<QString, int> perText;
+  for (const SeenBox& box : boxes_.Seen()) ++perText[box.text];
+  qInfo().noquote() << QStringLiteral("stress: seed %1, %2 clicks on the plot").arg(seed_).arg(clicks_);
+  for (const auto& [text, count] : perText) qInfo().noquote() << QStringLiteral("  %1 x \"%2\"").arg(count, 5).arg(text);
+  qInfo().noquote() << QStringLiteral("stress: %1 actions, %2 message boxes, %3 clicks refused")
+                           .arg(done_)
+                           .arg(boxes_.Seen().size())
+                           .arg(refused_);
+}
+
+}  // namespace
+
+// The offscreen platform says this of every message box; thousands of boxes
+// would bury the run's own output.
+QtMessageHandler gPreviousHandler = nullptr;
+
+void DropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message == QStringLiteral("This plugin does not support propagateSizeHints()")) return;
+  gPreviousHandler(type, context, message);
+}
+
+class StressTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    PrepareApplication();
+    gPreviousHandler = qInstallMessageHandler(DropPlatformNotes);
+  }
+  void cleanupTestCase() { qInstallMessageHandler(gPreviousHandler); }
+  void randomUser();
+};
+
+
+void StressTest::randomUser() {
+  const std::uint64_t seed = EnvNumber("APROX_STRESS_SEED", kDefaultSeed);
+  const int actions = static_cast<int>(EnvNumber("APROX_STRESS_ACTIONS", kDefaultActions));
+  qInfo().noquote() << QStringLiteral("stress: seed %1 (APROX_STRESS_SEED repeats a run), %2 actions").arg(seed).arg(actions);
+
+  Program program;
+  QVERIFY(program.Ready());
+  BoxCatcher boxes;
+  StressRun run(program, boxes, seed, actions);
+  run.Run();
+  run.PrintSummary();
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(run.Actions(), actions);
+  // The run went past the end of the point array at least once.
+  if (actions >= kDefaultActions) QVERIFY(run.Refused() > 0);
+  // Every input mended, the program still draws its picture.
+  run.RecoverAndConstruct();
+}
+
+}  // namespace aprox::test
+
+QTEST_MAIN(aprox::test::StressTest)
+#include "stress_test.moc"
