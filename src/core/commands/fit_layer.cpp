@@ -23,7 +23,8 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   LeastSquares ls;
   ls.FitDegree = FitDegreeOf(inputs);
   BuildNormalEquations(ls, state.Points, state.PointCount);
-  FitRecord& record = state.LastFit.emplace();
+  if (!state.LastFit) state.LastFit.emplace();
+  FitRecord& record = *state.LastFit;
   record.built = ls;
   SolveGauss(ls);
   record.solved = ls;
@@ -43,10 +44,11 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   for (std::size_t i = 0; i < kFitSamples; ++i) {
     const Ext x = curve[i].x;
     Ext power = 1;
+    double y = 0;
     for (std::int32_t j = 0; j <= m; ++j) {
       if (j > 0) power = Checked(power * x);
-      const Ext term = Checked(power * ls.FitCoeffs[m - j]);
-      curve[i].y = ToReal64(Checked(term + static_cast<Ext>(curve[i].y)));
+      y = ToReal64(Checked(Checked(power * ls.FitCoeffs[m - j]) + y));
+      curve[i].y = y;
     }
   }
 
