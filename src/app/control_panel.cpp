@@ -24,22 +24,22 @@ namespace aprox {
 namespace {
 
 using layout::ControlKind;
-using layout::ControlSpec;
+using layout::ControlLayout;
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
-  const QString text = QString::fromUtf8(spec.text);
+QWidget* CreateControl(const ControlLayout& entry, QWidget* parent) {
+  const QString text = QString::fromUtf8(entry.text);
   QWidget* control = nullptr;
   bool bold = true;
-  switch (spec.kind) {
+  switch (entry.kind) {
     case ControlKind::Label:
       control = new QLabel(text, parent);
       break;
     case ControlKind::Shape:
-      control = new TShape(QColor(spec.fill.red, spec.fill.green, spec.fill.blue), parent);
+      control = new TShape(QColor(entry.fill.red, entry.fill.green, entry.fill.blue), parent);
       bold = false;
       break;
     case ControlKind::SpinEdit: {
-      auto* spin = new TSpinEdit(spec.minimum, spec.maximum, parent);
+      auto* spin = new TSpinEdit(entry.minimum, entry.maximum, parent);
       spin->SetText(text);
       control = spin;
       bold = false;
@@ -58,21 +58,21 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
       break;
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, parent);
-      radio->setChecked(spec.checked);
+      radio->setChecked(entry.checked);
       control = radio;
       break;
     }
     case ControlKind::CheckBox: {
       auto* check = new QCheckBox(text, parent);
-      check->setChecked(spec.checked);
+      check->setChecked(entry.checked);
       control = check;
       break;
     }
   }
-  control->setObjectName(QString::fromLatin1(spec.name));
-  control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+  control->setObjectName(QString::fromLatin1(entry.name));
+  control->setGeometry(entry.left, entry.top, entry.width, entry.height);
   if (bold) control->setFont(BoldFont());
-  if (spec.tab == layout::kNoTabStop) control->setFocusPolicy(Qt::NoFocus);
+  if (entry.tab == layout::kNoTabStop) control->setFocusPolicy(Qt::NoFocus);
   return control;
 }
 
@@ -113,9 +113,9 @@ TControl_Panel::~TControl_Panel() {
 
 void TControl_Panel::BuildControls() {
   std::map<int, QWidget*> tabOrder;
-  for (const ControlSpec& spec : layout::kPanelControls) {
-    QWidget* control = CreateControl(spec, this);
-    if (spec.tab != layout::kNoTabStop) tabOrder[spec.tab] = control;
+  for (const ControlLayout& entry : layout::kPanelControls) {
+    QWidget* control = CreateControl(entry, this);
+    if (entry.tab != layout::kNoTabStop) tabOrder[entry.tab] = control;
   }
   QWidget* previous = nullptr;
   for (const auto& [tab, control] : tabOrder) {

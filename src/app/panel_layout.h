@@ -13,7 +13,7 @@ enum class ControlKind { Label, Shape, SpinEdit, Button, StringGrid, Edit, Radio
 
 inline constexpr int kNoTabStop = -1;
 
-struct ControlSpec {
+struct ControlLayout {
   const char* name;
   ControlKind kind;
   const char* text;  // caption or text; a spin edit's starting value
@@ -31,7 +31,7 @@ struct ControlSpec {
 using enum ControlKind;
 
 // clang-format off
-inline constexpr std::array<ControlSpec, 30> kPanelControls{{
+inline constexpr std::array<ControlLayout, 30> kPanelControls{{
   {"Label1",       Label,       "počet bodů",           416,  88,  79, 16},
   {"Label2",       Label,       "f(x)=",                  8,  64,  30, 16},
   {"Label3",       Label,       "D(f) =",                 8,  86,  38, 16},

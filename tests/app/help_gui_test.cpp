@@ -188,8 +188,8 @@ class HelpGuiTest : public QObject {
 
 void HelpGuiTest::toolTipShownOnEveryControl_data() {
   QTest::addColumn<QString>("name");
-  for (const layout::ControlSpec& spec : layout::kPanelControls) {
-    QTest::newRow(spec.name) << QString::fromLatin1(spec.name);
+  for (const layout::ControlLayout& entry : layout::kPanelControls) {
+    QTest::newRow(entry.name) << QString::fromLatin1(entry.name);
   }
 }
 
@@ -366,8 +366,8 @@ void HelpGuiTest::accessibleNames_data() {
   QTest::addColumn<bool>("onPanel");
   QTest::addColumn<QString>("name");
   QTest::newRow("Control_Panel") << true << QStringLiteral("Control_Panel");
-  for (const layout::ControlSpec& spec : layout::kPanelControls) {
-    QTest::newRow(spec.name) << true << QString::fromLatin1(spec.name);
+  for (const layout::ControlLayout& entry : layout::kPanelControls) {
+    QTest::newRow(entry.name) << true << QString::fromLatin1(entry.name);
   }
   for (const char* name : {"Draw2D", "Panel1", "Image1"}) QTest::newRow(name) << false << QString::fromLatin1(name);
 }
