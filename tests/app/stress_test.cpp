@@ -18,8 +18,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <random>
+#include <vector>
 
 #include "application.h"
 #include "program_fixture.h"
@@ -54,7 +56,6 @@ const char* const kFaultTexts[] = {
     "Floating point division by zero.",
     "Invalid floating point operation.",
 };
-
 bool IsOneOf(const QString& text, const auto& texts) {
   return std::any_of(std::begin(texts), std::end(texts),
                      [&](const char* known) { return text == QString::fromUtf8(known); });
@@ -95,6 +96,7 @@ QString Digits(Dice& dice, int count) {
 // Numbers of every size, beyond the range of a 64-bit real and below it,
 // and texts that only look like numbers.
 QString NumberText(Dice& dice) {
+  // clang-format off
   static const char* const kSpecial[] = {
       "1e400", "-1e309", "1e308", "-1e308", "1.7976931348623157e308", "1.7976931348623159e308",
       "-1.8e308", "4.9e-324", "2.5e-324", "1e-400", "-1e-320", "2.2250738585072014e-308",
@@ -103,6 +105,7 @@ QString NumberText(Dice& dice) {
       " 5", "5 ", "  -2.5", "1,5", "1.2.3", "--1", "+-1", "+", "-", ".", "e5", "1e", "1e+", "1e-",
       "1.", ".5", "-.5", "1e5x", "3abc", "", "   ", "1e2147483648", "1e-2147483649",
   };
+  // clang-format on
   switch (dice.Below(4)) {
     case 0:
       return QString::fromLatin1(dice.Pick(kSpecial));
@@ -132,12 +135,16 @@ QString Garbage(Dice& dice, int length) {
   return text;
 }
 
+// clang-format off
 const char* const kFunctions[] = {"abs", "sin", "sqr", "sqrt", "cos", "arctan", "arcsin", "arccos",
                                   "exp", "ln",  "tan", "fa"};
+// clang-format on
 
 QString FormulaAtom(Dice& dice) {
+  // clang-format off
   static const char* const kNumbers[] = {"0", "1", "2", "3", "0.5", "1,5", "10", "100", "1000", "3.14159", "0.0001",
                                          "170", "171", "99999999999999999999"};
+  // clang-format on
   static const char* const kVariables[] = {"x", "X", "x", "x", "k", "n", "r", "s", "t", "y", "z", "pi", "PI"};
   return QString::fromLatin1(dice.Percent(50) ? dice.Pick(kNumbers) : dice.Pick(kVariables));
 }
@@ -179,6 +186,7 @@ QString ValidFormula(Dice& dice, int depth) {
 
 // Formulas that are valid, that fail for some x, and that cannot be read.
 QString FormulaText(Dice& dice) {
+  // clang-format off
   static const char* const kKnown[] = {
       "1.00*x^2-0.02*x+1.00", "x", "sin(x)", "1/x", "ln(x)", "sqrt(x)", "arcsin(x)", "arccos(x)",
       "tan(x)", "fa(x)", "x^0.5", "(-x)^0.5", "exp(1000*x)", "exp(exp(exp(x)))", "x^1000", "fa(170)",
@@ -186,6 +194,7 @@ QString FormulaText(Dice& dice) {
       ")x(", "x)", "(x", "()", "x+", "*x", "2x", "x2", "2pi", "pi(2)", "1..2", "1.2.3", "1,,5", ".5", "5.",
       "--x", "x*-1", "sinx", "abs x", "e", "1e5", "p", "pix", "+", "-", "sqrt(-1)", "ln(-x*x)",
   };
+  // clang-format on
   switch (dice.Below(9)) {
     case 0:
       return QString::fromLatin1(dice.Pick(kKnown));
@@ -203,8 +212,10 @@ QString FormulaText(Dice& dice) {
     }
     case 3:
     case 4: {  // a valid formula with one fault put in
+      // clang-format off
       static const char* const kIntruders[] = {"d", "g", "h", "j", "m", "u", "v", "w", "č", "ř", "é", " ", "\t",
                                                "(", ")", "..", ",", "^", "e5", "sin", "q", "#", "ž"};
+      // clang-format on
       QString text = ValidFormula(dice, 3);
       text.insert(dice.Below(static_cast<int>(text.size()) + 1), QString::fromUtf8(dice.Pick(kIntruders)));
       return text;
@@ -214,12 +225,13 @@ QString FormulaText(Dice& dice) {
   }
 }
 
+QString HostileText(Dice& dice);
+
 // What the window, domain and table edits get: mostly ordinary numbers, so
 // that many presses of "Konstrukce" get as far as the formula, then numbers
-// of every size, then anything at all.
-// An ordinary number is low for a lower bound and high for an upper one,
-// with some overlap (a reversed range ends the axes in a fault).
-QString HostileText(Dice& dice);
+// of every size, then anything at all. An ordinary number is low for a lower
+// bound and high for an upper one, with some overlap (a reversed range ends
+// the axes in a fault).
 QString BoundText(Dice& dice, bool lower) {
   const int roll = dice.Below(100);
   if (roll < 75) {
@@ -285,7 +297,12 @@ QString ButtonName(Qt::MouseButton button) {
 class StressRun {
  public:
   StressRun(Program& program, BoxCatcher& boxes, std::uint64_t seed, int actions)
-      : program_(program), boxes_(boxes), dice_(seed), seed_(seed), actions_(actions), trace_(qEnvironmentVariableIsSet("APROX_STRESS_TRACE")) {}
+      : program_(program),
+        boxes_(boxes),
+        dice_(seed),
+        seed_(seed),
+        actions_(actions),
+        trace_(qEnvironmentVariableIsSet("APROX_STRESS_TRACE")) {}
 
   void Run();
   void RecoverAndConstruct();
@@ -293,7 +310,6 @@ class StressRun {
 
   int Actions() const { return done_; }
   int Refused() const { return refused_; }
-  int Boxes() const { return static_cast<int>(boxes_.Seen().size()); }
 
  private:
   TControl_Panel& Panel() { return program_.Panel(); }
@@ -365,7 +381,8 @@ void StressRun::Begin(const QString& what) {
   action_ = what;
   boxesBefore_ = boxes_.Seen().size();
   if (trace_) {
-    std::fprintf(stderr, "stress %d: %s [boxes %zu, points %d]\n", done_, what.toUtf8().constData(), boxesBefore_, State().PointCount);
+    std::fprintf(stderr, "stress %d: %s [boxes %zu, points %d]\n", done_, what.toUtf8().constData(), boxesBefore_,
+                 State().PointCount);
     std::fflush(stderr);
   }
 }
@@ -400,7 +417,7 @@ void StressRun::CheckAfter(int boxesAllowed) {
   QVERIFY2(Panel().RadioButton1->isChecked() != Panel().RadioButton2->isChecked(), Where("radio buttons"));
   // The table always shows the point count's columns plus the label column.
   const long long columns = std::clamp(static_cast<long long>(Panel().SpinEdit1->Value()) + 1, 1LL,
-                                 static_cast<long long>(PointTableModel::kMaxColCount));
+                                       static_cast<long long>(PointTableModel::kMaxColCount));
   QVERIFY2(Panel().StringGrid1->ColCount() == columns, Where("table size differs from the point count"));
 }
 
@@ -440,7 +457,8 @@ void StressRun::Run() {
     } else {
       RandomAction();
     }
-    if (!Failed() && done_ % 250 == 0) QVERIFY2(ShowsSurface(*Image(), State().Image), Where("the image shows other pixels"));
+    if (!Failed() && done_ % 250 == 0)
+      QVERIFY2(ShowsSurface(*Image(), State().Image), Where("the image shows other pixels"));
   }
 }
 
@@ -478,8 +496,8 @@ void StressRun::MendTheWindow() {
 }
 
 void StressRun::ClickImage() {
-  static const Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton,
-                                             Qt::BackButton, Qt::ForwardButton};
+  static const Qt::MouseButton kButtons[] = {Qt::LeftButton,   Qt::LeftButton, Qt::RightButton,
+                                             Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton};
   static const Qt::KeyboardModifiers kModifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
                                                      Qt::ControlModifier, Qt::AltModifier};
   const Qt::MouseButton button = dice_.Pick(kButtons);
@@ -527,8 +545,8 @@ void StressRun::DoubleClickImage() {
 }
 
 void StressRun::TypeIntoEdit(QLineEdit* edit, const QString& text, bool whole) {
-  const bool paste = text.size() > 200 || std::any_of(text.begin(), text.end(), [](QChar c) { return c < u' '; }) ||
-                     dice_.Percent(15);
+  const bool paste =
+      text.size() > 200 || std::any_of(text.begin(), text.end(), [](QChar c) { return c < u' '; }) || dice_.Percent(15);
   const bool append = !whole && !paste && dice_.Percent(20);
   const QString how = QString::fromLatin1(paste ? "paste" : append ? "append" : "type");
   Begin(QStringLiteral("%1 %2 into %3").arg(how, Shown(text), edit->objectName()));
@@ -577,13 +595,16 @@ void StressRun::EditCell() {
   const int row = dice_.Below(2);
   const QString text = BoundText(dice_, row == 0 ? dice_.Percent(50) : true);
   const bool paste = text.size() > 200 || std::any_of(text.begin(), text.end(), [](QChar c) { return c < u' '; });
-  const int how = dice_.Below(3);  // double click, F2, or typing over the cell
+  const int how = dice_.Below(3);   // double click, F2, or typing over the cell
   const int end = dice_.Below(10);  // Enter, Escape, or Tab
   static const char* const kHow[] = {"double click", "F2", "type over"};
   const QString typed = QString::fromLatin1(paste ? "paste" : "type");
   const QString ending = QString::fromLatin1(end == 0 ? "Escape" : end == 1 ? "Tab" : "Enter");
   Begin(QStringLiteral("%1%2 cell (%3, %4), %5 %6, %7")
-            .arg(QString::fromLatin1(leaveSpin ? "Tab, " : closeEditor ? "Enter, " : ""), QString::fromLatin1(kHow[how]))
+            .arg(QString::fromLatin1(leaveSpin     ? "Tab, "
+                                     : closeEditor ? "Enter, "
+                                                   : ""),
+                 QString::fromLatin1(kHow[how]))
             .arg(column)
             .arg(row)
             .arg(typed, Shown(text), ending));
@@ -608,7 +629,8 @@ void StressRun::EditCell() {
   }
   QWidget* editor = QApplication::focusWidget();
   if (editor != grid) {
-    QVERIFY2(qobject_cast<QLineEdit*>(editor) && editor->parent() == grid->viewport(), Where(("no cell editor; the focus is on " + FocusName()).toUtf8().constData()));
+    QVERIFY2(qobject_cast<QLineEdit*>(editor) && editor->parent() == grid->viewport(),
+             Where(("no cell editor; the focus is on " + FocusName()).toUtf8().constData()));
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
   }
@@ -619,7 +641,8 @@ void StressRun::EditCell() {
     TypeKeys(nullptr, text);  // typing over a cell: the first key opens the editor
   }
   editor = QApplication::focusWidget();
-  QVERIFY2(qobject_cast<QLineEdit*>(editor) && editor->parent() == grid->viewport(), Where(("no cell editor after typing; the focus is on " + FocusName()).toUtf8().constData()));
+  QVERIFY2(qobject_cast<QLineEdit*>(editor) && editor->parent() == grid->viewport(),
+           Where(("no cell editor after typing; the focus is on " + FocusName()).toUtf8().constData()));
   QTest::keyClick(editor, end == 0 ? Qt::Key_Escape : end == 1 ? Qt::Key_Tab : Qt::Key_Return);
   QCoreApplication::processEvents();
   CheckAfter(0);
@@ -627,12 +650,19 @@ void StressRun::EditCell() {
 }
 
 void StressRun::TypeIntoSpin(TSpinEdit* spin) {
-  static const char* const kTexts[] = {"0",  "-5", "99999", "abc", "",   "1",  "2",          "15", "16",
-                                       "10", "11", "1.5",   "+-3", "+7", "--", "2147483648", "-2147483649",
-                                       "00000000000000000000007",     "x",  "3e2", "-", "+", "."};
-  const QString text = dice_.Percent(80) ? QString::fromLatin1(dice_.Pick(kTexts)) : Garbage(dice_, dice_.Between(1, 8));
+  // clang-format off
+  static const char* const kTexts[] = {
+      "0", "-5", "99999", "abc", "", "1", "2", "15", "16", "10", "11", "1.5", "+-3", "+7", "--",
+      "2147483648", "-2147483649", "00000000000000000000007", "x", "3e2", "-", "+", ".",
+  };
+  // clang-format on
+  const QString text =
+      dice_.Percent(80) ? QString::fromLatin1(dice_.Pick(kTexts)) : Garbage(dice_, dice_.Between(1, 8));
   const int then = dice_.Below(6);  // 0: Tab, 1: click on an edit, 2: arrow key, else nothing
-  const QString after = QString::fromLatin1(then == 0 ? ", Tab" : then == 1 ? ", click on Edit1" : then == 2 ? ", arrow" : "");
+  const QString after = QString::fromLatin1(then == 0   ? ", Tab"
+                                            : then == 1 ? ", click on Edit1"
+                                            : then == 2 ? ", arrow"
+                                                        : "");
   Begin(QStringLiteral("type %1 into %2%3").arg(Shown(text), spin->objectName(), after));
   UsePanel();
   if (Failed()) return;
@@ -645,8 +675,10 @@ void StressRun::TypeIntoSpin(TSpinEdit* spin) {
   // selected text as it was.
   QString taken;
   for (const QChar c : text) {
-    if (c.isDigit() && c.unicode() < 0x80) taken += c;
-    else if (c == u'+' || c == u'-' || c == u'.') taken += c;
+    if (c.isDigit() && c.unicode() < 0x80)
+      taken += c;
+    else if (c == u'+' || c == u'-' || c == u'.')
+      taken += c;
   }
   const QString expected = text.isEmpty() ? QString() : taken.isEmpty() ? old : taken;
   QVERIFY2(spin->Text() == expected, Where("the spin edit does not hold the keys it takes"));
@@ -738,8 +770,13 @@ void StressRun::FillThePoints() {
 
 void StressRun::RecoverAndConstruct() {
   // Sane inputs everywhere a value is read, then the default picture.
-  const char* const edits[][2] = {{"Edit1", "1.00*x^2-0.02*x+1.00"}, {"EditDX1", "-3"}, {"EditDX2", "3"},
-                                  {"EditX1", "-3"},  {"EditX2", "3"},  {"EditY1", "-1"}, {"EditY2", "6"}};
+  const char* const edits[][2] = {{"Edit1", "1.00*x^2-0.02*x+1.00"},
+                                  {"EditDX1", "-3"},
+                                  {"EditDX2", "3"},
+                                  {"EditX1", "-3"},
+                                  {"EditX2", "3"},
+                                  {"EditY1", "-1"},
+                                  {"EditY2", "6"}};
   UsePanel();
   if (Failed()) return;
   for (const auto& [name, text] : edits) {
@@ -795,7 +832,8 @@ void StressRun::PrintSummary() const {
   std::map<QString, int> perText;
   for (const SeenBox& box : boxes_.Seen()) ++perText[box.text];
   qInfo().noquote() << QStringLiteral("stress: seed %1, %2 clicks on the plot").arg(seed_).arg(clicks_);
-  for (const auto& [text, count] : perText) qInfo().noquote() << QStringLiteral("  %1 x \"%2\"").arg(count, 5).arg(text);
+  for (const auto& [text, count] : perText)
+    qInfo().noquote() << QStringLiteral("  %1 x \"%2\"").arg(count, 5).arg(text);
   qInfo().noquote() << QStringLiteral("stress: %1 actions, %2 message boxes, %3 clicks refused")
                            .arg(done_)
                            .arg(boxes_.Seen().size())
@@ -825,11 +863,11 @@ class StressTest : public QObject {
   void randomUser();
 };
 
-
 void StressTest::randomUser() {
   const std::uint64_t seed = EnvNumber("APROX_STRESS_SEED", kDefaultSeed);
   const int actions = static_cast<int>(EnvNumber("APROX_STRESS_ACTIONS", kDefaultActions));
-  qInfo().noquote() << QStringLiteral("stress: seed %1 (APROX_STRESS_SEED repeats a run), %2 actions").arg(seed).arg(actions);
+  qInfo().noquote()
+      << QStringLiteral("stress: seed %1 (APROX_STRESS_SEED repeats a run), %2 actions").arg(seed).arg(actions);
 
   Program program;
   QVERIFY(program.Ready());
