@@ -312,6 +312,13 @@ void TableSizeTest::cellsEditInPlace() {
   QCOMPARE(grid->Cells(2, 1), QStringLiteral("7.5"));
   QCOMPARE(grid->currentIndex(), grid->model()->index(1, 3));
 
+  // A click on the current cell, then typing at once: the keys reach the cell.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  ClickCell(grid, 1, 3);
+  Type("42");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTRY_COMPARE(grid->Cells(3, 1), QStringLiteral("42"));
+
   // Dragging selects a range of cells.
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   const QPoint from = grid->visualRect(grid->model()->index(0, 1)).center();
