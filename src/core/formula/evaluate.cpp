@@ -24,16 +24,6 @@ constexpr Ext kHalfPiExt = std::numbers::pi_v<Ext> / 2;
 
 bool IsWhole(double value) { return std::trunc(value) == value; }
 
-// Rounds an extended value to the 64-bit real it is stored as. ToReal64 does
-// the same; it is called here only to raise the fault of a value that is not
-// finite, so that the common case costs one conversion and one test.
-inline double Store(Ext value) {
-  const double stored = static_cast<double>(value);
-  if (!std::isfinite(stored)) [[unlikely]]
-    return ToReal64(value);
-  return stored;
-}
-
 double Fail(std::string& error, EvaluationError failure) {
   error = TextOf(failure);
   return 0;
@@ -58,7 +48,7 @@ double LowestKept(double a) {
   constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
   if (a < 0.5) return 0;
   double m = std::min(std::floor(0.5 / (1 - a)) + 2, 0x1p52 - 1);
-  while (m > 0 && Store(static_cast<Ext>(m * kSmallest) * a) != m * kSmallest) --m;
+  while (m > 0 && ToReal64(static_cast<Ext>(m * kSmallest) * a) != m * kSmallest) --m;
   return m * kSmallest;
 }
 
@@ -74,7 +64,7 @@ double LongProduct(double r, double x, double k) {
   const Ext a = std::fabs(static_cast<Ext>(x));
   Ext magnitude = std::fabs(static_cast<Ext>(r)) * std::exp(static_cast<Ext>(k) * std::log(a));
   if (a < 1) magnitude = std::max(magnitude, static_cast<Ext>(LowestKept(std::fabs(x))));
-  return Store(negative ? -magnitude : magnitude);
+  return ToReal64(negative ? -magnitude : magnitude);
 }
 
 // A whole exponent beyond the 32-bit range, which IntPower cannot take: the
@@ -84,7 +74,7 @@ double LongProduct(double r, double x, double k) {
 // product that comes to rest at 0 is, for n < 0, a division by zero.
 double WholePowerBeyond32Bits(double n, double x) {
   double r = LongProduct(1, x, std::fabs(n));
-  if (n < 0) r = Store(Quotient(1, r));
+  if (n < 0) r = ToReal64(Quotient(1, r));
   return r;
 }
 
@@ -104,7 +94,7 @@ bool Power(double base, double exponent, double& result) {
     return true;
   }
   if (base > kThreshold) {
-    result = Store(std::exp(static_cast<Ext>(exponent) * std::log(static_cast<Ext>(base))));
+    result = ToReal64(std::exp(static_cast<Ext>(exponent) * std::log(static_cast<Ext>(base))));
     return true;
   }
   return false;
@@ -114,12 +104,12 @@ bool Power(double base, double exponent, double& result) {
 std::optional<EvaluationError> ApplyOperator(std::uint8_t kind, double left, double right,
                                              double& result) {
   switch (kind) {
-    case '+': result = Store(static_cast<Ext>(left) + right); break;
-    case '-': result = Store(static_cast<Ext>(left) - right); break;
-    case '*': result = Store(static_cast<Ext>(left) * right); break;
+    case '+': result = ToReal64(static_cast<Ext>(left) + right); break;
+    case '-': result = ToReal64(static_cast<Ext>(left) - right); break;
+    case '*': result = ToReal64(static_cast<Ext>(left) * right); break;
     case '/':
       if (std::fabs(static_cast<Ext>(right)) < kThreshold) return EvaluationError::DivisionByZero;
-      result = Store(Quotient(left, right));
+      result = ToReal64(Quotient(left, right));
       break;
     default:  // '^'
       if (!Power(left, right, result)) return EvaluationError::BadPowerBase;
@@ -134,24 +124,24 @@ std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
   const Ext wide = x;
   switch (op) {
     case opNeg: x = -x; break;
-    case opSin: x = Store(std::sin(wide)); break;
-    case opCos: x = Store(std::cos(wide)); break;
-    case opExp: x = Store(std::exp(wide)); break;
+    case opSin: x = ToReal64(std::sin(wide)); break;
+    case opCos: x = ToReal64(std::cos(wide)); break;
+    case opExp: x = ToReal64(std::exp(wide)); break;
     case opLn:
       if (wide <= kThreshold) return EvaluationError::BadLogArgument;
-      x = Store(std::log(wide));
+      x = ToReal64(std::log(wide));
       break;
-    case opArctan: x = Store(std::atan(wide)); break;
+    case opArctan: x = ToReal64(std::atan(wide)); break;
     case opTan: {
       const Ext cosine = std::cos(wide);
       if (std::fabs(cosine) <= kThreshold) return EvaluationError::UndefinedTangent;
-      x = Store(std::sin(wide) / cosine);
+      x = ToReal64(std::sin(wide) / cosine);
       break;
     }
-    case opSqr: x = Store(wide * wide); break;
+    case opSqr: x = ToReal64(wide * wide); break;
     case opSqrt:
       if (x < 0) return EvaluationError::NegativeRoot;
-      x = Store(std::sqrt(wide));
+      x = ToReal64(std::sqrt(wide));
       break;
     case opAbs: x = std::fabs(x); break;
     case opArcsin:
@@ -159,7 +149,7 @@ std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
       if (x == 1 || x == -1) {
         x = x < 0 ? -kHalfPi : kHalfPi;
       } else {
-        x = Store(std::atan(wide / std::sqrt(1 - wide * wide)));
+        x = ToReal64(std::atan(wide / std::sqrt(1 - wide * wide)));
       }
       break;
     case opArccos:
@@ -169,7 +159,7 @@ std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
       } else if (x == -1) {
         x = kPi;
       } else {
-        x = Store(kHalfPiExt - std::atan(wide / std::sqrt(1 - wide * wide)));
+        x = ToReal64(kHalfPiExt - std::atan(wide / std::sqrt(1 - wide * wide)));
       }
       break;
     default:  // opFact
@@ -270,7 +260,7 @@ double IntPower(std::int32_t n, double x) {
   bool settled = false;
   while (done < count && done < kProductsOneByOne && !settled) {
     ++done;
-    const double next = Store(static_cast<Ext>(r) * x);
+    const double next = ToReal64(static_cast<Ext>(r) * x);
     if (next == r && std::signbit(next) == std::signbit(r)) {
       settled = true;
     } else if (next == -r) {
@@ -281,7 +271,7 @@ double IntPower(std::int32_t n, double x) {
     }
   }
   if (!settled && done < count) r = LongProduct(r, x, count - done);
-  if (n < 0) r = Store(Quotient(1, r));
+  if (n < 0) r = ToReal64(Quotient(1, r));
   return r;
 }
 
