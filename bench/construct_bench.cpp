@@ -5,23 +5,14 @@
 
 #include "commands/commands.h"
 #include "commands/layers.h"
+#include "startup_inputs.h"
 
 namespace {
 
 // The control panel as it stands after start-up, with all three layers ticked.
 aprox::PanelInputs StartUpInputs() {
-  aprox::PanelInputs in;
-  in.Edit1 = "1.00*x^2-0.02*x+1.00";
-  in.EditDX1 = "-3";
-  in.EditDX2 = "3";
-  in.EditX1 = "-3";
-  in.EditX2 = "3";
-  in.EditY1 = "-1";
-  in.EditY2 = "6";
-  in.SpinEdit1 = 5;
-  in.SpinEdit2 = 2;
-  in.Table = {{"-2", "5.1"}, {"-1", "1.9"}, {"0", "1.1"}, {"1", "2.1"}, {"2", "4.9"}};
-  in.CheckBox1 = in.CheckBox2 = in.CheckBox3 = true;
+  aprox::PanelInputs in = aprox::testing_support::StartupInputs();
+  in.CheckBox3 = true;
   return in;
 }
 
