@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace aprox {
@@ -116,31 +118,38 @@ FitReport DescribeFit(const FitRecord& fit) {
   return r;
 }
 
+// Pieces are appended one at a time: "literal" + std::string chains make
+// GCC 12 at -O3 warn falsely (-Wrestrict).
 std::string FitReportText(const FitReport& r) {
   std::string text = "P(x) =";
+  const auto add = [&text](std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) text += piece;
+  };
   for (int q = 0; q <= r.degree; ++q) {
     const int power = r.degree - q;
     const Ext c = r.coeffs[q];
-    text += q == 0 ? (c < 0 ? " -" : " ") : (c < 0 ? " - " : " + ");
-    text += Number(std::fabs(c));
-    if (power >= 1) text += "*x";
-    if (power >= 2) text += "^" + std::to_string(power);
+    add({q == 0 ? (c < 0 ? " -" : " ") : (c < 0 ? " - " : " + "), Number(std::fabs(c))});
+    if (power >= 1) add({"*x"});
+    if (power >= 2) add({"^", std::to_string(power)});
   }
-  text += "\nPočet bodů: " + std::to_string(r.pointCount) + ", stupeň polynomu: " + std::to_string(r.degree);
-  text += "\nSoučet čtverců odchylek: " + ShortNumber(r.residualSquares);
-  text += r.hasRSquared ? "\nKoeficient determinace R² = " + ShortNumber(r.rSquared)
-                        : std::string("\nKoeficient determinace R² nelze určit (všechna y jsou stejná).");
+  add({"\nPočet bodů: ", std::to_string(r.pointCount), ", stupeň polynomu: ", std::to_string(r.degree)});
+  add({"\nSoučet čtverců odchylek: ", ShortNumber(r.residualSquares)});
+  if (r.hasRSquared) {
+    add({"\nKoeficient determinace R² = ", ShortNumber(r.rSquared)});
+  } else {
+    add({"\nKoeficient determinace R² nelze určit (všechna y jsou stejná)."});
+  }
 
   if (r.solverGaveUp) {
-    text += "\nPozor: soustavu normálních rovnic se nepodařilo vyřešit, všechny koeficienty jsou nulové.";
+    add({"\nPozor: soustavu normálních rovnic se nepodařilo vyřešit, všechny koeficienty jsou nulové."});
   }
   if (r.distinctX < r.degree + 1) {
-    text += "\nPozor: bodů s různým x je " + std::to_string(r.distinctX) + ", méně než stupeň polynomu + 1 (" +
-            std::to_string(r.degree + 1) + "); polynom není body určen jednoznačně.";
+    add({"\nPozor: bodů s různým x je ", std::to_string(r.distinctX), ", méně než stupeň polynomu + 1 (",
+         std::to_string(r.degree + 1), "); polynom není body určen jednoznačně."});
   } else if (r.singular || r.condition > kIllConditioned) {
-    text += "\nPozor: soustava normálních rovnic je špatně podmíněná";
-    if (!r.singular) text += " (číslo podmíněnosti asi " + ShortNumber(r.condition) + ")";
-    text += "; koeficienty mohou být velmi nepřesné.";
+    add({"\nPozor: soustava normálních rovnic je špatně podmíněná"});
+    if (!r.singular) add({" (číslo podmíněnosti asi ", ShortNumber(r.condition), ")"});
+    add({"; koeficienty mohou být velmi nepřesné."});
   }
   return text;
 }
