@@ -5,13 +5,13 @@
 
 #include "commands/commands.h"
 #include "commands/layers.h"
-#include "startup_inputs.h"
+#include "commands/startup_inputs.h"
 
 namespace {
 
 // The control panel as it stands after start-up, with all three layers ticked.
 aprox::PanelInputs StartUpInputs() {
-  aprox::PanelInputs in = aprox::testing_support::StartupInputs();
+  aprox::PanelInputs in = aprox::StartUpInputs();
   in.CheckBox3 = true;
   return in;
 }

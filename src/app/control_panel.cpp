@@ -40,7 +40,7 @@ QWidget* CreateControl(const ControlLayout& entry, QWidget* parent) {
       break;
     case ControlKind::SpinEdit: {
       auto* spin = new TSpinEdit(entry.minimum, entry.maximum, parent);
-      spin->SetText(text);
+      spin->SetValue(entry.value);
       control = spin;
       bold = false;
       break;
@@ -167,13 +167,12 @@ void TControl_Panel::SetDraw2D() {
   draw2D_->show();
 
   StringGrid1->SetColCount(layout::kGridStartColCount);
-  static constexpr const char* kSampleTable[2][layout::kGridStartColCount] = {
-      {"x(i)", "-2", "-1", "0", "1", "2"},
-      {"y(i)", "5.1", "1.9", "1.1", "2.1", "4.9"},
-  };
+  // Row 0 from column 0 on, then row 1.
   for (int row = 0; row < 2; ++row) {
     for (int column = 0; column < layout::kGridStartColCount; ++column) {
-      StringGrid1->SetCells(column, row, QString::fromLatin1(kSampleTable[row][column]));
+      const startup::SampleCell& cell =
+          column == 0 ? startup::kRowLabels : startup::kSampleTable[static_cast<std::size_t>(column - 1)];
+      StringGrid1->SetCells(column, row, QString::fromLatin1(row == 0 ? cell.x : cell.y));
     }
   }
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "commands/startup_inputs.h"
 #include "real.h"
 
 namespace aprox::layout {
@@ -16,7 +17,7 @@ inline constexpr int kNoTabStop = -1;
 struct ControlLayout {
   const char* name;
   ControlKind kind;
-  const char* text;  // caption or text; a spin edit's starting value
+  const char* text;  // caption or text
   int left;
   int top;
   int width;
@@ -26,9 +27,11 @@ struct ControlLayout {
   int minimum = 0;       // spin edits
   int maximum = 0;
   aprox::Rgb fill{};  // shapes
+  int value = 0;      // spin edits: the starting value
 };
 
 using enum ControlKind;
+namespace start = aprox::startup;
 
 // clang-format off
 inline constexpr std::array<ControlLayout, 30> kPanelControls{{
@@ -44,30 +47,31 @@ inline constexpr std::array<ControlLayout, 30> kPanelControls{{
   {"Shape2",       Shape,       "",                     192, 130,  25, 13, kNoTabStop, false, 0, 0, {255, 0, 0}},
   {"Shape3",       Shape,       "",                     192, 146,  25, 13, kNoTabStop, false, 0, 0, {0, 0, 255}},
   {"Label9",       Label,       "stupeň polynomu",      272, 160, 118, 16},
-  {"SpinEdit1",    SpinEdit,    "5",                    368,  88,  41, 22,  0, false, 2, 15},
+  {"SpinEdit1",    SpinEdit,    "",                     368,  88,  41, 22,  0, false, 2, 15, {}, start::kPointCount},
   {"Button1",      Button,      "Vymaž graf",           608, 116,  97, 25,  1},
   {"Button2",      Button,      "Konec",                608, 144,  97, 25,  2},
   {"Button3",      Button,      "Konstrukce",           608,  88,  97, 25,  3},
   {"StringGrid1",  StringGrid,  "",                       8,   0, 697, 57,  4},
-  {"Edit1",        Edit,        "1.00*x^2-0.02*x+1.00",  64,  64, 641, 21,  5},
-  {"EditDX1",      Edit,        "-3",                    64,  86,  57, 21,  6},
-  {"EditDX2",      Edit,        "3",                    128,  86,  57, 21,  7},
-  {"EditX1",       Edit,        "-3",                    64, 130,  57, 21,  8},
-  {"EditX2",       Edit,        "3",                    128, 130,  57, 21,  9},
-  {"EditY1",       Edit,        "-1",                    64, 154,  57, 21, 10},
-  {"EditY2",       Edit,        "6",                    128, 154,  57, 21, 11},
-  {"RadioButton1", RadioButton, "tabulkou",             408, 128,  89, 17, 12, true},
-  {"RadioButton2", RadioButton, "myší",                 408, 144,  73, 17, 13, false},
-  {"CheckBox1",    CheckBox,    "zadané body",          224, 104, 121, 17, 14, true},
-  {"CheckBox2",    CheckBox,    "zadanou funkci",       224, 120, 121, 17, 15, true},
-  {"CheckBox3",    CheckBox,    "m. nejmenších čtverců", 224, 136, 177, 17, 16, false},
-  {"SpinEdit2",    SpinEdit,    "2",                    224, 160,  41, 22, 17, false, 1, 10},
+  {"Edit1",        Edit,        start::kFormula,         64,  64, 641, 21,  5},
+  {"EditDX1",      Edit,        start::kDomainFrom,      64,  86,  57, 21,  6},
+  {"EditDX2",      Edit,        start::kDomainTo,       128,  86,  57, 21,  7},
+  {"EditX1",       Edit,        start::kWindowX1,        64, 130,  57, 21,  8},
+  {"EditX2",       Edit,        start::kWindowX2,       128, 130,  57, 21,  9},
+  {"EditY1",       Edit,        start::kWindowY1,        64, 154,  57, 21, 10},
+  {"EditY2",       Edit,        start::kWindowY2,       128, 154,  57, 21, 11},
+  {"RadioButton1", RadioButton, "tabulkou",             408, 128,  89, 17, 12, !start::kMouseMode},
+  {"RadioButton2", RadioButton, "myší",                 408, 144,  73, 17, 13, start::kMouseMode},
+  {"CheckBox1",    CheckBox,    "zadané body",          224, 104, 121, 17, 14, start::kDrawPoints},
+  {"CheckBox2",    CheckBox,    "zadanou funkci",       224, 120, 121, 17, 15, start::kDrawFunction},
+  {"CheckBox3",    CheckBox,    "m. nejmenších čtverců", 224, 136, 177, 17, 16, start::kDrawFit},
+  {"SpinEdit2",    SpinEdit,    "",                     224, 160,  41, 22, 17, false, 1, 10, {}, start::kDegree},
 }};
 // clang-format on
 
-// The string grid as laid out, before start-up sets its column count.
+// The string grid as laid out, before start-up sets its column count to the
+// label column and one column per sample point.
 inline constexpr int kGridLayoutColCount = 10;
-inline constexpr int kGridStartColCount = 6;
+inline constexpr int kGridStartColCount = start::kPointCount + 1;
 
 // The windows: screen position of the frame, client size, caption.
 inline constexpr int kPanelLeft = 54;

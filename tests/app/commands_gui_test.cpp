@@ -9,7 +9,6 @@
 #include <QTest>
 #include <cstring>
 
-#include "application.h"
 #include "program_fixture.h"
 #include "spin_edit.h"
 #include "string_grid.h"
@@ -65,16 +64,10 @@ const BoxCase kBoxCases[] = {
 
 }  // namespace
 
-class CommandsGuiTest : public QObject {
+class CommandsGuiTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareApplication(); }
-  void init() {
-    program_ = std::make_unique<Program>();
-    QVERIFY(program_->Ready());
-  }
-  void cleanup() { program_.reset(); }
 
   void constructRightAfterStart();
   void constructWithTheFittedPolynomial();
@@ -92,16 +85,13 @@ class CommandsGuiTest : public QObject {
   void konecEndsTheProgram();
 
  private:
-  TControl_Panel& Panel() { return program_->Panel(); }
-  ProgramState& State() { return program_->State(); }
-  TImage* Image() { return program_->Plot().Image1; }
+  TImage* Image() { return Plot().Image1; }
   void ClickImage(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(Image(), button, {}, at); }
 
-  std::unique_ptr<Program> program_;
 };
 
 void CommandsGuiTest::constructRightAfterStart() {
-  const int paintsBefore = program_->ImagePaints();
+  const int paintsBefore = program().ImagePaints();
   BoxCatcher boxes;
   QTest::mouseClick(Panel().Button3, Qt::LeftButton);
   QVERIFY(boxes.Seen().empty());
@@ -112,7 +102,7 @@ void CommandsGuiTest::constructRightAfterStart() {
   QCOMPARE(State().PointCount, 0);
   // The picture is on screen: repainted, and showing the surface's bytes.
   QVERIFY(!State().Image.RepaintDue());
-  QVERIFY(program_->ImagePaints() > paintsBefore);
+  QVERIFY(program().ImagePaints() > paintsBefore);
   QVERIFY(ShowsSurface(*Image(), State().Image));
 }
 
@@ -197,7 +187,7 @@ void CommandsGuiTest::programGoesOnAfterTheErrorBox() {
   QVERIFY(boxes.Seen().empty());
   QVERIFY(CountColor(State().Image, kFunctionColor) > 0);
   QVERIFY(Panel().isVisible());
-  QVERIFY(program_->Plot().isVisible());
+  QVERIFY(Plot().isVisible());
 }
 
 void CommandsGuiTest::clicksStorePoints_data() {
@@ -268,13 +258,13 @@ void CommandsGuiTest::closingThePanelOnlyHidesIt() {
   const int code = RunEventLoop([this] { Panel().close(); }, 300);
   QCOMPARE(code, kLoopStillRunning);
   QVERIFY(!Panel().isVisible());
-  QVERIFY(program_->Plot().isVisible());
+  QVERIFY(Plot().isVisible());
 }
 
 void CommandsGuiTest::closingThePlotEndsTheProgram() {
-  const int code = RunEventLoop([this] { program_->Plot().close(); }, 3000);
+  const int code = RunEventLoop([this] { Plot().close(); }, 3000);
   QCOMPARE(code, 0);
-  QVERIFY(!program_->Plot().isVisible());
+  QVERIFY(!Plot().isVisible());
 }
 
 void CommandsGuiTest::konecEndsTheProgram() {

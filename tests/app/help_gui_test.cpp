@@ -17,7 +17,6 @@
 #include <QToolTip>
 #include <map>
 
-#include "application.h"
 #include "colour_shape.h"
 #include "commands/commands.h"
 #include "formula/formula.h"
@@ -149,18 +148,13 @@ const FitCase kFitCases[] = {
 
 }  // namespace
 
-class HelpGuiTest : public QObject {
+class HelpGuiTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareApplication(); }
-  void init() {
-    program_ = std::make_unique<Program>();
-    QVERIFY(program_->Ready());
-  }
   void cleanup() {
     QToolTip::hideText();
-    program_.reset();
+    ProgramTest::cleanup();
   }
 
   void toolTipShownOnEveryControl_data();
@@ -176,14 +170,10 @@ class HelpGuiTest : public QObject {
   void accessibleNames();
 
  private:
-  TControl_Panel& Panel() { return program_->Panel(); }
-  TDraw2D& Plot() { return program_->Plot(); }
-  ProgramState& State() { return program_->State(); }
   QWidget* Control(const char* name) {
     return Panel().findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
   }
 
-  std::unique_ptr<Program> program_;
 };
 
 void HelpGuiTest::toolTipShownOnEveryControl_data() {

@@ -13,7 +13,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-#include "application.h"
 #include "colour_shape.h"
 #include "program_fixture.h"
 #include "spin_edit.h"
@@ -99,16 +98,10 @@ int CaptionLeft(const QAbstractButton* button) {
 
 }  // namespace
 
-class LayoutTest : public QObject {
+class LayoutTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareApplication(); }
-  void init() {
-    program_ = std::make_unique<Program>();
-    QVERIFY(program_->Ready());
-  }
-  void cleanup() { program_.reset(); }
 
   void control_data();
   void control();
@@ -120,8 +113,6 @@ class LayoutTest : public QObject {
   void focusOrder();
   void onlyTheCheckedRadioButtonIsATabStop();
 
- private:
-  std::unique_ptr<Program> program_;
 };
 
 void LayoutTest::control_data() {
@@ -134,7 +125,7 @@ void LayoutTest::control_data() {
 void LayoutTest::control() {
   QFETCH(int, row);
   const ExpectedControl& expected = kControls[row];
-  auto* control = program_->Panel().findChild<QWidget*>(expected.name, Qt::FindDirectChildrenOnly);
+  auto* control = Panel().findChild<QWidget*>(expected.name, Qt::FindDirectChildrenOnly);
   QVERIFY(control);
   QCOMPARE(control->metaObject()->className(), expected.className);
   QCOMPARE(TextOf(control), QString::fromUtf8(expected.text));
@@ -163,7 +154,7 @@ void LayoutTest::control() {
 void LayoutTest::captionsFitAndNothingOverlaps() {
   std::vector<QWidget*> controls;
   for (const ExpectedControl& expected : kControls) {
-    controls.push_back(program_->Panel().findChild<QWidget*>(expected.name, Qt::FindDirectChildrenOnly));
+    controls.push_back(Panel().findChild<QWidget*>(expected.name, Qt::FindDirectChildrenOnly));
   }
   for (QWidget* control : controls) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -188,8 +179,8 @@ void LayoutTest::captionsFitAndNothingOverlaps() {
 }
 
 void LayoutTest::windows() {
-  TControl_Panel& panel = program_->Panel();
-  TDraw2D& plot = program_->Plot();
+  TControl_Panel& panel = Panel();
+  TDraw2D& plot = Plot();
   QCOMPARE(panel.windowTitle(), QStringLiteral("Metoda nejmenších čtverců"));
   QCOMPARE(plot.windowTitle(), QStringLiteral("Aproximace funkce polynomem"));
   QCOMPARE(panel.pos(), QPoint(54, 73));
@@ -216,7 +207,7 @@ void LayoutTest::swatches() {
     TShape* shape;
     QColor fill;
   };
-  const TControl_Panel& panel = program_->Panel();
+  const TControl_Panel& panel = Panel();
   for (const Swatch& swatch : {Swatch{panel.Shape1, QColor(0, 128, 0)}, Swatch{panel.Shape2, QColor(255, 0, 0)},
                                Swatch{panel.Shape3, QColor(0, 0, 255)}}) {
     const QImage shown = swatch.shape->grab().toImage();
@@ -231,7 +222,7 @@ void LayoutTest::swatches() {
 }
 
 void LayoutTest::sampleTable() {
-  TStringGrid* grid = program_->Panel().StringGrid1;
+  TStringGrid* grid = Panel().StringGrid1;
   QCOMPARE(grid->ColCount(), 6);
   QCOMPARE(grid->model()->columnCount(), 6);
   QCOMPARE(grid->model()->rowCount(), 2);
@@ -252,9 +243,9 @@ void LayoutTest::sampleTable() {
 }
 
 void LayoutTest::startingState() {
-  const ProgramState& state = program_->State();
-  QCOMPARE(program_->Panel().SpinEdit1->Value(), 5);
-  QCOMPARE(program_->Panel().SpinEdit2->Value(), 2);
+  const ProgramState& state = State();
+  QCOMPARE(Panel().SpinEdit1->Value(), 5);
+  QCOMPARE(Panel().SpinEdit2->Value(), 2);
   QCOMPARE(state.GraphX1, -3.0);
   QCOMPARE(state.GraphX2, 3.0);
   QCOMPARE(state.GraphY1, -1.0);
@@ -263,14 +254,14 @@ void LayoutTest::startingState() {
   QVERIFY(state.FitColor == (Rgb{0, 0, 200}));
   QVERIFY(!state.Image.RepaintDue());
   // White with the red axes, as the image shows it.
-  QVERIFY(ShowsSurface(*program_->Plot().Image1, state.Image));
+  QVERIFY(ShowsSurface(*Plot().Image1, state.Image));
   QVERIFY(state.Image.Pixel(250, 100) == kAxisColor);
   QVERIFY(state.Image.Pixel(100, 428) == kAxisColor);
   QVERIFY(state.Image.Pixel(100, 100) == kWhite);
 }
 
 void LayoutTest::focusOrder() {
-  TControl_Panel& panel = program_->Panel();
+  TControl_Panel& panel = Panel();
   panel.SpinEdit1->setFocus(Qt::OtherFocusReason);
   QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel.SpinEdit1));
 
@@ -299,7 +290,7 @@ void LayoutTest::focusOrder() {
 }
 
 void LayoutTest::onlyTheCheckedRadioButtonIsATabStop() {
-  TControl_Panel& panel = program_->Panel();
+  TControl_Panel& panel = Panel();
   QTest::mouseClick(panel.RadioButton2, Qt::LeftButton);
   QVERIFY(panel.RadioButton2->isChecked());
   QVERIFY(!panel.RadioButton1->isChecked());

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "application.h"
+
 namespace aprox::test {
 
 namespace {
@@ -32,6 +34,15 @@ Program::Program() : state_(std::make_unique<ProgramState>()), imagePaints_(std:
 }
 
 Program::~Program() = default;
+
+void ProgramTest::initTestCase() { PrepareApplication(); }
+
+void ProgramTest::init() {
+  program_ = std::make_unique<Program>();
+  QVERIFY(program_->Ready());
+}
+
+void ProgramTest::cleanup() { program_.reset(); }
 
 BoxCatcher::BoxCatcher() {
   timer_.setInterval(5);

@@ -38,6 +38,26 @@ class Program {
   bool ready_ = false;
 };
 
+// The base of a window test: a fresh start of the program for every test
+// function, both windows ready.
+class ProgramTest : public QObject {
+  Q_OBJECT
+
+ protected slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+ protected:
+  Program& program() { return *program_; }
+  TControl_Panel& Panel() { return program_->Panel(); }
+  TDraw2D& Plot() { return program_->Plot(); }
+  ProgramState& State() { return program_->State(); }
+
+ private:
+  std::unique_ptr<Program> program_;
+};
+
 struct SeenBox {
   QString title;
   QString text;

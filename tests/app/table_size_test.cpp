@@ -11,7 +11,6 @@
 #include <QStyleOptionSpinBox>
 #include <QTest>
 
-#include "application.h"
 #include "program_fixture.h"
 #include "spin_edit.h"
 #include "string_grid.h"
@@ -64,16 +63,10 @@ void ClickArrow(TSpinEdit* spin, QStyle::SubControl arrow) {
 
 }  // namespace
 
-class TableSizeTest : public QObject {
+class TableSizeTest : public ProgramTest {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { PrepareApplication(); }
-  void init() {
-    program_ = std::make_unique<Program>();
-    QVERIFY(program_->Ready());
-  }
-  void cleanup() { program_.reset(); }
 
   void typing_data();
   void typing();
@@ -90,9 +83,6 @@ class TableSizeTest : public QObject {
   void cellsEditInPlace();
   void hugeCountIsCut();
 
- private:
-  TControl_Panel& Panel() { return program_->Panel(); }
-  std::unique_ptr<Program> program_;
 };
 
 void TableSizeTest::typing_data() {
@@ -165,8 +155,8 @@ void TableSizeTest::arrows() {
 void TableSizeTest::switchingWindowsKeepsTheText() {
   TSpinEdit* spin = Panel().SpinEdit1;
   TypeOver(spin, Panel().StringGrid1, "20");
-  program_->Plot().activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&program_->Plot()));
+  Plot().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&Plot()));
   QCOMPARE(spin->Text(), QStringLiteral("20"));
   QCOMPARE(Panel().StringGrid1->ColCount(), 21);
   Panel().activateWindow();

@@ -9,17 +9,17 @@ namespace {
 
 using testing_support::CountColor;
 using testing_support::OnlyAxesOnWhite;
-using testing_support::Program;
+using testing_support::StartedProgram;
 using testing_support::SameBytes;
 
-class Clear : public Program {
+class Clear : public StartedProgram {
  protected:
   // The picture of a fresh program after a press with nothing ticked on the
   // given graph window: white with that window's axes.
   static std::unique_ptr<ProgramState> AxesOf(const char* x1, const char* x2, const char* y1, const char* y2) {
     auto other = std::make_unique<ProgramState>();
     SetDraw2D(*other);
-    PanelInputs in = testing_support::StartupInputs();
+    PanelInputs in = StartUpInputs();
     in.EditX1 = x1, in.EditX2 = x2, in.EditY1 = y1, in.EditY2 = y2;
     in.CheckBox1 = in.CheckBox2 = in.CheckBox3 = false;
     Interpolation(*other, in);

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "commands/commands.h"
-#include "startup_inputs.h"
+#include "commands/startup_inputs.h"
 
 namespace aprox::testing_support {
 
@@ -49,9 +49,9 @@ inline bool SameBytes(const Surface& a, const Surface& b) {
 
 // The program right after start-up; the state is large, so it lives on the
 // heap.
-class Program : public ::testing::Test {
+class StartedProgram : public ::testing::Test {
  protected:
-  Program() : owned_(std::make_unique<ProgramState>()), state(*owned_) { SetDraw2D(state); }
+  StartedProgram() : owned_(std::make_unique<ProgramState>()), state(*owned_) { SetDraw2D(state); }
 
   std::string Press() { return Interpolation(state, inputs); }
 
@@ -60,7 +60,7 @@ class Program : public ::testing::Test {
 
  protected:
   ProgramState& state;
-  PanelInputs inputs = StartupInputs();
+  PanelInputs inputs = StartUpInputs();
 };
 
 }  // namespace aprox::testing_support

@@ -15,7 +15,7 @@ using testing_support::ColorNear;
 using testing_support::CountColor;
 using testing_support::CountColorInRow;
 using testing_support::OnlyAxesOnWhite;
-using testing_support::Program;
+using testing_support::StartedProgram;
 
 constexpr double kUntouched = 1e300;
 
@@ -26,7 +26,7 @@ struct WorldPoint {
 
 const WorldPoint kTablePoints[] = {{-2, 5.1}, {-1, 1.9}, {0, 1.1}, {1, 2.1}, {2, 4.9}};
 
-class Construct : public Program {
+class Construct : public StartedProgram {
  protected:
   // Marks CurveBuf so that the samples a press writes can be counted.
   void MarkCurveBuf() {
@@ -177,6 +177,16 @@ TEST_F(Construct, DegreeAboveThePointCountDrawsTheLineYZero) {
     EXPECT_EQ(CountColor(state.Image, kFitColor), 500);
     EXPECT_NE(FitSummary(state).find("nepodařilo vyřešit"), std::string::npos) << FitSummary(state);
   }
+}
+
+TEST_F(Construct, PerfectFitOfZerosIsNoFailure) {
+  inputs.Table = {{"0", "0"}, {"1", "0"}, {"2", "0"}};
+  inputs.SpinEdit1 = 3;
+  inputs.CheckBox2 = false;
+  inputs.CheckBox3 = true;
+  EXPECT_EQ(Press(), "");
+  EXPECT_EQ(CountColorInRow(state.Image, 428, kFitColor), 500);
+  EXPECT_EQ(FitSummary(state).find("nepodařilo vyřešit"), std::string::npos) << FitSummary(state);
 }
 
 TEST_F(Construct, FunctionIsDrawnOverTheFittedCurve) {
@@ -330,7 +340,7 @@ TEST_F(Construct, NothingTickedLeavesTheAxesOnly) {
 TEST_F(Construct, ZeroWidthOrHeightGraphWindowFaultsBeforeTheAxes) {
   for (bool width : {true, false}) {
     SCOPED_TRACE(width ? "zero width" : "zero height");
-    inputs = testing_support::StartupInputs();
+    inputs = StartUpInputs();
     (width ? inputs.EditX2 : inputs.EditY2) = width ? "-3" : "-1";
     EXPECT_THROW(Press(), FloatDivideByZero);
     EXPECT_EQ(CountColor(state.Image, kWhite), 500 * 500);

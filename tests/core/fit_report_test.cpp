@@ -22,8 +22,8 @@ Fitted Fit(const std::vector<TPoint3>& pts, int degree) {
   Fitted f;
   f.ls.FitDegree = degree;
   BuildNormalEquations(f.ls, points, count);
-  FitRecord record{f.ls, {}, count, points};
-  SolveGauss(f.ls);
+  FitRecord record{f.ls, {}, false, count, points};
+  record.solverGaveUp = !SolveGauss(f.ls);
   record.solved = f.ls;
   f.report = DescribeFit(record);
   f.text = FitReportText(f.report);
@@ -65,14 +65,15 @@ struct WarningCase {
   const char* name;
   std::vector<TPoint3> points;
   int degree;
-  const char* warning;  // a piece of the warning the text must hold
+  const char* warning;  // a piece of the warning
+  bool warns = true;    // whether the text holds it
 };
 
 class FitWarnings : public testing::TestWithParam<WarningCase> {};
 
 TEST_P(FitWarnings, WarnsInPlainWords) {
   const Fitted f = Fit(GetParam().points, GetParam().degree);
-  EXPECT_NE(f.text.find(GetParam().warning), std::string::npos) << f.text;
+  EXPECT_EQ(f.text.find(GetParam().warning) != std::string::npos, GetParam().warns) << f.text;
 }
 
 std::vector<TPoint3> WideOffsetPoints() {
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"TooFewDistinctX", {{1, 1}, {1, 2}, {2, 3}}, 2, "bodů s různým x je 2"},
         WarningCase{"SolverGaveUp", {{0, 1}, {0, 2}, {0, 3}}, 2, "nepodařilo vyřešit"},
         WarningCase{"SampleTableAboveDegreeFour", kSampleTable, 5, "nepodařilo vyřešit"},
+        WarningCase{"EveryYZeroIsSolvedExactly", {{0, 0}, {1, 0}, {2, 0}}, 2, "Pozor", false},
         WarningCase{"IllConditioned", WideOffsetPoints(), 6, "špatně podmíněná"}),
     [](const testing::TestParamInfo<WarningCase>& param_info) { return std::string(param_info.param.name); });
 

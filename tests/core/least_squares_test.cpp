@@ -180,7 +180,7 @@ TEST_F(HandBuilt, SmallPivotIsExchangedWithTheFirstNonZeroRowBelow) {
 
 TEST_F(HandBuilt, ZeroEntriesBelowASmallPivotAreSkipped) {
   Set({{0, 1, 0}, {0, 2, 1}, {3, 0, 1}}, {10, 20, 30});
-  SolveGauss(ls);
+  EXPECT_TRUE(SolveGauss(ls));
   EXPECT_EQ(ls.NormalMatrix[0][0], 3);
   EXPECT_EQ(ls.NormalRhs[0], 30);
   // The exchange keeps the system: 3a + c = 30, b = 10, 2b + c = 20.
@@ -198,13 +198,13 @@ TEST_F(HandBuilt, PivotAtTheThresholdIsKept) {
 
 TEST_F(HandBuilt, GivesUpWithoutAPivotInAColumn) {
   Set({{0, 1, 0}, {0, 2, 1}, {0, 0, 1}}, {10, 20, 30});
-  SolveGauss(ls);
+  EXPECT_FALSE(SolveGauss(ls));
   ExpectAllZero(ls);
 }
 
 TEST_F(HandBuilt, GivesUpOnAZeroLastDiagonalEntry) {
   Set({{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}, {10, 20, 30});
-  SolveGauss(ls);
+  EXPECT_FALSE(SolveGauss(ls));
   ExpectAllZero(ls);
 }
 

@@ -8,10 +8,10 @@ namespace aprox {
 namespace {
 
 using testing_support::CountColor;
-using testing_support::Program;
+using testing_support::StartedProgram;
 using testing_support::SameBytes;
 
-using MouseEntry = Program;
+using MouseEntry = StartedProgram;
 
 TEST_F(MouseEntry, ClickStoresTheWorldPositionAndMarksItsTruncatedPixel) {
   state.Points[0].z = 7;

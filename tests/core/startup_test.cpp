@@ -7,9 +7,9 @@ namespace {
 
 using testing_support::CountColorInRow;
 using testing_support::OnlyAxesOnWhite;
-using testing_support::Program;
+using testing_support::StartedProgram;
 
-using Startup = Program;
+using Startup = StartedProgram;
 
 TEST_F(Startup, DefaultGraphWindowWithItsMapping) {
   EXPECT_EQ(state.Image.Width(), 500);

@@ -1,5 +1,5 @@
 #include "commands/commands.h"
-#include "commands/layers.h"
+#include "commands/graph_axes.h"
 
 namespace aprox {
 

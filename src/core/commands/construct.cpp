@@ -1,5 +1,6 @@
 #include "base/text_to_real.h"
 #include "commands/commands.h"
+#include "commands/graph_axes.h"
 #include "commands/layers.h"
 #include "draw/markers.h"
 

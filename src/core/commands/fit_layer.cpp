@@ -26,7 +26,7 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   if (!state.LastFit) state.LastFit.emplace();
   FitRecord& record = *state.LastFit;
   record.built = ls;
-  SolveGauss(ls);
+  record.solverGaveUp = !SolveGauss(ls);
   record.solved = ls;
   record.pointCount = state.PointCount;
   std::copy_n(state.Points.begin(), std::clamp(state.PointCount, 0, kBufferSize), record.points.begin());
@@ -55,10 +55,6 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   DrawPolyline(state.Image, state.Map, curve, kFitSamples, state.FitColor);
   state.Image.Repaint();
   state.PointCount = 0;
-}
-
-std::string FitSummary(const ProgramState& state) {
-  return state.LastFit ? FitReportText(DescribeFit(*state.LastFit)) : std::string();
 }
 
 }  // namespace aprox

@@ -1,5 +1,4 @@
-// The steps that the commands share, and the two curve layers of
-// "Konstrukce".
+// The two curve layers of "Konstrukce", and how they read the spin edits.
 #pragma once
 
 #include <algorithm>
@@ -17,10 +16,6 @@ namespace aprox {
 // the focus, so it is bounded here to what the arrays can hold.
 inline std::int32_t TablePointCount(const PanelInputs& inputs) { return std::clamp(inputs.SpinEdit1, 0, kBufferSize); }
 inline std::int32_t FitDegreeOf(const PanelInputs& inputs) { return std::clamp(inputs.SpinEdit2, 0, kMaxDegree); }
-
-// The x axis along y = 0, then the y axis along x = 0, over the stored graph
-// window with the mapping in force.
-void DrawGraphAxes(ProgramState& state);
 
 // The least-squares polynomial of the points sampled across the graph
 // window, in FitColor; the surface is repainted and PointCount is 0 after it.

@@ -17,12 +17,12 @@ struct PanelInputs {
   std::string EditDX1, EditDX2;
   std::string EditX1, EditX2, EditY1, EditY2;
   bool MouseMode = false;  // RadioButton2 selected
-  std::int32_t SpinEdit1 = 5;
-  std::int32_t SpinEdit2 = 2;
+  std::int32_t SpinEdit1 = 0;
+  std::int32_t SpinEdit2 = 0;
   // Point i of the table, columns 1..SpinEdit1 of StringGrid1.
   std::vector<TableCell> Table;
-  bool CheckBox1 = true;   // "zadané body"
-  bool CheckBox2 = true;   // "zadanou funkci"
+  bool CheckBox1 = false;  // "zadané body"
+  bool CheckBox2 = false;  // "zadanou funkci"
   bool CheckBox3 = false;  // "m. nejmenších čtverců"
 };
 

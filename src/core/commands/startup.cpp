@@ -1,21 +1,18 @@
+#include "base/text_to_real.h"
 #include "commands/commands.h"
-#include "commands/layers.h"
-#include "draw/axes.h"
+#include "commands/graph_axes.h"
+#include "commands/startup_inputs.h"
 
 namespace aprox {
 
-void DrawGraphAxes(ProgramState& state) {
-  DrawXAxis(state.Image, state.Map, state.GraphX1, state.GraphX2, 0, kAxisColor);
-  DrawYAxis(state.Image, state.Map, state.GraphY1, state.GraphY2, 0, kAxisColor);
-}
-
+// The graph window is the one the panel's window edits show at start.
 void SetDraw2D(ProgramState& state) {
   state.Image.SetImageSize(kImageSize, kImageSize);
   state.Image.FillImage(kWhite);
-  state.GraphX1 = -3;
-  state.GraphX2 = 3;
-  state.GraphY1 = -1;
-  state.GraphY2 = 6;
+  state.GraphX1 = TextToReal(startup::kWindowX1);
+  state.GraphX2 = TextToReal(startup::kWindowX2);
+  state.GraphY1 = TextToReal(startup::kWindowY1);
+  state.GraphY2 = TextToReal(startup::kWindowY2);
   state.Map.SetWindow(state.Image.Width(), state.Image.Height(), state.GraphX1, state.GraphX2, state.GraphY1,
                       state.GraphY2);
   DrawGraphAxes(state);

@@ -61,6 +61,11 @@ void DrawLine(Surface& surface, PixelPoint a, PixelPoint b, Rgb color) {
   surface.SetPixel(x0, y0, color);
   if (dx == 0 && dy == 0) return;
 
+  // The start is the left end, so dx >= 0 and the cases, tested in this
+  // order, are: vertical down, vertical up, horizontal, the two diagonals,
+  // then steep and shallow lines going down, steep and shallow going up.
+  // Every case writes the end pixel; none leaves a pixel out (the canvas's
+  // pen lines are the ones that stop short of their end).
   if (dx == 0 && dy > 0) {
     for (std::int32_t r = y0 + 1; r <= y1; ++r) surface.SetPixel(x0, r, color);
   } else if (dx == 0) {

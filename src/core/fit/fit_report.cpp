@@ -88,11 +88,8 @@ FitReport DescribeFit(const FitRecord& fit) {
   r.pointCount = std::clamp(fit.pointCount, 0, kBufferSize);
   const int n = r.degree + 1;
 
-  r.solverGaveUp = true;
-  for (int q = 0; q < n; ++q) {
-    r.coeffs[q] = solved.FitCoeffs[q];
-    if (r.coeffs[q] != 0) r.solverGaveUp = false;
-  }
+  r.solverGaveUp = fit.solverGaveUp;
+  for (int q = 0; q < n; ++q) r.coeffs[q] = solved.FitCoeffs[q];
 
   std::vector<double> xs;
   for (int k = 0; k < r.pointCount; ++k) xs.push_back(points[k].x);

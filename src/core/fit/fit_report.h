@@ -26,6 +26,7 @@ inline constexpr Ext kIllConditioned = 1e12L;
 struct FitRecord {
   LeastSquares built;   // before SolveGauss
   LeastSquares solved;  // after it
+  bool solverGaveUp = false;  // SolveGauss found no solution
   std::int32_t pointCount = 0;
   PointBuffer points{};  // entries 0..pointCount-1 are the points used
 };
@@ -35,7 +36,7 @@ struct FitReport {
   std::int32_t pointCount = 0;
   Ext coeffs[kMaxDegree + 1] = {};  // as FitCoeffs: index 0 is the highest power
   std::int32_t distinctX = 0;
-  bool solverGaveUp = false;        // every coefficient is zero
+  bool solverGaveUp = false;        // the coefficients are zero for want of a solution
   Ext condition = 0;                // 1-norm estimate; 0 when the matrix is singular
   bool singular = false;            // the estimate found no inverse
   Ext residualSquares = 0;          // sum of (y - P(x))^2 over the points used

@@ -58,7 +58,7 @@ void BuildNormalEquations(LeastSquares& ls, const PointBuffer& points, std::int3
 // largest one). Then back substitution. Gives up, leaving FitCoeffs as they
 // are (zero after BuildNormalEquations), when a column has no usable pivot or
 // the last diagonal entry is exactly 0.
-void SolveGauss(LeastSquares& ls) {
+bool SolveGauss(LeastSquares& ls) {
   const std::int32_t m = ls.FitDegree = BoundedDegree(ls.FitDegree);
   auto& a = ls.NormalMatrix;
   auto& b = ls.NormalRhs;
@@ -68,7 +68,7 @@ void SolveGauss(LeastSquares& ls) {
     if (std::fabs(a[k][k]) < kSmallPivot) {
       std::int32_t r = k + 1;
       while (r < m && a[r][k] == 0) ++r;
-      if (a[r][k] == 0) return;
+      if (a[r][k] == 0) return false;
       for (std::int32_t j = k; j <= m; ++j) std::swap(a[k][j], a[r][j]);
       std::swap(b[k], b[r]);
     }
@@ -79,13 +79,14 @@ void SolveGauss(LeastSquares& ls) {
     }
   }
 
-  if (a[m][m] == 0) return;
+  if (a[m][m] == 0) return false;
   for (std::int32_t i = 0; i <= m; ++i) c[i] = 0;
   c[m] = Quotient(b[m], a[m][m]);
   for (std::int32_t i = m - 1; i >= 0; --i) {
     for (std::int32_t j = i + 1; j <= m; ++j) c[i] = Checked(c[i] + Checked(a[i][j] * c[j]));
     c[i] = Quotient(Checked(b[i] - c[i]), a[i][i]);
   }
+  return true;
 }
 
 }  // namespace aprox

@@ -26,7 +26,8 @@ Ext IntPowerExt(double x, std::int32_t n);
 void BuildNormalEquations(LeastSquares& ls, const PointBuffer& points, std::int32_t count);
 
 // Elimination with a row exchange for a pivot below 1e-8, then back
-// substitution. Gives up silently, leaving FitCoeffs zero.
-void SolveGauss(LeastSquares& ls);
+// substitution. Returns false when it gives up, leaving FitCoeffs zero; the
+// layer draws that zero polynomial all the same.
+bool SolveGauss(LeastSquares& ls);
 
 }  // namespace aprox

@@ -1,0 +1,64 @@
+// The control panel as every run starts: the texts of its edits, the spin
+// values, the sample table and the ticked layers. The panel is built with
+// them, the start-up command takes its graph window from them, and a run
+// without a file starts from them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "commands/panel_inputs.h"
+
+namespace aprox::startup {
+
+inline constexpr const char* kFormula = "1.00*x^2-0.02*x+1.00";
+inline constexpr const char* kDomainFrom = "-3";
+inline constexpr const char* kDomainTo = "3";
+inline constexpr const char* kWindowX1 = "-3";
+inline constexpr const char* kWindowX2 = "3";
+inline constexpr const char* kWindowY1 = "-1";
+inline constexpr const char* kWindowY2 = "6";
+
+inline constexpr std::int32_t kPointCount = 5;  // SpinEdit1
+inline constexpr std::int32_t kDegree = 2;      // SpinEdit2
+
+struct SampleCell {
+  const char* x;
+  const char* y;
+};
+
+// Column 0 of the table holds the row labels, columns 1..5 the points.
+inline constexpr SampleCell kRowLabels{"x(i)", "y(i)"};
+inline constexpr std::array<SampleCell, kPointCount> kSampleTable{{
+    {"-2", "5.1"}, {"-1", "1.9"}, {"0", "1.1"}, {"1", "2.1"}, {"2", "4.9"}}};
+
+inline constexpr bool kMouseMode = false;
+inline constexpr bool kDrawPoints = true;    // CheckBox1
+inline constexpr bool kDrawFunction = true;  // CheckBox2
+inline constexpr bool kDrawFit = false;      // CheckBox3
+
+}  // namespace aprox::startup
+
+namespace aprox {
+
+// The inputs a press of "Konstrukce" reads right after start-up.
+inline PanelInputs StartUpInputs() {
+  PanelInputs in;
+  in.Edit1 = startup::kFormula;
+  in.EditDX1 = startup::kDomainFrom;
+  in.EditDX2 = startup::kDomainTo;
+  in.EditX1 = startup::kWindowX1;
+  in.EditX2 = startup::kWindowX2;
+  in.EditY1 = startup::kWindowY1;
+  in.EditY2 = startup::kWindowY2;
+  in.MouseMode = startup::kMouseMode;
+  in.SpinEdit1 = startup::kPointCount;
+  in.SpinEdit2 = startup::kDegree;
+  for (const startup::SampleCell& cell : startup::kSampleTable) in.Table.push_back({cell.x, cell.y});
+  in.CheckBox1 = startup::kDrawPoints;
+  in.CheckBox2 = startup::kDrawFunction;
+  in.CheckBox3 = startup::kDrawFit;
+  return in;
+}
+
+}  // namespace aprox
