@@ -15,6 +15,7 @@ using testing_support::ColorNear;
 using testing_support::CountColor;
 using testing_support::CountColorInRow;
 using testing_support::OnlyAxesOnWhite;
+using testing_support::SameBytes;
 using testing_support::StartedProgram;
 
 constexpr double kUntouched = 1e300;
@@ -90,6 +91,34 @@ TEST_F(Construct, TableIsReadIntoPointsWithoutCountingThem) {
   EXPECT_EQ(state.Points[2].y, 0);
   EXPECT_EQ(state.Points[4].y, 4.9);
   EXPECT_EQ(state.PointCount, 0);
+}
+
+TEST_F(Construct, DecimalCommaReadsLikeAPointInEveryNumber) {
+  inputs.CheckBox3 = true;
+  const auto press = [this](const char* separator) {
+    const auto number = [separator](const char* whole, const char* fraction) {
+      return std::string(whole) + separator + fraction;
+    };
+    inputs.Table[1] = {number("-1", "5"), number("2", "25")};
+    inputs.EditX1 = number("-3", "5");
+    inputs.EditX2 = number("3", "5");
+    inputs.EditY1 = number("-1", "5");
+    inputs.EditY2 = number("6", "5");
+    inputs.EditDX1 = number("-2", "5");
+    inputs.EditDX2 = number("2", "5");
+    EXPECT_EQ(Press(), "");
+  };
+  press(".");
+  const Surface withPoints = state.Image;
+  press(",");
+  EXPECT_TRUE(SameBytes(state.Image, withPoints));
+  EXPECT_EQ(state.GraphX1, -3.5);
+  EXPECT_EQ(state.GraphX2, 3.5);
+  EXPECT_EQ(state.GraphY1, -1.5);
+  EXPECT_EQ(state.GraphY2, 6.5);
+  EXPECT_EQ(state.Points[1].x, -1.5);
+  EXPECT_EQ(state.Points[1].y, 2.25);
+  EXPECT_EQ(state.CurveBuf[0].x, -2.5);
 }
 
 // The fitted polynomial of the sample table, ticked alone with the markers.

@@ -31,7 +31,17 @@ const Case kCases[] = {
     {"Exponent", "1e3", 1000},
     {"ExponentUpperCase", "2.5E-2", 0.025},
     {"ExponentWithPlus", "-1.5e+2", -150},
-    {"CommaIsNotAPoint", "1,5", 1},
+    {"Comma", "1,5", 1.5},
+    {"NegativeComma", "-0,25", -0.25},
+    {"LeadingComma", ",5", 0.5},
+    {"TrailingComma", "5,", 5},
+    {"CommaAndExponent", "1,5e2", 150},
+    {"CommaIsDecimal", "1,000", 1},
+    {"SecondComma", "1,5,3", 1.5},
+    {"PointThenComma", "1.5,3", 1.5},
+    {"CommaThenPoint", "1,5.3", 1.5},
+    {"LoneComma", ",", 0},
+    {"SpaceInsideTheNumber", "1 000", 1},
     {"NotANumber", "abc", 0},
     {"TrailingText", "12abc", 12},
     {"TrailingSpace", "3 ", 3},
@@ -61,13 +71,15 @@ class TextToRealCase : public testing::TestWithParam<Case> {};
 TEST_P(TextToRealCase, GivesTheValueOfTheLeadingNumber) {
   const Case& c = GetParam();
   EXPECT_EQ(TextToReal(c.text), c.expected) << '"' << c.text << '"';
+  // The leading number alone reads as the whole text does.
+  EXPECT_EQ(TextToReal(LeadingNumber(c.text)), c.expected) << '"' << c.text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TextToRealCase, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 const char* const kOverflowing[] = {
-    "1e400", "-1e400", "1.7976931348623159e308", "100000e304", "1e99999999999999999999", "  +2e308xyz",
+    "1e400", "-1e400", "1.7976931348623159e308", "100000e304", "1e99999999999999999999", "  +2e308xyz", "1,8e308",
 };
 
 TEST(TextToReal, NumberBeyondTheRangeOfARealIsAnOverflow) {
@@ -93,10 +105,59 @@ TEST(TextToReal, DoesNotDependOnTheProcessLocale) {
   if (chosen == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
   const double point = TextToReal("1.5");
   const double comma = TextToReal("1,5");
+  const double both = TextToReal("1,5.3");
   std::setlocale(LC_ALL, previous.c_str());
   EXPECT_EQ(point, 1.5) << chosen;
-  EXPECT_EQ(comma, 1) << chosen;
+  EXPECT_EQ(comma, 1.5) << chosen;
+  EXPECT_EQ(both, 1.5) << chosen;
 }
+
+struct WholeCase {
+  const char* name;
+  const char* text;
+  bool whole;
+  const char* leading;  // the part that is read
+};
+
+const WholeCase kWholeCases[] = {
+    {"Empty", "", true, ""},
+    {"OnlySpaces", "   ", true, ""},
+    {"Integer", "42", true, "42"},
+    {"SpacesAround", "  -2.5  ", true, "-2.5"},
+    {"Comma", "1,5", true, "1,5"},
+    {"NegativeComma", "-0,25", true, "-0,25"},
+    {"TrailingSeparator", "5,", true, "5,"},
+    {"LeadingSeparator", ".5", true, ".5"},
+    {"Exponent", "-1.5E+2", true, "-1.5E+2"},
+    {"BeyondTheRange", "1e400", true, "1e400"},
+    {"TrailingText", "12abc", false, "12"},
+    {"SecondPoint", "1.2.3", false, "1.2"},
+    {"SecondComma", "1,5,3", false, "1,5"},
+    {"PointAndComma", "1.5,3", false, "1.5"},
+    {"ExponentWithoutDigits", "1e", false, "1"},
+    {"ExponentSignWithoutDigits", "2e-", false, "2"},
+    {"LoneMinus", "-", false, ""},
+    {"LonePlus", "+", false, ""},
+    {"LonePoint", ".", false, ""},
+    {"LoneComma", ",", false, ""},
+    {"Letters", "abc", false, ""},
+    {"SpaceInsideTheNumber", "1 000", false, "1"},
+    {"Tab", "\t1", false, ""},
+    {"SignThenSpace", "- 1", false, ""},
+    {"Infinity", "inf", false, ""},
+    {"Hex", "0x10", false, "0"},
+};
+
+class WholeNumberCase : public testing::TestWithParam<WholeCase> {};
+
+TEST_P(WholeNumberCase, TellsWhetherTheWholeTextIsRead) {
+  const WholeCase& c = GetParam();
+  EXPECT_EQ(IsWholeNumber(c.text), c.whole) << '"' << c.text << '"';
+  EXPECT_EQ(LeadingNumber(c.text), c.leading) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, WholeNumberCase, testing::ValuesIn(kWholeCases),
+                         [](const testing::TestParamInfo<WholeCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace aprox

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <string>
 #include <system_error>
 
 #include "base/arith_fault.h"
@@ -11,14 +12,18 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsSeparator(char c) { return c == '.' || c == ','; }
+
 // The longest leading number of a text:
-//   number   = spaces* sign? mantissa exponent?
-//   mantissa = digits ("." digits?)? | "." digits
-//   exponent = ("e" | "E") sign? digits
+//   number    = spaces* sign? mantissa exponent?
+//   mantissa  = digits (separator digits?)? | separator digits
+//   separator = "." | ","
+//   exponent  = ("e" | "E") sign? digits
 // An exponent without digits is not part of the number.
 struct NumberSpan {
   bool found = false;
   bool negative = false;
+  std::size_t number_begin = 0;    // the sign, or the mantissa when there is none
   std::size_t mantissa_begin = 0;  // first character after the sign
   std::size_t end = 0;             // one past the number
   std::size_t exponent_begin = 0;  // the "e", or end when there is none
@@ -28,6 +33,7 @@ NumberSpan ScanNumber(std::string_view text) {
   NumberSpan span;
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
+  span.number_begin = i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     span.negative = text[i] == '-';
     ++i;
@@ -35,7 +41,7 @@ NumberSpan ScanNumber(std::string_view text) {
   span.mantissa_begin = i;
   std::size_t digits = 0;
   while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
+  if (i < text.size() && IsSeparator(text[i])) {
     std::size_t j = i + 1;
     std::size_t fraction = 0;
     while (j < text.size() && IsDigit(text[j])) ++j, ++fraction;
@@ -72,11 +78,11 @@ long DecimalOrder(std::string_view mantissa, std::string_view exponent) {
   }
   if (exp_negative) exp = -exp;
 
-  const std::size_t point = mantissa.find('.');
+  const std::size_t point = mantissa.find_first_of(".,");
   const std::size_t int_digits = point == std::string_view::npos ? mantissa.size() : point;
   for (std::size_t k = 0; k < mantissa.size(); ++k) {
     const char c = mantissa[k];
-    if (c == '.' || c == '0') continue;
+    if (IsSeparator(c) || c == '0') continue;
     if (k < int_digits) return exp + static_cast<long>(int_digits - 1 - k);
     return exp - static_cast<long>(k - int_digits);
   }
@@ -89,12 +95,16 @@ double TextToReal(std::string_view text) {
   const NumberSpan span = ScanNumber(text);
   if (!span.found) return 0;
 
-  const char* first = text.data() + span.mantissa_begin;
-  const char* last = text.data() + span.end;
+  // The conversion knows only the decimal point.
+  std::string number(text.substr(span.mantissa_begin, span.end - span.mantissa_begin));
+  const std::size_t comma = number.find(',');
+  if (comma != std::string::npos) number[comma] = '.';
+
   double value = 0;
-  const std::from_chars_result result = std::from_chars(first, last, value, std::chars_format::general);
+  const std::from_chars_result result =
+      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
-    const std::string_view mantissa(first, span.exponent_begin - span.mantissa_begin);
+    const std::string_view mantissa = text.substr(span.mantissa_begin, span.exponent_begin - span.mantissa_begin);
     const std::string_view exponent =
         span.end > span.exponent_begin ? text.substr(span.exponent_begin + 1, span.end - span.exponent_begin - 1)
                                        : std::string_view{};
@@ -102,6 +112,17 @@ double TextToReal(std::string_view text) {
     value = 0;  // below the smallest denormal
   }
   return span.negative ? -value : value;
+}
+
+std::string_view LeadingNumber(std::string_view text) {
+  const NumberSpan span = ScanNumber(text);
+  return span.found ? text.substr(span.number_begin, span.end - span.number_begin) : std::string_view{};
+}
+
+bool IsWholeNumber(std::string_view text) {
+  const NumberSpan span = ScanNumber(text);
+  if (!span.found) return span.number_begin == text.size();  // blank, read as 0
+  return text.find_first_not_of(' ', span.end) == std::string_view::npos;
 }
 
 }  // namespace aprox
