@@ -1,10 +1,27 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "panel_layout.h"
 
 namespace aprox {
+
+namespace {
+
+// The toolkit's Czech translation from its installed translations; without
+// it the toolkit's texts stay in English.
+void LoadToolkitCzech() {
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
 
 void PrepareApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
@@ -12,6 +29,7 @@ void PrepareApplication() {
   // Ties the windows to the installed desktop entry (its icon and name in
   // the task bar of a desktop that matches windows by it).
   QGuiApplication::setDesktopFileName(QStringLiteral("aproximace"));
+  LoadToolkitCzech();
 }
 
 }  // namespace aprox

@@ -14,6 +14,8 @@
 #include "control_help.h"
 #include "commands/commands.h"
 #include "draw2d.h"
+#include "enter_clicks.h"
+#include "number_marks.h"
 #include "panel_layout.h"
 #include "run_command.h"
 #include "spin_edit.h"
@@ -93,6 +95,8 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   setAutoFillBackground(true);
   BuildControls();
   help::ApplyPanelHelp(this);
+  for (QLineEdit* edit : {EditDX1, EditDX2, EditX1, EditX2, EditY1, EditY2}) MarkNotANumber(edit);
+  for (QPushButton* button : {Button1, Button2, Button3}) ClickOnEnter(button);
   resize(layout::kPanelClientWidth, layout::kPanelClientHeight);
   move(layout::kPanelLeft, layout::kPanelTop);
 

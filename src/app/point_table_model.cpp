@@ -1,6 +1,9 @@
 #include "point_table_model.h"
 
+#include <QBrush>
 #include <algorithm>
+
+#include "number_marks.h"
 
 namespace aprox {
 
@@ -16,10 +19,26 @@ bool PointTableModel::Stored(int column, int row) const {
 }
 
 QVariant PointTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.column() >= colCount_ || (role != Qt::DisplayRole && role != Qt::EditRole)) {
-    return {};
+  if (!index.isValid() || index.column() >= colCount_) return {};
+  const QString text = Cell(index.column(), index.row());
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return text;
+    case Qt::ForegroundRole:
+    case Qt::AccessibleDescriptionRole:
+    case Qt::ToolTipRole: {
+      // Column 0 holds the row labels, which are never read as numbers,
+      // even once it is no longer fixed.
+      if (index.column() == 0 || index.column() < fixedCols_) return {};
+      const QString note = NotANumberNote(text);
+      if (note.isEmpty()) return {};
+      if (role == Qt::ForegroundRole) return QBrush(NotANumberColor());
+      return note;
+    }
+    default:
+      return {};
   }
-  return Cell(index.column(), index.row());
 }
 
 bool PointTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {

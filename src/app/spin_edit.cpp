@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <charconv>
 
@@ -34,6 +37,8 @@ bool ReadWholeNumber(const QString& text, int& value) {
 TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
     : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  // A wheel turn over the field neither steps it nor gives it the focus.
+  setFocusPolicy(Qt::StrongFocus);
   connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Change);
 }
 
@@ -104,6 +109,19 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   const int value = Value();
   if (leftForAnotherControl && Bounded(value) != value) SetValue(value);
   QAbstractSpinBox::focusOutEvent(event);
+}
+
+void TSpinEdit::wheelEvent(QWheelEvent* event) { event->ignore(); }
+
+void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
+  // The text field's own menu, without the entries that step the value.
+  const QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+  if (!menu) return;
+  const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                 : mapToGlobal(QPoint(width() / 2, height() / 2));
+  menu->exec(at);
+  delete menu;
+  event->accept();
 }
 
 }  // namespace aprox

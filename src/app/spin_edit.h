@@ -1,7 +1,8 @@
 // An integer field with up and down arrows whose value is whatever its text
 // says. The text may leave the range while it is typed; it is pulled back
 // into the range only when the focus moves to another control or an arrow
-// steps it.
+// steps it. Only the arrows step it: not the mouse wheel, which would change
+// the point count when the user scrolls past, nor the context menu.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -36,6 +37,8 @@ class TSpinEdit : public QAbstractSpinBox {
   StepEnabled stepEnabled() const override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   int Bounded(long long value) const;
