@@ -1,0 +1,242 @@
+// Numbers typed into the panel: a decimal comma reads like a decimal point,
+// and a cell or number edit whose text is not wholly a number is shown in
+// red and says why, while "Konstrukce" reads it as before, without a word.
+#include <QAccessible>
+#include <QApplication>
+#include <QBrush>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstring>
+
+#include "number_marks.h"
+#include "program_fixture.h"
+#include "spin_edit.h"
+#include "string_grid.h"
+
+namespace aprox::test {
+
+namespace {
+
+// The edits read as numbers; Edit1, the formula, is not one of them.
+const char* const kNumberEdits[] = {"EditDX1", "EditDX2", "EditX1", "EditX2", "EditY1", "EditY2"};
+
+void TypeOver(QLineEdit* edit, const QString& text) {
+  QTest::mouseClick(edit, Qt::LeftButton);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+// Types text over a cell and leaves it with Tab. The cell is made current by
+// a click from the other row: a click on the current cell would open its
+// editor only after a delay.
+void TypeIntoCell(TStringGrid* grid, int column, int row, const QString& text) {
+  const auto click = [grid](int atColumn, int atRow) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(atRow, atColumn)).center());
+  };
+  click(column, 1 - row);
+  click(column, row);
+  for (const QChar c : text) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+// Pixels of a grab that are red: the marked text, antialiased edges too.
+// Ordinary text is grey on white, a selection blue.
+int MarkPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      count += pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
+    }
+  }
+  return count;
+}
+
+QString AccessibleDescription(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+QString CellDescription(TStringGrid* grid, int column, int row) {
+  QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row, column);
+  return cell ? cell->text(QAccessible::Description) : QStringLiteral("no cell");
+}
+
+bool SameSurface(const Surface& a, const Surface& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::memcmp(a.Bits(), b.Bits(), static_cast<std::size_t>(a.BytesPerLine()) * a.Height()) == 0;
+}
+
+const QString kNoteStart = QStringLiteral("Toto není číslo: Konstrukce z něj přečte ");
+
+void AddTextRows() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("note");
+  const auto onlyPart = [](const char* read) { return kNoteStart + QStringLiteral("jen „%1“.").arg(read); };
+  QTest::newRow("trailing letters") << "12abc" << onlyPart("12");
+  QTest::newRow("second point") << "1.2.3" << onlyPart("1.2");
+  QTest::newRow("second comma") << "3,5,1" << onlyPart("3,5");
+  QTest::newRow("exponent without digits") << "1e" << onlyPart("1");
+  QTest::newRow("space inside") << "1 000" << onlyPart("1");
+  QTest::newRow("lone minus") << "-" << kNoteStart + QStringLiteral("0.");
+  QTest::newRow("letters") << "abc" << kNoteStart + QStringLiteral("0.");
+  QTest::newRow("decimal comma") << "1,5" << QString();
+  QTest::newRow("negative decimal comma") << "-0,25" << QString();
+  QTest::newRow("exponent") << "2.5E-2" << QString();
+  QTest::newRow("spaces around") << " 7 " << QString();
+  QTest::newRow("empty") << "" << QString();
+}
+
+}  // namespace
+
+class TypedNumbersTest : public ProgramTest {
+  Q_OBJECT
+
+ private slots:
+  void editShowsTextsThatAreNotNumbers_data();
+  void editShowsTextsThatAreNotNumbers();
+  void formulaAndSpinEditsAreNotMarked();
+  void cellShowsTextsThatAreNotNumbers_data();
+  void cellShowsTextsThatAreNotNumbers();
+  void labelsAndEmptyCellsAreNotMarked();
+  void konstrukceReadsTheTypedTexts_data();
+  void konstrukceReadsTheTypedTexts();
+};
+
+void TypedNumbersTest::editShowsTextsThatAreNotNumbers_data() { AddTextRows(); }
+
+void TypedNumbersTest::editShowsTextsThatAreNotNumbers() {
+  QFETCH(QString, text);
+  QFETCH(QString, note);
+  for (const char* name : kNumberEdits) {
+    auto* edit = Panel().findChild<QLineEdit*>(name);
+    QVERIFY(edit);
+    const QString description = edit->accessibleDescription();
+    const QString toolTip = edit->toolTip();
+    const QString marked = note.isEmpty() ? QString() : note + u'\n';
+
+    TypeOver(edit, text);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->palette().color(QPalette::Text) == NotANumberColor(), !note.isEmpty());
+    QCOMPARE(MarkPixels(edit->grab().toImage()) > 0, !note.isEmpty());
+    QCOMPARE(AccessibleDescription(edit), marked + description);
+    QCOMPARE(edit->toolTip(), marked + toolTip);
+
+    // A number again: the ordinary look and help come back.
+    TypeOver(edit, QStringLiteral("2"));
+    QVERIFY(edit->palette().color(QPalette::Text) != NotANumberColor());
+    QCOMPARE(MarkPixels(edit->grab().toImage()), 0);
+    QCOMPARE(AccessibleDescription(edit), description);
+    QCOMPARE(edit->toolTip(), toolTip);
+  }
+}
+
+void TypedNumbersTest::formulaAndSpinEditsAreNotMarked() {
+  const QString description = Panel().Edit1->accessibleDescription();
+  TypeOver(Panel().Edit1, QStringLiteral("1.2.3x"));
+  QVERIFY(Panel().Edit1->palette().color(QPalette::Text) != NotANumberColor());
+  QCOMPARE(Panel().Edit1->accessibleDescription(), description);
+  for (TSpinEdit* spin : {Panel().SpinEdit1, Panel().SpinEdit2}) {
+    QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, spin->height() / 2));
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(spin, QStringLiteral("1.5"));
+    QCOMPARE(MarkPixels(spin->grab().toImage()), 0);
+  }
+}
+
+void TypedNumbersTest::cellShowsTextsThatAreNotNumbers_data() { AddTextRows(); }
+
+void TypedNumbersTest::cellShowsTextsThatAreNotNumbers() {
+  QFETCH(QString, text);
+  QFETCH(QString, note);
+  TStringGrid* grid = Panel().StringGrid1;
+  for (const auto& [column, row] : {std::pair{2, 1}, std::pair{4, 0}}) {
+    const QModelIndex cell = grid->model()->index(row, column);
+    if (text.isEmpty()) {
+      grid->SetCells(column, row, text);  // typing cannot open an editor with nothing
+    } else {
+      TypeIntoCell(grid, column, row, text);
+    }
+    QCOMPARE(grid->Cells(column, row), text);
+    QVERIFY(grid->currentIndex() != cell);
+    const QVariant foreground = cell.data(Qt::ForegroundRole);
+    QCOMPARE(foreground.isValid(), !note.isEmpty());
+    if (foreground.isValid()) QCOMPARE(foreground.value<QBrush>().color(), NotANumberColor());
+    QCOMPARE(MarkPixels(grid->viewport()->grab(grid->visualRect(cell)).toImage()) > 0, !note.isEmpty());
+    QCOMPARE(CellDescription(grid, column, row), note);
+    QCOMPARE(cell.data(Qt::ToolTipRole).toString(), note);
+
+    TypeIntoCell(grid, column, row, QStringLiteral("0,5"));
+    QVERIFY(!cell.data(Qt::ForegroundRole).isValid());
+    QCOMPARE(MarkPixels(grid->viewport()->grab(grid->visualRect(cell)).toImage()), 0);
+    QCOMPARE(CellDescription(grid, column, row), QString());
+  }
+}
+
+void TypedNumbersTest::labelsAndEmptyCellsAreNotMarked() {
+  TStringGrid* grid = Panel().StringGrid1;
+  TSpinEdit* spin = Panel().SpinEdit1;
+  const auto anyMarked = [grid] {
+    for (int column = 0; column < grid->ColCount(); ++column) {
+      for (int row = 0; row < 2; ++row) {
+        if (grid->model()->index(row, column).data(Qt::ForegroundRole).isValid()) return true;
+      }
+    }
+    return MarkPixels(grid->grab().toImage()) > 0;
+  };
+  QVERIFY(!anyMarked());
+  // Seven points: the seventh column is empty, read as 0.
+  QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, spin->height() / 2));
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, QStringLiteral("7"));
+  QCOMPARE(grid->ColCount(), 8);
+  QVERIFY(!anyMarked());
+  // The label column, once no longer fixed, still holds labels, not numbers.
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, QStringLiteral("0"));
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, QStringLiteral("5"));
+  QCOMPARE(grid->FixedCols(), 0);
+  QCOMPARE(grid->Cells(0, 0), QStringLiteral("x(i)"));
+  QVERIFY(!anyMarked());
+}
+
+void TypedNumbersTest::konstrukceReadsTheTypedTexts_data() {
+  QTest::addColumn<QStringList>("typed");  // x of the first point, then x2, y2 and the upper end of D(f)
+  QTest::addColumn<QStringList>("plain");  // the same numbers as the program has always read them
+  QTest::addColumn<bool>("marked");
+  QTest::newRow("decimal commas") << QStringList{"-1,5", "3,5", "6,5", "2,5"} << QStringList{"-1.5", "3.5", "6.5", "2.5"}
+                                  << false;
+  QTest::newRow("not wholly numbers") << QStringList{"-1.5.5", "3e", "6x", "2,5,"}
+                                      << QStringList{"-1.5", "3", "6", "2.5"} << true;
+}
+
+void TypedNumbersTest::konstrukceReadsTheTypedTexts() {
+  QFETCH(QStringList, typed);
+  QFETCH(QStringList, plain);
+  QFETCH(bool, marked);
+  QLineEdit* edits[] = {Panel().EditX2, Panel().EditY2, Panel().EditDX2};
+  const auto press = [&](const QStringList& texts) {
+    TypeIntoCell(Panel().StringGrid1, 1, 0, texts[0]);
+    for (int i = 0; i < 3; ++i) TypeOver(edits[i], texts[i + 1]);
+    BoxCatcher boxes;
+    QTest::mouseClick(Panel().Button3, Qt::LeftButton);
+    QVERIFY(boxes.Seen().empty());
+  };
+  press(plain);
+  const Surface expected = State().Image;
+  press(typed);
+  QCOMPARE(Panel().StringGrid1->model()->index(0, 1).data(Qt::ForegroundRole).isValid(), marked);
+  for (QLineEdit* edit : edits) QCOMPARE(edit->palette().color(QPalette::Text) == NotANumberColor(), marked);
+  QVERIFY(SameSurface(State().Image, expected));
+  QVERIFY(ShowsSurface(*Plot().Image1, State().Image));
+  QCOMPARE(State().Points[0].x, -1.5);
+  QCOMPARE(State().GraphX2, plain[1].toDouble());
+  QCOMPARE(State().GraphY2, plain[2].toDouble());
+}
+
+}  // namespace aprox::test
+
+QTEST_MAIN(aprox::test::TypedNumbersTest)
+#include "typed_numbers_test.moc"
