@@ -45,7 +45,8 @@ inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHe
    "(body, funkci, polynom)."},
   {"StringGrid1", "Tabulka bodů",
    "Tabulka bodů: v řádku x(i) jsou souřadnice x, v řádku y(i) souřadnice y.\n"
-   "Desetinná čísla pište s tečkou, ne s čárkou."},
+   "Desetinná čísla pište s tečkou nebo s čárkou (1.5 i 1,5).\n"
+   "Text, který není číslo, je červený; Konstrukce z něj přečte jen číslo na začátku."},
   {"Edit1", "Funkce f(x)",
    "Předpis funkce f(x); její graf se kreslí červeně v definičním oboru D(f).\n"
    "Operátory: + - * / ^ a závorky ( ).\n"
@@ -58,13 +59,13 @@ inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHe
    "Bez mezer; na velikosti písmen nezáleží.\n"
    "Příklad: 0.5*X^2-SIN(2*X)+SQRT(ABS(X))"},
   {"EditDX1", "D(f) od", "Dolní mez definičního oboru D(f): od tohoto x se kreslí graf funkce. "
-                         "Desetinná čísla pište s tečkou."},
+                         "Desetinná čísla pište s tečkou nebo s čárkou."},
   {"EditDX2", "D(f) do", "Horní mez definičního oboru D(f): do tohoto x se kreslí graf funkce. "
-                         "Desetinná čísla pište s tečkou."},
-  {"EditX1", "x1, levý okraj grafu", "Levý okraj grafu x1. Desetinná čísla pište s tečkou."},
-  {"EditX2", "x2, pravý okraj grafu", "Pravý okraj grafu x2. Desetinná čísla pište s tečkou."},
-  {"EditY1", "y1, dolní okraj grafu", "Dolní okraj grafu y1. Desetinná čísla pište s tečkou."},
-  {"EditY2", "y2, horní okraj grafu", "Horní okraj grafu y2. Desetinná čísla pište s tečkou."},
+                         "Desetinná čísla pište s tečkou nebo s čárkou."},
+  {"EditX1", "x1, levý okraj grafu", "Levý okraj grafu x1. Desetinná čísla pište s tečkou nebo s čárkou."},
+  {"EditX2", "x2, pravý okraj grafu", "Pravý okraj grafu x2. Desetinná čísla pište s tečkou nebo s čárkou."},
+  {"EditY1", "y1, dolní okraj grafu", "Dolní okraj grafu y1. Desetinná čísla pište s tečkou nebo s čárkou."},
+  {"EditY2", "y2, horní okraj grafu", "Horní okraj grafu y2. Desetinná čísla pište s tečkou nebo s čárkou."},
   {"RadioButton1", "Body zadány tabulkou", "Konstrukce vezme body z tabulky nahoře."},
   {"RadioButton2", "Body zadány myší",
    "Body se zadávají kliknutím do grafu (kterýmkoli tlačítkem myši) a Konstrukce vezme tyto body. "
