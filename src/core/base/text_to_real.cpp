@@ -95,10 +95,15 @@ double TextToReal(std::string_view text) {
   const NumberSpan span = ScanNumber(text);
   if (!span.found) return 0;
 
-  // The conversion knows only the decimal point.
-  std::string number(text.substr(span.mantissa_begin, span.end - span.mantissa_begin));
-  const std::size_t comma = number.find(',');
-  if (comma != std::string::npos) number[comma] = '.';
+  // The conversion knows only the decimal point: a decimal comma is read
+  // from a copy that has a point in its place.
+  std::string_view number = text.substr(span.mantissa_begin, span.end - span.mantissa_begin);
+  std::string with_point;
+  if (const std::size_t comma = number.find(','); comma != std::string_view::npos) {
+    with_point = number;
+    with_point[comma] = '.';
+    number = with_point;
+  }
 
   double value = 0;
   const std::from_chars_result result =
