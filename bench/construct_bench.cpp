@@ -17,31 +17,27 @@ aprox::PanelInputs StartUpInputs() {
   return in;
 }
 
-void BM_ConstructAllLayers(benchmark::State& bench) {
+// Presses "Konstrukce" with the inputs again and again.
+void PressRepeatedly(benchmark::State& bench, const aprox::PanelInputs& inputs) {
   aprox::ProgramState state;
   aprox::SetDraw2D(state);
-  const aprox::PanelInputs inputs = StartUpInputs();
   for (auto _ : bench) {
     std::string message = aprox::Interpolation(state, inputs);
     benchmark::DoNotOptimize(message);
     if (!message.empty()) bench.SkipWithError(message.c_str());
   }
 }
+
+void BM_ConstructAllLayers(benchmark::State& bench) { PressRepeatedly(bench, StartUpInputs()); }
 BENCHMARK(BM_ConstructAllLayers)->Unit(benchmark::kMicrosecond);
 
 // The same press with the residual segments drawn: what the switch of the
 // result window adds. With it off (above) the press does nothing more than
 // before the window existed; its numbers are computed only while it is shown.
 void BM_ConstructAllLayersWithResiduals(benchmark::State& bench) {
-  aprox::ProgramState state;
-  aprox::SetDraw2D(state);
   aprox::PanelInputs inputs = StartUpInputs();
   inputs.DrawResiduals = true;
-  for (auto _ : bench) {
-    std::string message = aprox::Interpolation(state, inputs);
-    benchmark::DoNotOptimize(message);
-    if (!message.empty()) bench.SkipWithError(message.c_str());
-  }
+  PressRepeatedly(bench, inputs);
 }
 BENCHMARK(BM_ConstructAllLayersWithResiduals)->Unit(benchmark::kMicrosecond);
 

@@ -29,26 +29,6 @@ namespace aprox::test {
 
 namespace {
 
-int CountColor(const Surface& surface, Rgb color) {
-  int count = 0;
-  for (int row = 0; row < surface.Height(); ++row) {
-    for (int column = 0; column < surface.Width(); ++column) count += surface.Pixel(column, row) == color;
-  }
-  return count;
-}
-
-void SetEdit(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void SetSpinEdit(TSpinEdit* spin, const QString& text) {
-  QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, 11));
-  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(spin, text);
-}
-
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
