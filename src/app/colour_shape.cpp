@@ -14,10 +14,6 @@ void TShape::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-}  // namespace aprox
-
-namespace aprox {
-
 void TShape::mouseDoubleClickEvent(QMouseEvent* event) {
   event->accept();
   emit DoubleClicked();

@@ -22,8 +22,9 @@ void ReadTable(ProgramState& state, const PanelInputs& inputs, std::int32_t n) {
 
 // Every input is read anew and the picture redrawn from nothing: the axes of
 // the graph window, then the ticked layers in a fixed order (points, fitted
-// polynomial with its residuals when asked for, function). The graph window is stored bound by bound, so a
-// fault in a later edit leaves the earlier bounds set.
+// polynomial with its residuals when asked for, function). The graph window
+// is stored bound by bound, so a fault in a later edit leaves the earlier
+// bounds set.
 std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
   state.FitDrawnByLastPress = false;
   state.Image.FillImage(kWhite);
