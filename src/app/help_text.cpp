@@ -13,7 +13,10 @@ namespace {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString Escaped(std::string_view text) { return Text(text).toHtmlEscaped(); }
+// Escaped for rich text, its line breaks kept, as the tooltips show them.
+QString Escaped(std::string_view text) {
+  return Text(text).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+}
 
 // A message the program shows, and what the user can do about it.
 struct MessageHelp {
