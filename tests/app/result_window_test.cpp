@@ -255,7 +255,9 @@ void ResultWindowTest::f1OpensTheHelp() {
   QVERIFY(text.contains(Q(kBadNumber)));
   for (std::string_view message : kEvaluationErrorTexts) QVERIFY(text.contains(Q(message)));
   QVERIFY(text.contains(QStringLiteral("Floating point overflow.")));
-  QVERIFY(text.contains(Q(help::kPanelHelp[0].description)));  // the same text as the tooltips
+  // The same text as the tooltips.
+  QVERIFY(text.contains(Panel().Button3->toolTip()));
+  QVERIFY(text.contains(Panel().Shape3->toolTip()));
   QVERIFY(help->HelpText->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
