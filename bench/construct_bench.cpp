@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "commands/commands.h"
+#include "commands/fit_result.h"
 #include "commands/layers.h"
 #include "commands/startup_inputs.h"
 
@@ -16,17 +17,41 @@ aprox::PanelInputs StartUpInputs() {
   return in;
 }
 
-void BM_ConstructAllLayers(benchmark::State& bench) {
+// Presses "Konstrukce" with the inputs again and again.
+void PressRepeatedly(benchmark::State& bench, const aprox::PanelInputs& inputs) {
   aprox::ProgramState state;
   aprox::SetDraw2D(state);
-  const aprox::PanelInputs inputs = StartUpInputs();
   for (auto _ : bench) {
     std::string message = aprox::Interpolation(state, inputs);
     benchmark::DoNotOptimize(message);
     if (!message.empty()) bench.SkipWithError(message.c_str());
   }
 }
+
+void BM_ConstructAllLayers(benchmark::State& bench) { PressRepeatedly(bench, StartUpInputs()); }
 BENCHMARK(BM_ConstructAllLayers)->Unit(benchmark::kMicrosecond);
+
+// The same press with the residual segments drawn: what the switch of the
+// result window adds. With it off (above) the press does nothing more than
+// before the window existed; its numbers are computed only while it is shown.
+void BM_ConstructAllLayersWithResiduals(benchmark::State& bench) {
+  aprox::PanelInputs inputs = StartUpInputs();
+  inputs.DrawResiduals = true;
+  PressRepeatedly(bench, inputs);
+}
+BENCHMARK(BM_ConstructAllLayersWithResiduals)->Unit(benchmark::kMicrosecond);
+
+// What the open result window adds to a press: the sheet of the last fit.
+void BM_ResultSheetOfTheSampleTable(benchmark::State& bench) {
+  aprox::ProgramState state;
+  aprox::SetDraw2D(state);
+  if (!aprox::Interpolation(state, StartUpInputs()).empty()) bench.SkipWithError("press failed");
+  for (auto _ : bench) {
+    aprox::FitSheet sheet = aprox::ResultSheet(state);
+    benchmark::DoNotOptimize(sheet);
+  }
+}
+BENCHMARK(BM_ResultSheetOfTheSampleTable)->Unit(benchmark::kMicrosecond);
 
 // 15 points, degree 10: normal equations, solution, 201 samples, the curve.
 void BM_FitLayer15Points10thDegree(benchmark::State& bench) {

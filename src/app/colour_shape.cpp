@@ -1,5 +1,6 @@
 #include "colour_shape.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace aprox {
@@ -11,6 +12,11 @@ void TShape::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), fill_);
   painter.setPen(Qt::black);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TShape::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  emit DoubleClicked();
 }
 
 }  // namespace aprox

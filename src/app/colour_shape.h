@@ -14,8 +14,12 @@ class TShape : public QWidget {
 
   QColor Fill() const { return fill_; }
 
+ signals:
+  void DoubleClicked();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QColor fill_;

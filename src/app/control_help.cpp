@@ -26,17 +26,6 @@ void Describe(QWidget* widget, const ControlHelp& entry, bool withToolTip) {
   if (withToolTip) widget->setToolTip(description);
 }
 
-template <std::size_t N>
-void ApplyHelp(QWidget* window, const ControlHelp& windowHelp, const std::array<ControlHelp, N>& controls,
-               bool withToolTips) {
-  Describe(window, windowHelp, false);
-  for (const ControlHelp& entry : controls) {
-    QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(entry.name));
-    Q_ASSERT(control);
-    if (control) Describe(control, entry, withToolTips);
-  }
-}
-
 // Where a line must break: the last blank within the limit, preferably one
 // before a sign, so that a term of the polynomial stays with its sign.
 qsizetype BreakAt(const QString& line) {
@@ -64,6 +53,16 @@ QString BreakLongLines(const QString& text) {
 }
 
 }  // namespace
+
+void ApplyHelp(QWidget* window, const ControlHelp& windowHelp, std::span<const ControlHelp> controls,
+               bool withToolTips) {
+  Describe(window, windowHelp, false);
+  for (const ControlHelp& entry : controls) {
+    QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(entry.name));
+    Q_ASSERT(control);
+    if (control) Describe(control, entry, withToolTips);
+  }
+}
 
 void ApplyPanelHelp(QWidget* panel) { ApplyHelp(panel, kPanelWindowHelp, kPanelHelp, true); }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,8 @@ inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHe
   {"Label8", "Sestroj", "Které části obrázku nakreslí tlačítko Konstrukce."},
   {"Shape1", "Barva bodů", "Zelená: zadané body, kreslené jako křížky."},
   {"Shape2", "Barva funkce", "Červená: graf zadané funkce f(x)."},
-  {"Shape3", "Barva polynomu", "Modrá: polynom získaný metodou nejmenších čtverců."},
+  {"Shape3", "Barva polynomu",
+   "Modrá: polynom získaný metodou nejmenších čtverců. Dvojklik otevře okno Výsledek aproximace."},
   {"Label9", "stupeň polynomu", "Stupeň aproximačního polynomu, 1 až 10."},
   {"SpinEdit1", "Počet bodů",
    "Počet bodů v tabulce, 2 až 15. Změna přidá nebo skryje sloupce tabulky; "
@@ -105,7 +107,13 @@ static_assert(FollowsLayout(), "every control of the panel has its help, in layo
 inline constexpr std::array<const char*, 2> kFitControls{"CheckBox3", "Shape3"};
 
 // Sets the accessible name and description of the window and of each of
-// its controls; on the control panel the description is also the tooltip.
+// its controls, found by name; with withToolTips the description is also
+// the control's tooltip.
+void ApplyHelp(QWidget* window, const ControlHelp& windowHelp, std::span<const ControlHelp> controls,
+               bool withToolTips);
+
+// ApplyHelp for the two main windows: on the control panel the description
+// is also the tooltip.
 void ApplyPanelHelp(QWidget* panel);
 void ApplyPlotHelp(QWidget* plot);
 

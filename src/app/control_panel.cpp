@@ -11,6 +11,7 @@
 
 #include "app_fonts.h"
 #include "colour_shape.h"
+#include "companion_windows.h"
 #include "control_help.h"
 #include "commands/commands.h"
 #include "draw2d.h"
@@ -107,6 +108,7 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   connect(SpinEdit2, &TSpinEdit::Change, this, &TControl_Panel::SpinEdit1Change);
 
   SetDraw2D();
+  companions_ = std::make_unique<TCompanionWindows>(*this, state_);
 }
 
 TControl_Panel::~TControl_Panel() {
@@ -202,6 +204,7 @@ PanelInputs TControl_Panel::GatherInputs() const {
   inputs.CheckBox1 = CheckBox1->isChecked();
   inputs.CheckBox2 = CheckBox2->isChecked();
   inputs.CheckBox3 = CheckBox3->isChecked();
+  companions_->AddInputs(inputs);
   return inputs;
 }
 
@@ -210,8 +213,11 @@ void TControl_Panel::Interpolation() {
   std::string message;
   RunCommand(this, *draw2D_, [&] { message = aprox::Interpolation(state_, inputs); });
   help::ShowFitSummary(this, FitSummary(state_));
+  companions_->AfterPress();
   if (!message.empty()) ShowMessage(this, QString::fromStdString(message));
 }
+
+void TControl_Panel::ShowResultWindow() { companions_->ShowResultWindow(); }
 
 void TControl_Panel::ClearImage() {
   RunCommand(this, *draw2D_, [this] { aprox::ClearImage(state_); });

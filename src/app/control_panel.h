@@ -17,6 +17,7 @@ class QRadioButton;
 
 namespace aprox {
 
+class TCompanionWindows;
 class TDraw2D;
 class TShape;
 class TSpinEdit;
@@ -62,6 +63,10 @@ class TControl_Panel : public QWidget {
   TSpinEdit* SpinEdit2 = nullptr;
 
   TDraw2D& Draw2D() { return *draw2D_; }
+  // The windows beside the two: "Výsledek aproximace" and the help.
+  TCompanionWindows& Companions() { return *companions_; }
+  // Opens "Výsledek aproximace" (F2), for a menu to call as well.
+  void ShowResultWindow();
 
   // The handlers of the panel's events.
   void SetDraw2D();
@@ -76,6 +81,7 @@ class TControl_Panel : public QWidget {
 
   ProgramState& state_;
   std::unique_ptr<TDraw2D> draw2D_;
+  std::unique_ptr<TCompanionWindows> companions_;
 };
 
 }  // namespace aprox

@@ -36,5 +36,6 @@ inline constexpr Rgb kTableMarkerColor{0, 150, 0};
 inline constexpr Rgb kMouseMarkerColor{0, 200, 0};
 inline constexpr Rgb kFitColor{0, 0, 200};
 inline constexpr Rgb kFunctionColor{150, 0, 0};
+inline constexpr Rgb kResidualColor{255, 128, 0};
 
 }  // namespace aprox

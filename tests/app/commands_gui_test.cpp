@@ -17,23 +17,9 @@ namespace aprox::test {
 
 namespace {
 
-int CountColor(const Surface& surface, Rgb color) {
-  int count = 0;
-  for (int row = 0; row < surface.Height(); ++row) {
-    for (int column = 0; column < surface.Width(); ++column) count += surface.Pixel(column, row) == color;
-  }
-  return count;
-}
-
 std::vector<std::uint8_t> BytesOf(const Surface& surface) {
   const std::uint8_t* bits = surface.Bits();
   return {bits, bits + static_cast<std::size_t>(surface.BytesPerLine()) * static_cast<std::size_t>(surface.Height())};
-}
-
-void SetEdit(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
 }
 
 struct EditText {

@@ -29,18 +29,6 @@ namespace aprox::test {
 
 namespace {
 
-void SetEdit(QLineEdit* edit, const QString& text) {
-  QTest::mouseClick(edit, Qt::LeftButton);
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
-
-void SetSpinEdit(TSpinEdit* spin, const QString& text) {
-  QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, 11));
-  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(spin, text);
-}
-
 // Types a one-character text over a cell of the table. The cell is made
 // current by a click from the other row: a click on the current cell would
 // open its editor only after a delay.
@@ -90,14 +78,6 @@ std::map<int, double> Coefficients(const QString& text) {
     at += match.capturedLength();
   }
   return coeffs;
-}
-
-int CountColor(const Surface& surface, Rgb color) {
-  int count = 0;
-  for (int row = 0; row < surface.Height(); ++row) {
-    for (int column = 0; column < surface.Width(); ++column) count += surface.Pixel(column, row) == color;
-  }
-  return count;
 }
 
 QImage SurfaceImage(const Surface& surface) {

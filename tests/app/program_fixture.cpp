@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include "application.h"
+#include "spin_edit.h"
 
 namespace aprox::test {
 
@@ -84,6 +86,26 @@ bool ShowsSurface(TImage& image, const Surface& surface) {
     }
   }
   return true;
+}
+
+int CountColor(const Surface& surface, Rgb color) {
+  int count = 0;
+  for (int row = 0; row < surface.Height(); ++row) {
+    for (int column = 0; column < surface.Width(); ++column) count += surface.Pixel(column, row) == color;
+  }
+  return count;
+}
+
+void SetEdit(QLineEdit* edit, const QString& text) {
+  QTest::mouseClick(edit, Qt::LeftButton);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+void SetSpinEdit(TSpinEdit* spin, const QString& text) {
+  QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, 11));
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, text);
 }
 
 }  // namespace aprox::test

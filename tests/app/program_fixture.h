@@ -14,6 +14,12 @@
 #include "control_panel.h"
 #include "draw2d.h"
 
+class QLineEdit;
+
+namespace aprox {
+class TSpinEdit;
+}
+
 namespace aprox::test {
 
 // One start of the program: its state, the control panel and, created by
@@ -88,5 +94,13 @@ int RunEventLoop(const std::function<void()>& action, int ms = 1000);
 
 // Whether the image on screen shows exactly the surface's pixels.
 bool ShowsSurface(TImage& image, const Surface& surface);
+
+// The pixels of the surface in the colour.
+int CountColor(const Surface& surface, Rgb color);
+
+// Types text over an edit's whole text, as a user does after a click.
+void SetEdit(QLineEdit* edit, const QString& text);
+// Types text over a spin edit's whole text.
+void SetSpinEdit(TSpinEdit* spin, const QString& text);
 
 }  // namespace aprox::test

@@ -22,9 +22,11 @@ void ReadTable(ProgramState& state, const PanelInputs& inputs, std::int32_t n) {
 
 // Every input is read anew and the picture redrawn from nothing: the axes of
 // the graph window, then the ticked layers in a fixed order (points, fitted
-// polynomial, function). The graph window is stored bound by bound, so a
-// fault in a later edit leaves the earlier bounds set.
+// polynomial with its residuals when asked for, function). The graph window
+// is stored bound by bound, so a fault in a later edit leaves the earlier
+// bounds set.
 std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
+  state.FitDrawnByLastPress = false;
   state.Image.FillImage(kWhite);
   state.GraphX1 = TextToReal(inputs.EditX1);
   state.GraphX2 = TextToReal(inputs.EditX2);
@@ -51,7 +53,10 @@ std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
       DrawCross(state.Image, state.Map, state.Points[static_cast<std::size_t>(i)], 10, kTableMarkerColor);
     }
   }
-  if (inputs.CheckBox3) DrawFitLayer(state, inputs);
+  if (inputs.CheckBox3) {
+    DrawFitLayer(state, inputs);
+    if (inputs.DrawResiduals) DrawResidualLayer(state);
+  }
   if (inputs.CheckBox2) return DrawFunctionLayer(state, inputs);
   return {};
 }

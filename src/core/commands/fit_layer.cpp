@@ -4,6 +4,7 @@
 #include "commands/layers.h"
 #include "draw/markers.h"
 #include "fit/fit_report.h"
+#include "fit/fit_value.h"
 #include "fit/least_squares.h"
 
 namespace aprox {
@@ -15,8 +16,7 @@ constexpr std::int32_t kFitSamples = 201;
 
 // 201 samples across the graph window, whatever the range of the points.
 // The positions are accumulated, each sum rounded to a 64-bit real, so the
-// last one meets GraphX2 only up to that rounding. The value is summed from
-// the constant term upward, rounded to a 64-bit real after every term.
+// last one meets GraphX2 only up to that rounding. The values are FitValue's.
 void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   if (!inputs.MouseMode) state.PointCount = TablePointCount(inputs);
 
@@ -30,7 +30,7 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   record.solved = ls;
   record.pointCount = state.PointCount;
   std::copy_n(state.Points.begin(), std::clamp(state.PointCount, 0, kBufferSize), record.points.begin());
-  const std::int32_t m = ls.FitDegree;
+  state.FitDrawnByLastPress = true;
 
   PointBuffer& curve = state.CurveBuf;
   curve[0].x = state.GraphX1;
@@ -40,17 +40,7 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
     curve[i].x = ToReal64(static_cast<Ext>(curve[i - 1].x) + static_cast<Ext>(state.SampleStep));
   }
   for (std::size_t i = 0; i < kFitSamples; ++i) curve[i].y = 0;
-  // x^j as a running product rounds exactly as IntPowerExt(x, j) does.
-  for (std::size_t i = 0; i < kFitSamples; ++i) {
-    const Ext x = curve[i].x;
-    Ext power = 1;
-    double y = 0;
-    for (std::int32_t j = 0; j <= m; ++j) {
-      if (j > 0) power = Checked(power * x);
-      y = ToReal64(Checked(Checked(power * ls.FitCoeffs[m - j]) + y));
-      curve[i].y = y;
-    }
-  }
+  for (std::size_t i = 0; i < kFitSamples; ++i) curve[i].y = FitValue(ls, curve[i].x);
 
   DrawPolyline(state.Image, state.Map, curve, kFitSamples, state.FitColor);
   state.Image.Repaint();

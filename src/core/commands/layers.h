@@ -21,6 +21,15 @@ inline std::int32_t FitDegreeOf(const PanelInputs& inputs) { return std::clamp(i
 // window, in FitColor; the surface is repainted and PointCount is 0 after it.
 void DrawFitLayer(ProgramState& state, const PanelInputs& inputs);
 
+// After the least-squares layer: for each point of the last fit a vertical
+// segment in kResidualColor from the point to the polynomial, the residual
+// the method minimises. A segment whose column is off the surface is left
+// out; one that leaves the surface at the top or the bottom is cut at that
+// edge, so that it still shows which way the polynomial lies. A point where
+// the polynomial's value is beyond the range of a 64-bit real gets no
+// segment. Asks for a repaint.
+void DrawResidualLayer(ProgramState& state);
+
 // The typed function sampled over D(f), in red. Returns the formula's error
 // text, or an empty text when the curve was drawn.
 std::string DrawFunctionLayer(ProgramState& state, const PanelInputs& inputs);

@@ -24,6 +24,9 @@ struct PanelInputs {
   bool CheckBox1 = false;  // "zadané body"
   bool CheckBox2 = false;  // "zadanou funkci"
   bool CheckBox3 = false;  // "m. nejmenších čtverců"
+  // "Kreslit odchylky" of the result window: each point's residual as an
+  // orange segment after the least-squares layer.
+  bool DrawResiduals = false;
 };
 
 }  // namespace aprox

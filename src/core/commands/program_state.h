@@ -31,6 +31,9 @@ struct ProgramState {
   FormulaVars Vars;
   // The last least-squares fit, for its description in words.
   std::optional<FitRecord> LastFit;
+  // Whether the last press of "Konstrukce" made LastFit; false when it drew
+  // no least-squares layer and LastFit, if any, is an earlier press's.
+  bool FitDrawnByLastPress = false;
 };
 
 }  // namespace aprox

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace aprox {
@@ -137,18 +138,29 @@ std::string FitReportText(const FitReport& r) {
     add({"\nKoeficient determinace R² nelze určit (všechna y jsou stejná)."});
   }
 
+  for (const std::string& warning : FitWarnings(r)) add({"\n", warning});
+  return text;
+}
+
+std::vector<std::string> FitWarnings(const FitReport& r) {
+  std::vector<std::string> warnings;
   if (r.solverGaveUp) {
-    add({"\nPozor: soustavu normálních rovnic se nepodařilo vyřešit, všechny koeficienty jsou nulové."});
+    warnings.emplace_back("Pozor: soustavu normálních rovnic se nepodařilo vyřešit, všechny koeficienty jsou nulové.");
   }
+  std::string text;
+  const auto add = [&text](std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) text += piece;
+  };
   if (r.distinctX < r.degree + 1) {
-    add({"\nPozor: bodů s různým x je ", std::to_string(r.distinctX), ", méně než stupeň polynomu + 1 (",
+    add({"Pozor: bodů s různým x je ", std::to_string(r.distinctX), ", méně než stupeň polynomu + 1 (",
          std::to_string(r.degree + 1), "); polynom není body určen jednoznačně."});
   } else if (r.singular || r.condition > kIllConditioned) {
-    add({"\nPozor: soustava normálních rovnic je špatně podmíněná"});
+    add({"Pozor: soustava normálních rovnic je špatně podmíněná"});
     if (!r.singular) add({" (číslo podmíněnosti asi ", ShortNumber(r.condition), ")"});
     add({"; koeficienty mohou být velmi nepřesné."});
   }
-  return text;
+  if (!text.empty()) warnings.push_back(std::move(text));
+  return warnings;
 }
 
 }  // namespace aprox

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "fit/least_squares.h"
 #include "real.h"
@@ -46,7 +47,11 @@ struct FitReport {
 
 FitReport DescribeFit(const FitRecord& fit);
 
-// The report as Czech text, one fact per line.
+// The report as Czech text, one fact per line, its warnings last.
 std::string FitReportText(const FitReport& report);
+
+// The warnings of the report, each a line of Czech text beginning "Pozor:":
+// no solution, too few distinct x values, a badly conditioned system.
+std::vector<std::string> FitWarnings(const FitReport& report);
 
 }  // namespace aprox

@@ -1,0 +1,48 @@
+// The windows beside the control panel and the plot: "Výsledek aproximace"
+// and the help. Each is made when first opened, so that a run that never
+// opens them pays nothing for them; F1 and F2 open them from every window,
+// a double click on the blue swatch opens the result.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "commands/panel_inputs.h"
+#include "commands/program_state.h"
+
+namespace aprox {
+
+class TControl_Panel;
+class THelpWindow;
+class TResultWindow;
+
+class TCompanionWindows : public QObject {
+  Q_OBJECT
+
+ public:
+  TCompanionWindows(TControl_Panel& panel, ProgramState& state);
+  ~TCompanionWindows() override;
+
+  void ShowResultWindow();
+  void ShowHelpWindow();
+  // The result window, or null while it has never been opened.
+  TResultWindow* ResultWindow() const { return result_.get(); }
+  THelpWindow* HelpWindow() const { return help_.get(); }
+
+  // What the result window adds to a press: its switch.
+  void AddInputs(PanelInputs& inputs) const;
+  // After a press: the result window shows it, when it is open.
+  void AfterPress();
+
+ private:
+  // F1 and F2 on a window.
+  void AddKeys(QWidget* window);
+  void UseFitAsFunction();
+
+  TControl_Panel& panel_;
+  ProgramState& state_;
+  std::unique_ptr<TResultWindow> result_;
+  std::unique_ptr<THelpWindow> help_;
+};
+
+}  // namespace aprox

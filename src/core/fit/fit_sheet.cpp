@@ -1,0 +1,118 @@
+#include "fit/fit_sheet.h"
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "base/real_text.h"
+
+namespace aprox {
+namespace {
+
+constexpr std::string_view kCannotTell = "nelze určit";
+
+// Pieces are appended one at a time: "literal" + std::string chains make
+// GCC 12 at -O3 warn falsely (-Wrestrict).
+void Append(std::string& text, std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) text += piece;
+}
+
+std::string Polynomial(const FitReport& report) {
+  std::string text = "P(x) =";
+  for (std::int32_t q = 0; q <= report.degree; ++q) {
+    const std::int32_t power = report.degree - q;
+    const Ext c = report.coeffs[q];
+    const bool negative = c < 0;
+    Append(text, {q == 0 ? (negative ? " -" : " ") : (negative ? " - " : " + "), SignificantText(std::fabs(c))});
+    if (power >= 1) Append(text, {"*x"});
+    if (power >= 2) Append(text, {"^", std::to_string(power)});
+  }
+  return text;
+}
+
+std::string InterpolationWarning(const FitTable& table) {
+  std::string text;
+  const bool repeatedX = table.report.distinctX < table.report.pointCount;
+  Append(text, {"Pozor: bodů s různým x je právě stupeň polynomu + 1 (", std::to_string(table.report.distinctX),
+                "), polynom proto "});
+  if (repeatedX) {
+    Append(text, {"v každém z těchto x prochází průměrem jeho hodnot y (interpolace); odchylky ukazují jen "
+                  "rozptyl y u stejných x, ne to, jak dobře polynom data vystihuje."});
+  } else {
+    Append(text, {"prochází všemi body (interpolace); malý součet čtverců odchylek tu nic neříká o tom, "
+                  "jak dobře polynom data vystihuje."});
+  }
+  return text;
+}
+
+void AppendTable(std::string& text, std::string_view title, const TextTable& table) {
+  if (table.rows.empty()) return;
+  Append(text, {"\n", title, "\n"});
+  const auto appendRow = [&text](const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) Append(text, {i == 0 ? "" : "\t", cells[i]});
+    text += '\n';
+  };
+  if (!table.header.empty()) appendRow(table.header);
+  for (const std::vector<std::string>& row : table.rows) appendRow(row);
+}
+
+}  // namespace
+
+FitSheet FitSheetOf(const FitTable& table) {
+  const FitReport& report = table.report;
+  FitSheet sheet;
+  sheet.polynomial = Polynomial(report);
+  Append(sheet.sizes, {"Stupeň polynomu: ", std::to_string(report.degree),
+                       ", počet bodů: ", std::to_string(report.pointCount)});
+
+  sheet.coefficients.header = {"mocnina", "koeficient"};
+  for (std::int32_t q = 0; q <= report.degree; ++q) {
+    sheet.coefficients.rows.push_back({std::to_string(report.degree - q), SignificantText(report.coeffs[q])});
+  }
+
+  sheet.points.header = {"i", "x(i)", "y(i)", "P(x(i))", "y(i) - P(x(i))", "(y(i) - P(x(i)))²"};
+  for (std::size_t k = 0; k < table.rows.size(); ++k) {
+    const FitTableRow& row = table.rows[k];
+    std::vector<std::string> cells{std::to_string(k + 1), ShortestText(row.x), ShortestText(row.y)};
+    if (row.value) {
+      cells.insert(cells.end(), {ShortestText(*row.value), SignificantText(row.residual), SignificantText(row.square)});
+    } else {
+      cells.insert(cells.end(), {"mimo rozsah", "", ""});
+    }
+    sheet.points.rows.push_back(std::move(cells));
+  }
+
+  const auto sum = [&table](Ext value) { return table.complete ? SignificantText(value) : std::string(kCannotTell); };
+  sheet.summary.rows = {
+      {"Součet čtverců odchylek", sum(table.residualSquares)},
+      {"Střední kvadratická odchylka", sum(table.rootMeanSquare)},
+      {"Koeficient determinace R²", table.hasRSquared ? SignificantText(table.rSquared)
+                                    : table.complete  ? std::string(kCannotTell) + " (všechna y jsou stejná)"
+                                                      : std::string(kCannotTell)},
+  };
+
+  sheet.warnings = FitWarnings(report);
+  if (table.interpolates) sheet.warnings.push_back(InterpolationWarning(table));
+  if (!table.complete) {
+    sheet.warnings.emplace_back(
+        "Pozor: v některých bodech je hodnota polynomu mimo rozsah čísel; součty odchylek a R² proto nelze určit.");
+  }
+  return sheet;
+}
+
+std::string FitSheetText(const FitSheet& sheet) {
+  std::string text;
+  if (!sheet.note.empty()) Append(text, {sheet.note, "\n"});
+  if (sheet.polynomial.empty()) return text;
+  if (!text.empty()) text += '\n';
+  Append(text, {sheet.polynomial, "\n", sheet.sizes, "\n"});
+  AppendTable(text, kCoefficientsTitle, sheet.coefficients);
+  AppendTable(text, kPointsTitle, sheet.points);
+  AppendTable(text, kSummaryTitle, sheet.summary);
+  if (!sheet.warnings.empty()) text += '\n';
+  for (const std::string& warning : sheet.warnings) Append(text, {warning, "\n"});
+  return text;
+}
+
+}  // namespace aprox

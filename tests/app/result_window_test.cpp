@@ -1,0 +1,303 @@
+// The window "Výsledek aproximace" and the help, driven like a user: F2 and
+// a double click on the blue swatch open the result, a press brings it up
+// to date, "Kopírovat", "Kreslit odchylky" and "Použít jako f(x)" do what
+// they say, F1 opens the help.
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTextBrowser>
+
+#include "colour_shape.h"
+#include "commands/commands.h"
+#include "commands/fit_result.h"
+#include "companion_windows.h"
+#include "formula/formula.h"
+#include "help_text.h"
+#include "help_window.h"
+#include "program_fixture.h"
+#include "result_window.h"
+#include "spin_edit.h"
+#include "string_grid.h"
+
+namespace aprox::test {
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+class ResultWindowTest : public ProgramTest {
+  Q_OBJECT
+
+ private slots:
+  void f2OpensIt_data();
+  void f2OpensIt();
+  void f2InThePointTableEditsTheCell();
+  void doubleClickOnTheBlueSwatchOpensIt();
+  void closingHidesIt();
+  void aPressBringsItUpToDate();
+  void copyFillsTheClipboard();
+  void residualSwitchChangesTheNextPicture();
+  void useAsFunctionFillsTheFormulaAndTheDomain();
+  void f1OpensTheHelp_data();
+  void f1OpensTheHelp();
+  void helpExamplesAreFormulasTheEngineReads();
+  void accessibleNames();
+
+ private:
+  TResultWindow* Result() { return Panel().Companions().ResultWindow(); }
+  QString Shown() { return Result()->ResultText->toPlainText(); }
+
+  // Ticks the least-squares layer and presses "Konstrukce".
+  void PressWithFit() {
+    Panel().CheckBox3->setChecked(true);
+    Press();
+  }
+  void Press() {
+    BoxCatcher boxes;
+    QTest::mouseClick(Panel().Button3, Qt::LeftButton);
+    QVERIFY(boxes.Seen().empty());
+  }
+  void OpenByF2() {
+    Panel().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Panel()));
+    QTest::keyClick(&Panel(), Qt::Key_F2);
+    QVERIFY(Result() && Result()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(Result()));
+  }
+};
+
+void ResultWindowTest::f2OpensIt_data() {
+  QTest::addColumn<bool>("fromPlot");
+  QTest::newRow("control panel") << false;
+  QTest::newRow("plot window") << true;
+}
+
+// Not shown at start; F2 opens it beside the plot where the screen has room,
+// and before any fit it says how to get one.
+void ResultWindowTest::f2OpensIt() {
+  QFETCH(bool, fromPlot);
+  QVERIFY(!Result());
+  QWidget* window = fromPlot ? static_cast<QWidget*>(&Plot()) : static_cast<QWidget*>(&Panel());
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  QTest::keyClick(window, Qt::Key_F2);
+  QVERIFY(Result());
+  QVERIFY(Result()->isVisible());
+  QVERIFY(Result()->isWindow());
+  QCOMPARE(Result()->windowTitle(), QStringLiteral("Výsledek aproximace"));
+  QCOMPARE(Shown().trimmed(), Q(kNoFitYet));
+  QVERIFY(!Result()->ButtonUse->isEnabled());
+  QVERIFY(!Result()->CheckResiduals->isChecked());
+  const QRect plot = Plot().frameGeometry();
+  const QRect room = Plot().screen()->availableGeometry();
+  if (plot.right() + Result()->frameGeometry().width() + 8 <= room.right()) {
+    QVERIFY(Result()->frameGeometry().left() > plot.right());
+  }
+  QVERIFY(room.contains(Result()->frameGeometry().topLeft()));
+}
+
+// In the point table F2 stays the key that opens the cell editor.
+void ResultWindowTest::f2InThePointTableEditsTheCell() {
+  TStringGrid* grid = Panel().StringGrid1;
+  // Made current by a click from the other row: right after a click on the
+  // current cell no key opens the editor.
+  for (int row : {1, 0}) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 2)).center());
+  }
+  QTest::keyClick(grid, Qt::Key_F2);
+  QVERIFY2(qobject_cast<QLineEdit*>(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+  QVERIFY(!Result());
+}
+
+void ResultWindowTest::doubleClickOnTheBlueSwatchOpensIt() {
+  QTest::mouseDClick(Panel().Shape3, Qt::LeftButton);
+  QVERIFY(Result() && Result()->isVisible());
+}
+
+void ResultWindowTest::closingHidesIt() {
+  OpenByF2();
+  TResultWindow* window = Result();
+  window->CheckResiduals->setChecked(true);
+  QVERIFY(window->close());
+  QVERIFY(!window->isVisible());
+  QVERIFY(Plot().isVisible());
+  OpenByF2();
+  QCOMPARE(Result(), window);
+  QVERIFY(window->CheckResiduals->isChecked());
+}
+
+// Every press that draws the fit shows it; a press without it keeps the
+// last one with a line on top.
+void ResultWindowTest::aPressBringsItUpToDate() {
+  OpenByF2();
+  PressWithFit();
+  QVERIFY2(Shown().startsWith(QStringLiteral("P(x) = ")), qPrintable(Shown()));
+  QVERIFY(Shown().contains(QStringLiteral("Stupeň polynomu: 2, počet bodů: 5")));
+  QVERIFY(Shown().contains(QStringLiteral("Součet čtverců odchylek")));
+  QVERIFY(Result()->ButtonUse->isEnabled());
+
+  SetSpinEdit(Panel().SpinEdit2, QStringLiteral("4"));
+  Press();
+  QVERIFY(Shown().contains(QStringLiteral("Stupeň polynomu: 4, počet bodů: 5")));
+  QVERIFY(Shown().contains(QStringLiteral("(interpolace)")));
+
+  const QString polynomial = Shown().section(u'\n', 0, 0);
+  Panel().CheckBox3->setChecked(false);
+  Press();
+  QVERIFY(Shown().startsWith(Q(kFitOfEarlierPress)));
+  QVERIFY(Shown().contains(polynomial));
+}
+
+void ResultWindowTest::copyFillsTheClipboard() {
+  PressWithFit();
+  OpenByF2();
+  QApplication::clipboard()->clear();
+  QTest::mouseClick(Result()->ButtonCopy, Qt::LeftButton);
+  const QString copied = QApplication::clipboard()->text();
+  QCOMPARE(copied, Result()->PlainText());
+  QVERIFY(copied.startsWith(QStringLiteral("P(x) = ")));
+  // The point table: a header and five rows of six tab-separated cells.
+  const QStringList lines = copied.split(u'\n');
+  const qsizetype header = lines.indexOf(QStringLiteral("i\tx(i)\ty(i)\tP(x(i))\ty(i) - P(x(i))\t(y(i) - P(x(i)))²"));
+  QVERIFY(header > 0);
+  for (qsizetype k = 1; k <= 5; ++k) {
+    const QStringList cells = lines[header + k].split(u'\t');
+    QCOMPARE(cells.size(), 6);
+    QCOMPARE(cells[0], QString::number(k));
+  }
+  QVERIFY(lines[header + 1].startsWith(QStringLiteral("1\t-2\t5.1\t")));
+  // Whatever the window shows is in the copy.
+  for (const QString& line : Shown().split(u'\n', Qt::SkipEmptyParts)) {
+    QVERIFY2(copied.contains(line.simplified().section(u' ', 0, 2)), qPrintable(line));
+  }
+}
+
+void ResultWindowTest::residualSwitchChangesTheNextPicture() {
+  Panel().CheckBox3->setChecked(true);
+  OpenByF2();
+  QTest::mouseClick(Result()->CheckResiduals, Qt::LeftButton);
+  QVERIFY(Result()->CheckResiduals->isChecked());
+  QCOMPARE(CountColor(State().Image, kResidualColor), 0);  // only from the next press on
+  Press();
+  QVERIFY(CountColor(State().Image, kResidualColor) > 0);
+  QVERIFY(ShowsSurface(*Plot().Image1, State().Image));
+
+  // The switch holds while the window is closed.
+  Result()->close();
+  Press();
+  QVERIFY(CountColor(State().Image, kResidualColor) > 0);
+
+  OpenByF2();
+  QTest::mouseClick(Result()->CheckResiduals, Qt::LeftButton);
+  QVERIFY(!Result()->CheckResiduals->isChecked());
+  Press();
+  QCOMPARE(CountColor(State().Image, kResidualColor), 0);
+}
+
+// The fit goes into f(x) over the graph window's x range; drawn with a new
+// press, the red curve covers the blue one it came from.
+void ResultWindowTest::useAsFunctionFillsTheFormulaAndTheDomain() {
+  SetEdit(Panel().EditX1, QStringLiteral("-2.5"));
+  Panel().CheckBox2->setChecked(false);
+  PressWithFit();
+  OpenByF2();
+  QTest::mouseClick(Result()->ButtonUse, Qt::LeftButton);
+  QCOMPARE(Panel().EditDX1->text(), QStringLiteral("-2.5"));
+  QCOMPARE(Panel().EditDX2->text(), QStringLiteral("3"));
+  const std::string formula = Panel().Edit1->text().toStdString();
+  FormulaVars vars;
+  for (double x : {-2.0, -1.0, 0.0, 1.0, 2.0}) {
+    vars.VarX = x;
+    std::string error;
+    const double value = EvaluateFormula(formula, error, vars);
+    QCOMPARE(Q(error), QString());
+    // P(x) of the sample table: 69/70 x^2 - x/50 + 367/350.
+    QVERIFY2(std::abs(value - (69.0 / 70 * x * x - x / 50 + 367.0 / 350)) < 1e-14, formula.c_str());
+  }
+  Panel().CheckBox2->setChecked(true);
+  Press();
+  QCOMPARE(CountColor(State().Image, kFitColor), 0);
+  QVERIFY(CountColor(State().Image, kFunctionColor) > 100);
+}
+
+void ResultWindowTest::f1OpensTheHelp_data() {
+  QTest::addColumn<int>("window");
+  QTest::newRow("control panel") << 0;
+  QTest::newRow("plot window") << 1;
+  QTest::newRow("result window") << 2;
+}
+
+// The help tells every key and every message.
+void ResultWindowTest::f1OpensTheHelp() {
+  QFETCH(int, window);
+  if (window == 2) OpenByF2();
+  QWidget* from = window == 0 ? static_cast<QWidget*>(&Panel())
+                  : window == 1 ? static_cast<QWidget*>(&Plot())
+                                : static_cast<QWidget*>(Result());
+  from->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(from));
+  QTest::keyClick(from, Qt::Key_F1);
+  THelpWindow* help = Panel().Companions().HelpWindow();
+  QVERIFY(help && help->isVisible());
+  QCOMPARE(help->windowTitle(), QStringLiteral("Nápověda"));
+  const QString text = help->HelpText->toPlainText();
+  for (const help::KeyHelp& key : help::kKeys) QVERIFY2(text.contains(QString::fromUtf8(key.keys)), key.keys);
+  QVERIFY(text.contains(Q(kTooFewPoints)));
+  QVERIFY(text.contains(Q(kBadExpression)));
+  QVERIFY(text.contains(Q(kBadNumber)));
+  for (std::string_view message : kEvaluationErrorTexts) QVERIFY(text.contains(Q(message)));
+  QVERIFY(text.contains(QStringLiteral("Floating point overflow.")));
+  // The same text as the tooltips.
+  QVERIFY(text.contains(Panel().Button3->toolTip()));
+  QVERIFY(text.contains(Panel().Shape3->toolTip()));
+  QVERIFY(help->HelpText->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+void ResultWindowTest::helpExamplesAreFormulasTheEngineReads() {
+  FormulaVars vars;
+  vars.VarX = 1.5;
+  for (const help::FormulaExample& example : help::kFormulaExamples) {
+    std::string error;
+    EvaluateFormula(example.formula, error, vars);
+    QVERIFY2(error.empty(), example.formula);
+  }
+}
+
+void ResultWindowTest::accessibleNames() {
+  OpenByF2();
+  QTest::keyClick(Result(), Qt::Key_F1);
+  const auto check = [](QWidget* window, const help::ControlHelp& windowHelp, auto controls) {
+    QCOMPARE(window->accessibleName(), QString::fromUtf8(windowHelp.accessibleName));
+    for (const help::ControlHelp& entry : controls) {
+      QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(entry.name));
+      QVERIFY2(widget, entry.name);
+      QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+      QVERIFY(access);
+      QVERIFY(!access->text(QAccessible::Name).trimmed().isEmpty());
+      const QString description = access->text(QAccessible::Description);
+      static const QRegularExpression kCzechLetters(QStringLiteral("[áčďéěíňóřšťúůýž]"));
+      QVERIFY2(description.contains(kCzechLetters) && description.contains(u'.'), qPrintable(description));
+    }
+  };
+  check(Result(), help::kResultWindowHelp, help::kResultHelp);
+  check(Panel().Companions().HelpWindow(), help::kHelpWindowHelp, help::kHelpHelp);
+  // Every control of the result window that takes the focus is described.
+  for (QWidget* control : Result()->findChildren<QWidget*>()) {
+    if (control->focusPolicy() == Qt::NoFocus || control->objectName().startsWith(QStringLiteral("qt_"))) continue;
+    if (control->parentWidget() != Result()) continue;
+    QVERIFY2(!control->accessibleDescription().isEmpty(), qPrintable(control->objectName()));
+  }
+}
+
+}  // namespace aprox::test
+
+QTEST_MAIN(aprox::test::ResultWindowTest)
+#include "result_window_test.moc"
