@@ -69,7 +69,6 @@ int FrozenColumns::CoveredWidth() const {
 void FrozenColumns::Place() {
   const QRect area = table_.viewport()->geometry();
   setGeometry(area.left(), area.top(), CoveredWidth(), area.height());
-  verticalScrollBar()->setValue(table_.verticalScrollBar()->value());
 }
 
 void FrozenColumns::wheelEvent(QWheelEvent* event) { QCoreApplication::sendEvent(table_.viewport(), event); }

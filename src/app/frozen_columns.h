@@ -16,7 +16,7 @@ class FrozenColumns : public QTableView {
  public:
   FrozenColumns(QTableView& table, int count);
 
-  // Shows the first count columns; none hides the view.
+  // Shows the first count columns; a count of 0 hides the view.
   void SetCount(int count);
   // The width the fixed columns cover in the table's viewport.
   int CoveredWidth() const;

@@ -87,8 +87,9 @@ void TStringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 bool TStringGrid::event(QEvent* event) {
-  // F2 belongs to the table (it opens the cell editor) and to an open
-  // editor, ahead of any shortcut of the window.
+  // F2 belongs to the table (it opens the cell editor), also while an
+  // editor is open (the key reaches the table from it), ahead of any
+  // shortcut of the window.
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
@@ -102,9 +103,8 @@ bool TStringGrid::event(QEvent* event) {
 bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   if (trigger == AnyKeyPressed || trigger == EditKeyPressed) {
     // A click on the current cell opens its editor only once it is clear
-    // that no double click follows; a key typed in that wait opens the
-    // editor at once, itself. Moving the cursor ends the wait, so it is
-    // ended the same way here.
+    // that no double click follows. A key typed during that wait ends it (as
+    // a move of the cursor does) and opens the editor at once with the key.
     QTableView::edit(index, CurrentChanged, nullptr);
   }
   return QTableView::edit(index, trigger, event);
