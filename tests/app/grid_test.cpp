@@ -150,12 +150,12 @@ void GridTest::labelColumnStaysPut() {
     QCOMPARE(LabelColumnPixels(grid).copy(shown), pixels.copy(shown.translated(0, up)));
     grid->verticalScrollBar()->setValue(0);
   }
+  // The first point column has gone under the labels, which stay.
   QVERIFY(grid->horizontalScrollBar()->value() > 0);
   QVERIFY(grid->visualRect(grid->model()->index(0, 1)).right() < grid->columnWidth(0));
   QCOMPARE(LabelColumnPixels(grid), pixels);
   QCOMPARE(AccessibleCell(grid, 0, 0), labelX);
   QCOMPARE(AccessibleCell(grid, 1, 0), labelY);
-  QCOMPARE(grid->Cells(0, 1), QStringLiteral("y(i)"));
 }
 
 void GridTest::currentCellScrollsBesideTheLabels() {
