@@ -62,6 +62,8 @@ QWidget* CreateControl(const ControlLayout& entry, QWidget* parent) {
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, parent);
       radio->setChecked(entry.checked);
+      // Tab reaches the group at its checked button from either side.
+      if (!entry.checked) radio->setFocusPolicy(Qt::FocusPolicy(radio->focusPolicy() & ~Qt::TabFocus));
       control = radio;
       break;
     }

@@ -1,5 +1,6 @@
 // The point table: two rows of texts, edited in place, with fixed label
-// columns on the left drawn in the button-face colour.
+// columns on the left drawn in the button-face colour that stay in view while
+// the other columns scroll sideways.
 #pragma once
 
 #include <QTableView>
@@ -7,6 +8,8 @@
 #include "point_table_model.h"
 
 namespace aprox {
+
+class FrozenColumns;
 
 class TStringGrid : public QTableView {
   Q_OBJECT
@@ -17,6 +20,8 @@ class TStringGrid : public QTableView {
 
   explicit TStringGrid(int colCount, QWidget* parent = nullptr);
 
+  using QTableView::edit;
+
   int ColCount() const { return model_.ColCount(); }
   // A count of 0 or less becomes 1; when the count reaches the fixed
   // columns, the fixed-column count drops to one less than the count.
@@ -25,11 +30,28 @@ class TStringGrid : public QTableView {
   QString Cells(int column, int row) const { return model_.Cell(column, row); }
   void SetCells(int column, int row, const QString& text) { model_.SetCell(column, row, text); }
 
+  // A fixed cell stays where it is drawn, at the left edge, however far the
+  // other columns have scrolled.
+  QRect visualRect(const QModelIndex& index) const override;
+  // Brings the cell into view to the right of the fixed columns.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void updateGeometries() override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
  private:
   // Keeps the cursor on a cell that is not fixed, as a grid always has one.
   void KeepCurrentCell();
+  // Whether the cursor is on the last cell (forward) or on the first cell
+  // that is not fixed (backward), where Tab leaves the table.
+  bool AtEdge(bool forward) const;
 
   PointTableModel model_;
+  FrozenColumns* frozen_ = nullptr;
 };
 
 }  // namespace aprox
