@@ -1,6 +1,5 @@
 #include "companion_windows.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 #include <functional>
@@ -13,28 +12,10 @@
 #include "help_window.h"
 #include "result_window.h"
 #include "run_command.h"
-#include "string_grid.h"
 
 namespace aprox {
 
 namespace {
-
-// Keeps F2 in the point table, where it opens the cell editor, while the
-// table has the focus: the window's F2 does not take it.
-class KeepF2 : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ShortcutOverride) {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return true;
-      }
-    }
-    return QObject::eventFilter(watched, event);
-  }
-};
 
 void AddKey(QWidget* window, Qt::Key key, QObject* context, const std::function<void()>& action) {
   auto* shortcut = new QShortcut(QKeySequence(key), window);
@@ -53,7 +34,6 @@ TCompanionWindows::TCompanionWindows(TControl_Panel& panel, ProgramState& state)
     : panel_(panel), state_(state) {
   AddKeys(&panel);
   AddKeys(&panel.Draw2D());
-  panel.StringGrid1->installEventFilter(new KeepF2(panel.StringGrid1));
   connect(panel.Shape3, &TShape::DoubleClicked, this, &TCompanionWindows::ShowResultWindow);
 }
 

@@ -253,12 +253,13 @@ void GridTest::editorKeepsTheText() {
 }
 
 void GridTest::f2StaysWithTheTable() {
-  // A window-wide F2, as a key of the panel would be.
-  QShortcut shortcut(QKeySequence(Qt::Key_F2), &Panel());
-  QSignalSpy fired(&shortcut, &QShortcut::activated);
-  QTest::mouseClick(Panel().Edit1, Qt::LeftButton);
-  QTest::keyClick(Panel().Edit1, Qt::Key_F2);
-  QCOMPARE(fired.count(), 1);
+  // The panel's own F2, the key of a window-wide command.
+  QShortcut* shortcut = nullptr;
+  for (QShortcut* candidate : Panel().findChildren<QShortcut*>()) {
+    if (candidate->key() == QKeySequence(Qt::Key_F2)) shortcut = candidate;
+  }
+  QVERIFY(shortcut);
+  QSignalSpy fired(shortcut, &QShortcut::activated);
 
   TStringGrid* grid = Grid();
   grid->setFocus(Qt::OtherFocusReason);
@@ -268,6 +269,10 @@ void GridTest::f2StaysWithTheTable() {
   QCOMPARE(editor->text(), QStringLiteral("-2"));
   QTest::keyClick(editor, Qt::Key_F2);
   QCOMPARE(OpenEditor(grid), editor);
+  QCOMPARE(fired.count(), 0);
+
+  QTest::mouseClick(Panel().Edit1, Qt::LeftButton);
+  QTest::keyClick(Panel().Edit1, Qt::Key_F2);
   QCOMPARE(fired.count(), 1);
 }
 
