@@ -6,6 +6,10 @@
 
 namespace aprox {
 
+void PrepareScreenScaling() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 void PrepareApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QString::fromUtf8(layout::kAppTitle));

@@ -18,6 +18,7 @@
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "window_places.h"
 
 namespace aprox {
 
@@ -103,6 +104,8 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   connect(SpinEdit2, &TSpinEdit::Change, this, &TControl_Panel::SpinEdit1Change);
 
   SetDraw2D();
+  PlaceWindowsOnScreen(*this, *draw2D_);
+  BindPanelKey(*draw2D_, *this);
 }
 
 TControl_Panel::~TControl_Panel() {

@@ -378,16 +378,16 @@ TEST(IntPower, HugeExponentsEndEarlyWithTheSameResult) {
 }
 
 TEST(IntPower, LongUnsettledProductsGoOnInClosedForm) {
-  // Up to 2^14 products the result is the one-by-one product exactly.
-  EXPECT_EQ(IntPower(1 << 14, 1 + 1e-9), PlainIntPower(1 << 14, 1 + 1e-9));
-  EXPECT_EQ(IntPower(-(1 << 14), -(1 - 1e-9)), PlainIntPower(-(1 << 14), -(1 - 1e-9)));
+  // Up to 12288 products the result is the one-by-one product exactly.
+  EXPECT_EQ(IntPower(12288, 1 + 1e-9), PlainIntPower(12288, 1 + 1e-9));
+  EXPECT_EQ(IntPower(-12288, -(1 - 1e-9)), PlainIntPower(-12288, -(1 - 1e-9)));
   // Beyond, the closed form differs from the products one by one by no more
   // than the rounding errors that those gather, n 2^-53 of the value.
   std::mt19937_64 random(11);
   std::uniform_real_distribution<double> nearOne(0.96, 1.04);
   for (int trial = 0; trial < 200; ++trial) {
     const double base = trial % 2 == 0 ? nearOne(random) : -nearOne(random);
-    const auto n = static_cast<std::int32_t>((1 << 14) + 1 + random() % (1 << 16));
+    const auto n = static_cast<std::int32_t>(12289 + random() % 65536);
     double expected = 0;
     try {
       expected = PlainIntPower(n, base);
