@@ -55,7 +55,10 @@ BENCHMARK(BM_MuParserParseAndEval)->DenseRange(0, 2);
 std::string WorstCaseFormula() {
   const std::string power = "0.9999999^2000000000";
   std::string text = power;
-  for (int k = 1; k < 64; ++k) text += "+" + power;
+  for (int k = 1; k < 64; ++k) {
+    text += '+';
+    text += power;
+  }
   return text;
 }
 
