@@ -58,10 +58,10 @@ class PaintLog : public QObject {
   std::vector<SeenPaint> paints_;
 };
 
-// 32 powers whose products do not settle: a few milliseconds per sample.
+// 48 powers whose products do not settle: a few milliseconds per sample.
 QString SlowFormula() {
   QString text = "0.9999999^2000000000";
-  for (int k = 1; k < 32; ++k) text += "+0.9999999^2000000000";
+  for (int k = 1; k < 48; ++k) text += "+0.9999999^2000000000";
   return text;
 }
 
