@@ -39,7 +39,7 @@ TEST(RepaintPacer, FastCommandIsNeitherShownNorMarkedAndReadsTheClockRarely) {
   command.Run(pacer, 201, 300, true);  // 201 samples of 0.3 us each
   EXPECT_TRUE(command.shown.empty());
   EXPECT_TRUE(command.waitingFrom.empty());
-  EXPECT_LE(command.reads, 1 + 201 / 8 + 4);
+  EXPECT_LE(command.reads, 12);  // at the start, then after 1, 3, 7, ..., 31 and every 32 pauses
 }
 
 TEST(RepaintPacer, SlowCommandIsShownEvery16MsAndMarkedOnceAfter100Ms) {
@@ -63,14 +63,14 @@ TEST(RepaintPacer, NothingIsShownUnlessAsked) {
   EXPECT_EQ(command.waitingFrom, std::vector<std::int64_t>{100 * kMs});
 }
 
-TEST(RepaintPacer, SlowPausesAfterFastOnesAreNoticedWithinEightPauses) {
+TEST(RepaintPacer, SlowPausesAfterFastOnesAreNoticedWithin32Pauses) {
   PacedCommand command;
   RepaintPacer pacer(command.Clock());
   command.Run(pacer, 100, 300, true);
   const std::int64_t slowFrom = command.now;
-  command.Run(pacer, 40, 5 * kMs, true);
+  command.Run(pacer, 60, 5 * kMs, true);
   ASSERT_FALSE(command.shown.empty());
-  EXPECT_LE(command.shown.front() - slowFrom, (16 + 8 * 5) * kMs);
+  EXPECT_LE(command.shown.front() - slowFrom, (16 + 32 * 5) * kMs);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@ std::int64_t RepaintPacer::SteadyNanoseconds() {
 
 RepaintPacer::RepaintPacer(Clock clock) : clock_(std::move(clock)), start_(clock_()) {}
 
-RepaintPacer::Step RepaintPacer::Pause(bool repaintDue) {
-  if (++calls_ < stride_) return {};
+RepaintPacer::Step RepaintPacer::Read(bool repaintDue) {
   calls_ = 0;
   const std::int64_t now = clock_() - start_;
   stride_ = now - last_read_ < kQuickSuccession ? std::min(stride_ * 2, kLongestStride) : 1;

@@ -27,13 +27,18 @@ class RepaintPacer {
 
   // One pause point of the command, with or without a repaint due. The
   // clock is read at the first pause point and then at every stride-th,
-  // the stride doubling (up to 8) while pause points come in quick
+  // the stride doubling (up to 32) while pause points come in quick
   // succession: a fast command reads it a few times only.
-  Step Pause(bool repaintDue);
+  Step Pause(bool repaintDue) {
+    if (++calls_ < stride_) return {};
+    return Read(repaintDue);
+  }
 
  private:
+  Step Read(bool repaintDue);
+
   static constexpr std::int64_t kQuickSuccession = 1'000'000;
-  static constexpr int kLongestStride = 8;
+  static constexpr int kLongestStride = 32;
 
   Clock clock_;
   std::int64_t start_;
