@@ -18,9 +18,9 @@ namespace aprox::test {
 namespace {
 
 struct SeenPaint {
-  qint64 ms;             // since the press of "Konstrukce"
-  bool waitCursor;       // the application's cursor was the wait cursor
-  bool functionDrawn;    // the surface already held the function's curve
+  qint64 ms;           // since the press of "Konstrukce"
+  bool waitCursor;     // the application's cursor was the wait cursor
+  bool functionDrawn;  // the surface already held the function's curve
 };
 
 bool HoldsColor(const Surface& surface, Rgb color) {

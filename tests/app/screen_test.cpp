@@ -29,7 +29,9 @@ class ScreenTest : public ProgramTest {
   void keyBringsThePanelBack();
 
  private:
-  static int Scale() { return qEnvironmentVariableIsSet("APROX_SCREEN_SCALE") ? qEnvironmentVariableIntValue("APROX_SCREEN_SCALE") : 1; }
+  static int Scale() {
+    return qEnvironmentVariableIsSet("APROX_SCREEN_SCALE") ? qEnvironmentVariableIntValue("APROX_SCREEN_SCALE") : 1;
+  }
 };
 
 // Frame places (no window manager: a frame is its window) on each screen
@@ -98,8 +100,8 @@ void ScreenTest::pressLandsOnTheSurfacePixel() {
 
   const QPoint device = surfacePixel * Scale() + withinBlock;
   QProcess xdotool;
-  xdotool.start("xdotool", {"mousemove", "--window", QString::number(Plot().winId()),
-                            QString::number(device.x()), QString::number(device.y()), "click", "1"});
+  xdotool.start("xdotool", {"mousemove", "--window", QString::number(Plot().winId()), QString::number(device.x()),
+                            QString::number(device.y()), "click", "1"});
   QVERIFY2(xdotool.waitForFinished(10000) && xdotool.exitCode() == 0, xdotool.readAllStandardError().constData());
   QTRY_COMPARE(State().PointCount, 1);
   QCOMPARE(State().Points[0].x, expected.Points[0].x);

@@ -12,8 +12,8 @@ struct ScreenRect {
   int width = 0;
   int height = 0;
 
-  int Right() const { return left + width; }    // first column past it
-  int Bottom() const { return top + height; }   // first row past it
+  int Right() const { return left + width; }   // first column past it
+  int Bottom() const { return top + height; }  // first row past it
   bool operator==(const ScreenRect&) const = default;
 };
 
