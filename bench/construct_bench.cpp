@@ -7,6 +7,7 @@
 #include "commands/fit_result.h"
 #include "commands/layers.h"
 #include "commands/startup_inputs.h"
+#include "draw/repaint_pacer.h"
 
 namespace {
 
@@ -52,6 +53,33 @@ void BM_ResultSheetOfTheSampleTable(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_ResultSheetOfTheSampleTable)->Unit(benchmark::kMicrosecond);
+// The same with the shell's pause hook in place, as while a command runs in
+// the program: the pace of repaints decided at every pause point.
+void BM_ConstructAllLayersPaced(benchmark::State& bench) {
+  aprox::ProgramState state;
+  aprox::SetDraw2D(state);
+  const aprox::PanelInputs inputs = StartUpInputs();
+  int shown = 0;
+  for (auto _ : bench) {
+    struct Hook {
+      aprox::RepaintPacer pacer;
+      aprox::Surface& surface;
+      int& shown;
+      static void Pause(void* self) {
+        auto& hook = *static_cast<Hook*>(self);
+        if (hook.pacer.Pause(hook.surface.RepaintDue()).show) ++hook.shown;
+      }
+    } hook{aprox::RepaintPacer(), state.Image, shown};
+    state.Image.SetPauseHook(&Hook::Pause, &hook);
+    std::string message = aprox::Interpolation(state, inputs);
+    state.Image.SetPauseHook(nullptr, nullptr);
+    benchmark::DoNotOptimize(message);
+    if (!message.empty()) bench.SkipWithError(message.c_str());
+  }
+  // Nonzero only where the machine stalled a run for 16 ms.
+  bench.counters["shown/run"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ConstructAllLayersPaced)->Unit(benchmark::kMicrosecond);
 
 // 15 points, degree 10: normal equations, solution, 201 samples, the curve.
 void BM_FitLayer15Points10thDegree(benchmark::State& bench) {

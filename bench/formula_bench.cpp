@@ -48,6 +48,35 @@ void BM_MuParserParseAndEval(benchmark::State& state) {
 }
 BENCHMARK(BM_MuParserParseAndEval)->DenseRange(0, 2);
 
+// The slowest formula the compiler accepts: as many powers as its 255 items
+// hold (three items for the first, four for each further "+a^b"), each with
+// a base that does not settle and a whole exponent that takes the longest
+// way through IntPower.
+std::string WorstCaseFormula() {
+  const std::string power = "0.9999999^2000000000";
+  std::string text = power;
+  for (int k = 1; k < 64; ++k) {
+    text += '+';
+    text += power;
+  }
+  return text;
+}
+
+// One evaluation; the function layer's 201 samples of it are what one press
+// of "Konstrukce" costs at most.
+void BM_WorstCaseFormula(benchmark::State& state) {
+  const std::string text = WorstCaseFormula();
+  aprox::FormulaVars vars;
+  std::string error;
+  for (auto _ : state) {
+    double y = aprox::EvaluateFormula(text, error, vars);
+    benchmark::DoNotOptimize(y);
+    if (!error.empty()) state.SkipWithError(error.c_str());
+  }
+  state.SetLabel(std::to_string(text.size()) + " characters");
+}
+BENCHMARK(BM_WorstCaseFormula)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

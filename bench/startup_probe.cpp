@@ -15,6 +15,7 @@
 int main(int argc, char* argv[]) {
   QElapsedTimer clock;
   clock.start();
+  aprox::PrepareScreenScaling();
   QApplication app(argc, argv);
   aprox::PrepareApplication();
   auto state = std::make_unique<aprox::ProgramState>();

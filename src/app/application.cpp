@@ -23,6 +23,10 @@ void LoadToolkitCzech() {
 
 }  // namespace
 
+void PrepareScreenScaling() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 void PrepareApplication() {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setApplicationName(QString::fromUtf8(layout::kAppTitle));

@@ -21,6 +21,7 @@
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "window_places.h"
 
 namespace aprox {
 
@@ -111,6 +112,8 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
 
   SetDraw2D();
   companions_ = std::make_unique<TCompanionWindows>(*this, state_);
+  PlaceWindowsOnScreen(*this, *draw2D_);
+  BindPanelKey(*draw2D_, *this);
 }
 
 TControl_Panel::~TControl_Panel() {

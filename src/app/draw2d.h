@@ -20,6 +20,7 @@ class TDraw2D : public QWidget {
 
   // Shows the surface when a command asked for a repaint.
   void ShowSurface();
+  Surface& DrawingSurface() { return state_.Image; }
 
   // Mouse press on the image: the point is stored and marked.
   void SetPoint(int column, int row);

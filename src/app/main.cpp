@@ -9,8 +9,7 @@
 #include "control_panel.h"
 
 int main(int argc, char* argv[]) {
-  // The windows are laid out in device pixels, not rescaled for the screen.
-  if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  aprox::PrepareScreenScaling();
   QApplication app(argc, argv);
   aprox::PrepareApplication();
 

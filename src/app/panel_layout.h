@@ -78,10 +78,14 @@ inline constexpr int kPanelLeft = 54;
 inline constexpr int kPanelTop = 73;
 inline constexpr int kPanelClientWidth = 715;
 inline constexpr int kPanelClientHeight = 186;
+inline constexpr int kPanelOuterWidth = 723;  // with the frame
+inline constexpr int kPanelOuterHeight = 217;
 inline constexpr const char* kPanelCaption = "Metoda nejmenších čtverců";
 
 inline constexpr int kPlotLeft = 57;
 inline constexpr int kPlotTop = 293;
+inline constexpr int kPlotOuterWidth = 509;  // with the frame
+inline constexpr int kPlotOuterHeight = 527;
 inline constexpr const char* kPlotCaption = "Aproximace funkce polynomem";
 
 // The application's title, the caption of its message boxes.

@@ -1,8 +1,11 @@
 #include "run_command.h"
 
 #include <QMessageBox>
+#include <optional>
+#include <string>
 
 #include "base/arith_fault.h"
+#include "command_progress.h"
 #include "draw2d.h"
 #include "panel_layout.h"
 
@@ -18,14 +21,17 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 }  // namespace
 
 void RunCommand(QWidget* parent, TDraw2D& plot, const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const ArithmeticFault& fault) {
-    plot.ShowSurface();
-    ShowErrorBox(parent, QString::fromStdString(ErrorBoxText(fault.what())));
-    return;
+  std::optional<std::string> fault;
+  {
+    const CommandProgress progress(plot);
+    try {
+      command();
+    } catch (const ArithmeticFault& error) {
+      fault = ErrorBoxText(error.what());
+    }
   }
   plot.ShowSurface();
+  if (fault) ShowErrorBox(parent, QString::fromStdString(*fault));
 }
 
 void ShowMessage(QWidget* parent, const QString& text) { ShowBox(parent, QMessageBox::NoIcon, text); }

@@ -11,7 +11,8 @@ namespace aprox {
 
 class TDraw2D;
 
-// Runs command; afterwards, and also when it ends in an ArithmeticFault,
+// Runs command; while it runs, the plot shows its picture now and then (a
+// CommandProgress); afterwards, and also when it ends in an ArithmeticFault,
 // repaints the plot if the command asked for it. A fault is then shown in
 // the error box over parent, and the program goes on.
 void RunCommand(QWidget* parent, TDraw2D& plot, const std::function<void()>& command);

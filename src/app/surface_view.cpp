@@ -13,6 +13,9 @@ TImage::TImage(const Surface& surface, QWidget* parent) : QWidget(parent), surfa
   // Every mouse button adds a point here: a right click opens no menu,
   // neither of this image nor of the windows around it.
   setContextMenuPolicy(Qt::PreventContextMenu);
+  // A press in the right or lower half of the last column's or row's block
+  // on a magnified screen reaches the window, not this image.
+  if (window() != this) window()->installEventFilter(this);
 }
 
 QImage TImage::Picture() const {
@@ -29,13 +32,32 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(rect(), Qt::white);
     return;
   }
+  // On a magnified screen each pixel becomes a block of its colour, unsmoothed.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(0, 0, picture);
 }
 
+QPoint TImage::PixelAt(const QPointF& inWindow) const {
+  const QPointF at = inWindow - QPointF(mapTo(window(), QPoint(0, 0)));
+  return {static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y()))};
+}
+
 void TImage::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
-  emit MouseDown(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+  const QPoint pixel = PixelAt(event->scenePosition());
+  emit MouseDown(pixel.x(), pixel.y());
   event->accept();
+}
+
+bool TImage::eventFilter(QObject* watched, QEvent* event) {
+  const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+  if (press && watched == window()) {
+    const QPoint pixel = PixelAt(static_cast<QMouseEvent*>(event)->scenePosition());
+    if (rect().contains(pixel)) {
+      emit MouseDown(pixel.x(), pixel.y());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace aprox

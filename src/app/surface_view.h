@@ -26,8 +26,15 @@ class TImage : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The pixel under the pointer at inWindow, a position in the window's
+  // pixels. Taken from the window's own position, which keeps the fraction
+  // of a magnified screen's device pixel where the image's position is
+  // rounded: a press anywhere in a pixel's block gives that pixel.
+  QPoint PixelAt(const QPointF& inWindow) const;
+
   const Surface& surface_;
 };
 

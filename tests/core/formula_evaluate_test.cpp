@@ -378,10 +378,28 @@ TEST(IntPower, HugeExponentsEndEarlyWithTheSameResult) {
 }
 
 TEST(IntPower, LongUnsettledProductsGoOnInClosedForm) {
-  // Up to 2^20 products the result is the one-by-one product exactly.
-  EXPECT_EQ(IntPower(1 << 20, 1 + 1e-9), PlainIntPower(1 << 20, 1 + 1e-9));
-  EXPECT_EQ(IntPower(-(1 << 20), -(1 - 1e-9)), PlainIntPower(-(1 << 20), -(1 - 1e-9)));
-  // Beyond, a base this close to 1 never settles: the rest is exp(k ln |x|),
+  // Up to 12288 products the result is the one-by-one product exactly.
+  EXPECT_EQ(IntPower(12288, 1 + 1e-9), PlainIntPower(12288, 1 + 1e-9));
+  EXPECT_EQ(IntPower(-12288, -(1 - 1e-9)), PlainIntPower(-12288, -(1 - 1e-9)));
+  // Beyond, the closed form differs from the products one by one by no more
+  // than the rounding errors that those gather, n 2^-53 of the value.
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> nearOne(0.96, 1.04);
+  for (int trial = 0; trial < 200; ++trial) {
+    const double base = trial % 2 == 0 ? nearOne(random) : -nearOne(random);
+    const auto n = static_cast<std::int32_t>(12289 + random() % 65536);
+    double expected = 0;
+    try {
+      expected = PlainIntPower(n, base);
+    } catch (const FloatOverflow&) {
+      EXPECT_THROW(IntPower(n, base), FloatOverflow) << "IntPower(" << n << ", " << base << ")";
+      continue;
+    }
+    if (std::fabs(expected) < std::numeric_limits<double>::min()) continue;  // denormals: at rest, below
+    EXPECT_LE(std::fabs(IntPower(n, base) - expected), n * 0x1p-53 * std::fabs(expected))
+        << "IntPower(" << n << ", " << base << ")";
+  }
+  // A base this close to 1 never settles: the rest is exp(k ln |x|),
   // within the rounding errors that 2^31 products would have gathered.
   constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
   const double x = 1 - 1e-7;

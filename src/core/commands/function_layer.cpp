@@ -31,6 +31,7 @@ std::string DrawFunctionLayer(ProgramState& state, const PanelInputs& inputs) {
     std::string error;
     sample.y = EvaluateFormula(inputs.Edit1, error, vars);
     if (!error.empty()) return error;
+    state.Image.PausePoint();  // a formula can take milliseconds per sample
     const double next = ToReal64(static_cast<Ext>(vars.VarX) + static_cast<Ext>(state.SampleStep));
     advanced = next != vars.VarX;
     vars.VarX = next;

@@ -48,11 +48,25 @@ class Surface {
   bool RepaintDue() const { return repaint_due_; }
   void RepaintDone() { repaint_due_ = false; }
 
+  // A long computation passes PausePoint now and then; the shell may hook
+  // itself in there to show the surface before the command has ended (it
+  // decides by RepaintDue). Without a hook a pause point costs a test.
+  using PauseHook = void (*)(void* context);
+  void SetPauseHook(PauseHook hook, void* context) {
+    pause_hook_ = hook;
+    pause_context_ = context;
+  }
+  void PausePoint() {
+    if (pause_hook_ != nullptr) pause_hook_(pause_context_);
+  }
+
  private:
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   std::vector<std::uint8_t> bytes_;
   bool repaint_due_ = false;
+  PauseHook pause_hook_ = nullptr;
+  void* pause_context_ = nullptr;
 };
 
 }  // namespace aprox

@@ -55,7 +55,7 @@ double LowestKept(double a) {
 // r x^k, for a whole k >= 1, in closed form: exp(k ln |x|) in the extended
 // format with the sign of x^k. For |x| < 1 it is held at LowestKept(|x|),
 // where the products one by one would have come to rest. A base this far
-// from settling (within about 7E-4 of 1 or -1) comes to rest on the same
+// from settling (within about 0.06 of 1 or -1) comes to rest on the same
 // value whatever way it went: there it steps down by one denormal at a time.
 double LongProduct(double r, double x, double k) {
   if (r == 0 || x == 0) return 0;
@@ -237,8 +237,10 @@ double EvaluateFormula(std::string_view text, std::string& error, const FormulaV
   return Run(program, error, vars);
 }
 
-// The products that IntPower takes one by one at most.
-constexpr std::uint32_t kProductsOneByOne = std::uint32_t{1} << 20;
+// The products that IntPower takes one by one at most. A formula holds at
+// most 64 powers, each evaluated for 201 samples: 12288 products each keep
+// one press of "Konstrukce" under a second however the formula is written.
+constexpr std::uint32_t kProductsOneByOne = 12288;
 
 // r = 1, then |n| times r = r * x rounded to a 64-bit real; 1 / r for n < 0.
 // Taken one by one, 2^31 products would stall the caller for many seconds:
@@ -246,11 +248,12 @@ constexpr std::uint32_t kProductsOneByOne = std::uint32_t{1} << 20;
 //   change but by its sign (a fixed point such as 0, 1 or a denormal that the
 //   rounding keeps, or r, -r, r, ... for x = -1);
 // - an overflow that is certain to come is raised at once;
-// - the rest of a product that has not settled after 2^20 products (a base
-//   within about 7E-4 of 1 or -1) is taken in closed form (LongProduct). A
-//   value that comes to rest is the same; any other differs from the
-//   products one by one only by the rounding errors those would have
-//   gathered, at most k 2^-53 of the value for k more products.
+// - the rest of a product that has not settled after 12288 products (a base
+//   within about 0.06 of 1 or -1) is taken in closed form (LongProduct),
+//   within a unit in the last place of r x^k. A value that comes to rest is
+//   the same; any other differs from the products one by one only by the
+//   rounding errors those would have gathered, at most k 2^-53 of the value
+//   for k more products.
 double IntPower(std::int32_t n, double x) {
   const std::uint32_t count =
       n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);

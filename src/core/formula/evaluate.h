@@ -60,7 +60,7 @@ double EvaluateFormula(std::string_view text, std::string& error, const FormulaV
 
 // x to the whole power n by |n| products, each rounded to a 64-bit real, and
 // for a negative n the reciprocal of that product; IntPower(0, x) is 1. Takes
-// at most 2^20 products one by one (evaluate.cpp tells how it goes on).
+// at most 12288 products one by one (evaluate.cpp tells how it goes on).
 double IntPower(std::int32_t n, double x);
 
 // 2 * 3 * ... * n in 32-bit two's-complement arithmetic (1 for n <= 1).
