@@ -1,6 +1,5 @@
 #include "io/lesson_json.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "io/io_limits.h"
@@ -116,9 +115,7 @@ void ReadKeys(const json& object, Lesson& lesson) {
       ClickedPoint point;
       for (std::size_t k = 0; k < 2; ++k) {
         const json& number = clicked[i][k];
-        if (!number.is_number() || !std::isfinite(number.get<double>())) {
-          throw KeyError{key + "[" + std::to_string(k) + "]", "má být konečné číslo"};
-        }
+        if (!number.is_number()) throw KeyError{key + "[" + std::to_string(k) + "]", "má být číslo"};
         (k == 0 ? point.x : point.y) = number.get<double>();
       }
       lesson.clicked.push_back(point);
@@ -149,6 +146,9 @@ ReadResult<Lesson> ReadLesson(std::string_view bytes) {
   } catch (const json::parse_error& error) {
     const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
     result.error = "řádek " + std::to_string(LineOfOffset(text, offset)) + ": chybný zápis JSON";
+    return result;
+  } catch (const json::out_of_range&) {
+    result.error = "číslo je mimo rozsah reálných čísel";
     return result;
   } catch (const TooDeep&) {
     result.error = "hodnoty jsou vnořené příliš hluboko";

@@ -64,9 +64,8 @@ ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
     const auto fields = SplitPair(line, *separator);
     const bool numbers = fields && IsNumberText((*fields)[0]) && IsNumberText((*fields)[1]);
     if (!numbers) {
-      // The first line may name the columns: then neither of its parts is a
-      // number.
-      const bool names = first && !(fields && (IsNumberText((*fields)[0]) || IsNumberText((*fields)[1])));
+      // The first line may name the two columns: then neither is a number.
+      const bool names = first && fields && !IsNumberText((*fields)[0]) && !IsNumberText((*fields)[1]);
       if (names) continue;
       result.error = LineError(line_number, "místo dvou čísel (x a y) je tu „" + std::string(line) + "“");
       if (result.error.size() > 200) result.error = LineError(line_number, "místo dvou čísel (x a y) je tu jiný text");
