@@ -14,10 +14,12 @@
 #include "control_help.h"
 #include "commands/commands.h"
 #include "draw2d.h"
+#include "lesson_files.h"
 #include "panel_layout.h"
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "table_clipboard.h"
 
 namespace aprox {
 
@@ -103,6 +105,8 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   connect(SpinEdit2, &TSpinEdit::Change, this, &TControl_Panel::SpinEdit1Change);
 
   SetDraw2D();
+  InstallFileCommands(*this);
+  InstallTableCommands(*this);
 }
 
 TControl_Panel::~TControl_Panel() {

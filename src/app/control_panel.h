@@ -62,6 +62,7 @@ class TControl_Panel : public QWidget {
   TSpinEdit* SpinEdit2 = nullptr;
 
   TDraw2D& Draw2D() { return *draw2D_; }
+  ProgramState& State() { return state_; }
 
   // The handlers of the panel's events.
   void SetDraw2D();
