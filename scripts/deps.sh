@@ -2,7 +2,8 @@
 # is missing. Sourced by scripts/run and scripts/test.
 
 APROX_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev
-  clang libclang-rt-dev libmuparser-dev locales xvfb xauth time file dpkg-dev fonts-dejavu-core fonts-dejavu-extra)
+  clang libclang-rt-dev libmuparser-dev locales xvfb xauth time file dpkg-dev fonts-dejavu-core fonts-dejavu-extra
+  qt6-translations-l10n)
 
 aprox_missing_packages() {
   local missing=() p

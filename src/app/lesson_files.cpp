@@ -1,15 +1,17 @@
 #include "lesson_files.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDropEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 
 #include "control_panel.h"
@@ -22,6 +24,7 @@
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "widget_action.h"
 
 namespace aprox {
 namespace {
@@ -54,9 +57,29 @@ bool Report(TControl_Panel& panel, const QString& error) {
   return false;
 }
 
+// While it lives, the toolkit's own texts (the file dialog's views, menus and
+// tooltips) are Czech.
+class CzechToolkitTexts {
+ public:
+  CzechToolkitTexts() {
+    installed_ = translator_.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+                 QCoreApplication::installTranslator(&translator_);
+  }
+  ~CzechToolkitTexts() {
+    if (installed_) QCoreApplication::removeTranslator(&translator_);
+  }
+  CzechToolkitTexts(const CzechToolkitTexts&) = delete;
+  CzechToolkitTexts& operator=(const CzechToolkitTexts&) = delete;
+
+ private:
+  QTranslator translator_;
+  bool installed_ = false;
+};
+
 // A file dialog of the program's own, in Czech.
 QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title, const char* filters,
                 const char* suffix) {
+  const CzechToolkitTexts czech;
   QFileDialog dialog(parent, QString::fromUtf8(title), QString(), QString::fromUtf8(filters));
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(mode);
@@ -83,16 +106,6 @@ QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title
 
 constexpr const char* kLessonFilters = "Lekce a body (*.json *.csv);;Lekce (*.json);;Body (*.csv);;Všechny soubory (*)";
 constexpr const char* kPointFilters = "Body (*.csv);;Všechny soubory (*)";
-
-QAction* AddKey(QWidget* window, const char* name, const QKeySequence& key, const std::function<void()>& run) {
-  auto* action = new QAction(window);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  QObject::connect(action, &QAction::triggered, window, run);
-  window->addAction(action);
-  return action;
-}
 
 // Opens a file dropped onto a window, once the drop has ended.
 class FileDrop : public QObject {
@@ -248,10 +261,10 @@ void SavePictureDialog(TControl_Panel& panel) {
 void InstallFileCommands(TControl_Panel& panel) {
   TDraw2D& plot = panel.Draw2D();
   TControl_Panel* p = &panel;
-  AddKey(&panel, "OpenFile", QKeySequence::Open, [p] { OpenFileDialog(*p, p); });
-  AddKey(&panel, "SaveLesson", QKeySequence::Save, [p] { SaveLessonDialog(*p); });
-  AddKey(&plot, "OpenFile", QKeySequence::Open, [p] { OpenFileDialog(*p, &p->Draw2D()); });
-  AddKey(&plot, "SavePicture", QKeySequence::Save, [p] { SavePictureDialog(*p); });
+  AddAction(&panel, "OpenFile", {}, QKeySequence::Open, Qt::WindowShortcut, [p] { OpenFileDialog(*p, p); });
+  AddAction(&panel, "SaveLesson", {}, QKeySequence::Save, Qt::WindowShortcut, [p] { SaveLessonDialog(*p); });
+  AddAction(&plot, "OpenFile", {}, QKeySequence::Open, Qt::WindowShortcut, [p] { OpenFileDialog(*p, &p->Draw2D()); });
+  AddAction(&plot, "SavePicture", {}, QKeySequence::Save, Qt::WindowShortcut, [p] { SavePictureDialog(*p); });
   new FileDrop(panel, &panel);
   new FileDrop(panel, &plot);
 }

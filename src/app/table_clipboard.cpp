@@ -1,11 +1,9 @@
 #include "table_clipboard.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <algorithm>
-#include <functional>
 
 #include "control_panel.h"
 #include "io/table_block.h"
@@ -13,23 +11,9 @@
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "widget_action.h"
 
 namespace aprox {
-namespace {
-
-QAction* AddEntry(TStringGrid* grid, const char* name, const char* text, const QKeySequence& key,
-                  const std::function<void()>& run) {
-  auto* action = new QAction(QString::fromUtf8(text), grid);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  QObject::connect(action, &QAction::triggered, grid, run);
-  grid->addAction(action);
-  return action;
-}
-
-}  // namespace
-
 void CopyCells(TControl_Panel& panel) {
   const TStringGrid& grid = *panel.StringGrid1;
   QModelIndexList cells = grid.selectionModel()->selectedIndexes();
@@ -69,10 +53,11 @@ void InstallTableCommands(TControl_Panel& panel) {
   TStringGrid* grid = panel.StringGrid1;
   TControl_Panel* p = &panel;
   grid->setContextMenuPolicy(Qt::ActionsContextMenu);
-  AddEntry(grid, "CopyCells", "Kopírovat", QKeySequence::Copy, [p] { CopyCells(*p); });
-  AddEntry(grid, "PasteCells", "Vložit", QKeySequence::Paste, [p] { PasteCells(*p); });
-  AddEntry(grid, "OpenPoints", "Otevřít body…", {}, [p] { OpenPointsDialog(*p); });
-  AddEntry(grid, "SavePoints", "Uložit body…", {}, [p] { SavePointsDialog(*p); });
+  constexpr Qt::ShortcutContext kTable = Qt::WidgetWithChildrenShortcut;
+  AddAction(grid, "CopyCells", QString::fromUtf8("Kopírovat"), QKeySequence::Copy, kTable, [p] { CopyCells(*p); });
+  AddAction(grid, "PasteCells", QString::fromUtf8("Vložit"), QKeySequence::Paste, kTable, [p] { PasteCells(*p); });
+  AddAction(grid, "OpenPoints", QString::fromUtf8("Otevřít body…"), {}, kTable, [p] { OpenPointsDialog(*p); });
+  AddAction(grid, "SavePoints", QString::fromUtf8("Uložit body…"), {}, kTable, [p] { SavePointsDialog(*p); });
 }
 
 }  // namespace aprox
