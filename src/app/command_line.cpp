@@ -115,7 +115,11 @@ int ExportPicture(const CommandLine& command) {
       Print(stderr, file.error);
       return kExitBadUsage;
     }
-    ApplyInputFile(lesson, file);
+    if (file.isLesson) {
+      lesson = file.lesson;
+    } else {
+      io::ApplyPointSet(lesson, file.points);
+    }
   }
   auto state = std::make_unique<ProgramState>();
   const ConstructOutcome outcome = ConstructLesson(*state, lesson);

@@ -81,14 +81,6 @@ InputFile ReadInputFile(const QString& path) {
   return result;
 }
 
-void ApplyInputFile(io::Lesson& lesson, const InputFile& file) {
-  if (file.isLesson) {
-    lesson = file.lesson;
-  } else {
-    io::ApplyPointSet(lesson, file.points);
-  }
-}
-
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

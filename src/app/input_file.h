@@ -24,10 +24,6 @@ struct InputFile {
 // other is a lesson when its first character (after blanks) is "{".
 InputFile ReadInputFile(const QString& path);
 
-// The lesson a run without windows takes: the start-up panel, with the
-// file's content when there is one.
-void ApplyInputFile(io::Lesson& lesson, const InputFile& file);
-
 // Each returns the whole message of what went wrong, naming the file; empty
 // on success.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);

@@ -51,6 +51,23 @@ static_assert(LayoutOf("SpinEdit1").minimum == io::kMinPointCount && LayoutOf("S
                   LayoutOf("SpinEdit2").minimum == io::kMinDegree && LayoutOf("SpinEdit2").maximum == io::kMaxDegree,
               "files keep the ranges of the spin edits");
 
+// The points replace the whole table, hidden columns included; then the
+// point count, which shows or hides columns as typing it would.
+void WriteTable(TControl_Panel& panel, const std::vector<TableCell>& points, int pointCount) {
+  TStringGrid& grid = *panel.StringGrid1;
+  for (int column = 1; column < PointTableModel::kMaxColCount; ++column) {
+    for (int row = 0; row < PointTableModel::kRowCount; ++row) {
+      if (!grid.Cells(column, row).isEmpty()) grid.SetCells(column, row, QString());
+    }
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const int column = static_cast<int>(i) + 1;
+    grid.SetCells(column, 0, QString::fromStdString(points[i].x));
+    grid.SetCells(column, 1, QString::fromStdString(points[i].y));
+  }
+  panel.SpinEdit1->SetValue(pointCount);
+}
+
 bool Report(TControl_Panel& panel, const QString& error) {
   if (error.isEmpty()) return true;
   ShowMessage(&panel, error);
@@ -191,19 +208,7 @@ void WritePanel(TControl_Panel& panel, const io::Lesson& lesson) {
   panel.CheckBox2->setChecked(in.CheckBox2);
   panel.CheckBox3->setChecked(in.CheckBox3);
 
-  // The file's table replaces the whole table, hidden columns included.
-  TStringGrid& grid = *panel.StringGrid1;
-  for (int column = 1; column < PointTableModel::kMaxColCount; ++column) {
-    for (int row = 0; row < PointTableModel::kRowCount; ++row) {
-      if (!grid.Cells(column, row).isEmpty()) grid.SetCells(column, row, QString());
-    }
-  }
-  for (std::size_t i = 0; i < in.Table.size(); ++i) {
-    const int column = static_cast<int>(i) + 1;
-    grid.SetCells(column, 0, QString::fromStdString(in.Table[i].x));
-    grid.SetCells(column, 1, QString::fromStdString(in.Table[i].y));
-  }
-  panel.SpinEdit1->SetValue(in.SpinEdit1);
+  WriteTable(panel, in.Table, in.SpinEdit1);
   panel.SpinEdit2->SetValue(in.SpinEdit2);
   io::LoadClickedPoints(panel.State(), lesson.clicked);
 }
@@ -211,9 +216,13 @@ void WritePanel(TControl_Panel& panel, const io::Lesson& lesson) {
 bool OpenFile(TControl_Panel& panel, const QString& path) {
   const InputFile file = ReadInputFile(path);
   if (!Report(panel, file.error)) return false;
-  io::Lesson lesson = ReadPanel(panel);
-  ApplyInputFile(lesson, file);
-  WritePanel(panel, lesson);
+  if (file.isLesson) {
+    WritePanel(panel, file.lesson);
+  } else {
+    // A point set: the table, the point count and table input; the rest stays.
+    WriteTable(panel, file.points, static_cast<int>(file.points.size()));
+    panel.RadioButton1->setChecked(true);
+  }
   panel.Interpolation();
   return true;
 }

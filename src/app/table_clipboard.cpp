@@ -14,6 +14,7 @@
 #include "widget_action.h"
 
 namespace aprox {
+
 void CopyCells(TControl_Panel& panel) {
   const TStringGrid& grid = *panel.StringGrid1;
   QModelIndexList cells = grid.selectionModel()->selectedIndexes();

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -105,12 +106,33 @@ class FilesGuiTest : public ProgramTest {
   }
 
  private slots:
-  void tableMenuHasItsEntries() {
-    QStringList texts;
-    for (QAction* action : Panel().StringGrid1->actions()) texts << action->text();
-    QCOMPARE(texts, QStringList({QString::fromUtf8("Kopírovat"), QString::fromUtf8("Vložit"),
-                                 QString::fromUtf8("Otevřít body…"), QString::fromUtf8("Uložit body…")}));
-    QCOMPARE(Panel().StringGrid1->contextMenuPolicy(), Qt::ActionsContextMenu);
+  void rightClickOpensTheTableMenu() {
+    QStringList shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&shown] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* action : menu->actions()) shown << action->text();
+      menu->close();
+    });
+    poll.start(5);
+    TStringGrid& grid = *Panel().StringGrid1;
+    const QPoint cell = grid.viewport()->mapTo(&Panel(), grid.visualRect(grid.model()->index(1, 2)).center());
+    QTest::mouseClick(Panel().windowHandle(), Qt::RightButton, {}, cell);
+    QTRY_COMPARE(shown, QStringList({QString::fromUtf8("Kopírovat"), QString::fromUtf8("Vložit"),
+                                     QString::fromUtf8("Otevřít body…"), QString::fromUtf8("Uložit body…")}));
+  }
+
+  void savingOverAFileAsksFirst() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lekce.json");
+    WriteFile(path, "old");
+    DialogAnswer answer(path);
+    BoxCatcher boxes;  // answers the question with "Zrušit"
+    QTest::keyClick(&Panel(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(boxes.Seen().size(), std::size_t{1});
+    QCOMPARE(boxes.Seen()[0].text, QString::fromUtf8("Soubor „lekce.json“ už existuje. Nahradit ho?"));
+    QCOMPARE(ReadAll(path), QByteArray("old"));
   }
 
   void pasteThroughTheClipboard_data() {
