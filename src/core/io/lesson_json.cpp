@@ -41,13 +41,12 @@ std::int32_t Whole(const json& value, const std::string& key, std::int32_t low, 
   return static_cast<std::int32_t>(number);
 }
 
-const json& Array(const json& value, const std::string& key, std::size_t size, const char* what) {
-  if (!value.is_array() || value.size() != size) throw KeyError{key, what};
-  return value;
+void ExpectPair(const json& value, const std::string& key, const char* what) {
+  if (!value.is_array() || value.size() != 2) throw KeyError{key, what};
 }
 
 void ReadPair(const json& value, const std::string& key, std::string& first, std::string& second) {
-  Array(value, key, 2, "má být dvojice textů [\"od\", \"do\"]");
+  ExpectPair(value, key, "má být dvojice textů [\"od\", \"do\"]");
   first = Text(value[0], key + "[0]");
   second = Text(value[1], key + "[1]");
 }
@@ -85,11 +84,8 @@ void ReadKeys(const json& object, Lesson& lesson) {
     panel.Table.clear();
     for (std::size_t i = 0; i < table.size(); ++i) {
       const std::string key = "table[" + std::to_string(i) + "]";
-      TableCell cell;
-      Array(table[i], key, 2, "má být dvojice textů [\"x\", \"y\"]");
-      cell.x = Text(table[i][0], key + "[0]");
-      cell.y = Text(table[i][1], key + "[1]");
-      panel.Table.push_back(std::move(cell));
+      ExpectPair(table[i], key, "má být dvojice textů [\"x\", \"y\"]");
+      panel.Table.push_back({Text(table[i][0], key + "[0]"), Text(table[i][1], key + "[1]")});
     }
   }
   if (object.contains("draw")) {
@@ -111,7 +107,7 @@ void ReadKeys(const json& object, Lesson& lesson) {
     }
     for (std::size_t i = 0; i < clicked.size(); ++i) {
       const std::string key = "clicked[" + std::to_string(i) + "]";
-      Array(clicked[i], key, 2, "má být dvojice čísel [x, y]");
+      ExpectPair(clicked[i], key, "má být dvojice čísel [x, y]");
       ClickedPoint point;
       for (std::size_t k = 0; k < 2; ++k) {
         const json& number = clicked[i][k];
