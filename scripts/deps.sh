@@ -1,7 +1,7 @@
 # Installs what the build and the tests need from Debian's packages, when it
 # is missing. Sourced by scripts/run and scripts/test.
 
-APROX_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev
+APROX_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-dev libmuparser-dev locales xvfb xauth x11-xserver-utils xdotool time file dpkg-dev fonts-dejavu-core
   fonts-dejavu-extra qt6-translations-l10n)
 

@@ -16,11 +16,13 @@
 #include "commands/commands.h"
 #include "draw2d.h"
 #include "enter_clicks.h"
+#include "lesson_files.h"
 #include "number_marks.h"
 #include "panel_layout.h"
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "table_clipboard.h"
 #include "window_places.h"
 
 namespace aprox {
@@ -114,6 +116,8 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   companions_ = std::make_unique<TCompanionWindows>(*this, state_);
   PlaceWindowsOnScreen(*this, *draw2D_);
   BindPanelKey(*draw2D_, *this);
+  InstallFileCommands(*this);
+  InstallTableCommands(*this);
 }
 
 TControl_Panel::~TControl_Panel() {

@@ -67,6 +67,7 @@ class TControl_Panel : public QWidget {
   TCompanionWindows& Companions() { return *companions_; }
   // Opens "Výsledek aproximace" (F2), for a menu to call as well.
   void ShowResultWindow();
+  ProgramState& State() { return state_; }
 
   // The handlers of the panel's events.
   void SetDraw2D();

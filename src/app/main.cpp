@@ -1,21 +1,33 @@
-// Start-up: the application, the program's state, the control panel (whose
-// construction creates the plot window and draws the starting picture),
-// then the event loop until the program is told to end.
+// Start-up: the command line, then the application, the program's state,
+// the control panel (whose construction creates the plot window and draws
+// the starting picture), then the event loop until the program is told to
+// end. With --export nothing is shown: the picture goes to a file.
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 
 #include "application.h"
+#include "command_line.h"
 #include "commands/program_state.h"
 #include "control_panel.h"
+#include "lesson_files.h"
 
 int main(int argc, char* argv[]) {
+  const aprox::CommandLine command = aprox::ParseCommandLine(argc, argv);
+  if (command.exitNow) return *command.exitNow;
+  if (!command.exportTo.isEmpty()) return aprox::ExportPicture(command);
+
   aprox::PrepareScreenScaling();
-  QApplication app(argc, argv);
+  // The application sees no argument: the toolkit's own options are not
+  // honoured.
+  int appArgc = 1;
+  QApplication app(appArgc, argv);
   aprox::PrepareApplication();
 
   auto state = std::make_unique<aprox::ProgramState>();
   aprox::TControl_Panel panel(*state);
   panel.show();
   panel.activateWindow();
+  if (!command.file.isEmpty()) QTimer::singleShot(0, &panel, [&panel, &command] { aprox::OpenFile(panel, command.file); });
   return QApplication::exec();
 }

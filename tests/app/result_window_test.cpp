@@ -3,6 +3,7 @@
 // to date, "Kopírovat", "Kreslit odchylky" and "Použít jako f(x)" do what
 // they say, F1 opens the help.
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -41,6 +42,7 @@ class ResultWindowTest : public ProgramTest {
   void f2OpensIt();
   void f2InThePointTableEditsTheCell();
   void doubleClickOnTheBlueSwatchOpensIt();
+  void tableMenuOpensIt();
   void closingHidesIt();
   void aPressBringsItUpToDate();
   void copyFillsTheClipboard();
@@ -119,6 +121,14 @@ void ResultWindowTest::f2InThePointTableEditsTheCell() {
 
 void ResultWindowTest::doubleClickOnTheBlueSwatchOpensIt() {
   QTest::mouseDClick(Panel().Shape3, Qt::LeftButton);
+  QVERIFY(Result() && Result()->isVisible());
+}
+
+void ResultWindowTest::tableMenuOpensIt() {
+  auto* entry = Panel().StringGrid1->findChild<QAction*>(QStringLiteral("ShowResult"));
+  QVERIFY(entry);
+  QVERIFY(Panel().StringGrid1->actions().contains(entry));
+  entry->trigger();
   QVERIFY(Result() && Result()->isVisible());
 }
 

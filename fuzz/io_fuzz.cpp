@@ -1,0 +1,95 @@
+// Fuzzes the readers of point sets and lessons and the paste of a block with
+// any byte string, the same bytes given to each.
+//
+// Each must give either a complete result within the panel's ranges or an
+// error text and nothing. What a reader accepts must be written and read
+// back unchanged. Anything else aborts, and so does any sanitizer report.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "io/io_limits.h"
+#include "io/lesson_json.h"
+#include "io/number_text.h"
+#include "io/point_set_csv.h"
+#include "io/table_block.h"
+
+namespace {
+
+using namespace aprox::io;
+
+[[noreturn]] void Fail(const char* what) {
+  std::fprintf(stderr, "io_fuzz: %s\n", what);
+  std::abort();
+}
+
+void CheckPointSet(std::string_view bytes) {
+  const ReadResult<std::vector<aprox::TableCell>> read = ReadPointSet(bytes);
+  if (!read.Ok()) {
+    if (!read.value.empty()) Fail("a point set refused with points");
+    return;
+  }
+  const std::size_t count = read.value.size();
+  if (count < static_cast<std::size_t>(kMinPointCount) || count > static_cast<std::size_t>(kMaxPointCount)) {
+    Fail("a point count outside the table's range");
+  }
+  for (const aprox::TableCell& cell : read.value) {
+    if (!IsNumberText(cell.x) || !IsNumberText(cell.y)) Fail("a point that is not two numbers");
+  }
+  const ReadResult<std::string> written = WritePointSet(read.value);
+  if (!written.Ok()) Fail("a point set read but not written");
+  const ReadResult<std::vector<aprox::TableCell>> again = ReadPointSet(written.value);
+  if (!again.Ok() || again.value.size() != count) Fail("a written point set reads back differently");
+  for (std::size_t i = 0; i < count; ++i) {
+    if (again.value[i].x != read.value[i].x || again.value[i].y != read.value[i].y) {
+      Fail("a written point set reads back differently");
+    }
+  }
+}
+
+void CheckLesson(std::string_view bytes) {
+  const ReadResult<Lesson> read = ReadLesson(bytes);
+  if (!read.Ok()) {
+    if (!read.value.panel.Edit1.empty() || !read.value.panel.Table.empty() || !read.value.clicked.empty()) {
+      Fail("a lesson refused with a part of its content");
+    }
+    return;
+  }
+  const aprox::PanelInputs& panel = read.value.panel;
+  if (panel.SpinEdit1 < kMinPointCount || panel.SpinEdit1 > kMaxPointCount || panel.SpinEdit2 < kMinDegree ||
+      panel.SpinEdit2 > kMaxDegree || panel.Table.size() > static_cast<std::size_t>(kMaxPointCount) ||
+      read.value.clicked.size() > static_cast<std::size_t>(aprox::kBufferSize)) {
+    Fail("a lesson outside the panel's ranges");
+  }
+  const ReadResult<Lesson> again = ReadLesson(WriteLesson(read.value));
+  if (!again.Ok() || !SameLesson(again.value, read.value)) Fail("a written lesson reads back differently");
+}
+
+void CheckPaste(std::string_view bytes) {
+  constexpr std::int32_t kCount = 5;
+  const PasteResult result = PasteBlock(bytes, 2, 1, kCount);
+  if (!result.error.empty()) {
+    if (!result.cells.empty() || result.pointCount != kCount) Fail("a refused paste that changes the table");
+    return;
+  }
+  if (result.cells.empty() || result.pointCount < kCount || result.pointCount > kMaxPointCount) {
+    Fail("a paste outside the table");
+  }
+  for (const CellText& cell : result.cells) {
+    if (cell.column < 1 || cell.column > result.pointCount || cell.row < 0 || cell.row > 1) {
+      Fail("a pasted cell outside the table");
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckPointSet(bytes);
+  CheckLesson(bytes);
+  CheckPaste(bytes);
+  return 0;
+}

@@ -1,0 +1,36 @@
+// The command line:
+//   aproximace [SOUBOR]                     the windows, with the file opened
+//   aproximace --export OBRÁZEK.png [SOUBOR]
+//       no windows and no display: the inputs from the file (the start-up
+//       inputs without one), one "Konstrukce", the picture as PNG; the fit in
+//       words to standard output, a message or error box text to standard
+//       error
+//   aproximace --help | --version
+// The toolkit's own options (-reverse, -stylesheet, ...) are refused like any
+// other unknown option: they would change the windows' layout and captions.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace aprox {
+
+// Exit statuses.
+inline constexpr int kExitDone = 0;      // ended without a message
+inline constexpr int kExitMessage = 1;   // a message box or a fault ended "Konstrukce"
+inline constexpr int kExitBadUsage = 2;  // a usage or file error; nothing written
+
+struct CommandLine {
+  std::optional<int> exitNow;  // --help, --version or a usage error: done, with this status
+  QString file;                // the file to open, or empty
+  QString exportTo;            // the PNG to write without windows, or empty
+};
+
+// Reads argv before any application object exists; prints help, the version
+// and usage errors itself.
+CommandLine ParseCommandLine(int argc, char* argv[]);
+
+// --export: returns the exit status.
+int ExportPicture(const CommandLine& command);
+
+}  // namespace aprox

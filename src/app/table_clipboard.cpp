@@ -1,0 +1,69 @@
+#include "table_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <algorithm>
+
+#include "control_panel.h"
+#include "io/table_block.h"
+#include "lesson_files.h"
+#include "run_command.h"
+#include "spin_edit.h"
+#include "string_grid.h"
+#include "widget_action.h"
+
+namespace aprox {
+
+void CopyCells(TControl_Panel& panel) {
+  const TStringGrid& grid = *panel.StringGrid1;
+  QModelIndexList cells = grid.selectionModel()->selectedIndexes();
+  if (cells.isEmpty() && grid.currentIndex().isValid()) cells.append(grid.currentIndex());
+  if (cells.isEmpty()) return;
+  int left = cells.front().column(), right = left, top = cells.front().row(), bottom = top;
+  for (const QModelIndex& cell : cells) {
+    left = std::min(left, cell.column());
+    right = std::max(right, cell.column());
+    top = std::min(top, cell.row());
+    bottom = std::max(bottom, cell.row());
+  }
+  std::vector<std::vector<std::string>> rows;
+  for (int row = top; row <= bottom; ++row) {
+    std::vector<std::string>& fields = rows.emplace_back();
+    for (int column = left; column <= right; ++column) fields.push_back(grid.Cells(column, row).toStdString());
+  }
+  QGuiApplication::clipboard()->setText(QString::fromStdString(io::BlockText(rows)));
+}
+
+void PasteCells(TControl_Panel& panel) {
+  TStringGrid& grid = *panel.StringGrid1;
+  const QModelIndex current = grid.currentIndex();
+  const io::PasteResult paste =
+      io::PasteBlock(QGuiApplication::clipboard()->text().toStdString(), current.isValid() ? current.column() : 1,
+                     current.isValid() ? current.row() : 0, panel.SpinEdit1->Value());
+  if (!paste.error.empty()) {
+    ShowMessage(&panel, QString::fromStdString(paste.error));
+    return;
+  }
+  for (const io::CellText& cell : paste.cells) grid.SetCells(cell.column, cell.row, QString::fromStdString(cell.text));
+  // A larger count shows the new columns, as typing it into the spin edit does.
+  if (paste.pointCount != panel.SpinEdit1->Value()) panel.SpinEdit1->SetValue(paste.pointCount);
+}
+
+void InstallTableCommands(TControl_Panel& panel) {
+  TStringGrid* grid = panel.StringGrid1;
+  TControl_Panel* p = &panel;
+  grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+  constexpr Qt::ShortcutContext kTable = Qt::WidgetWithChildrenShortcut;
+  AddAction(grid, "CopyCells", QString::fromUtf8("Kopírovat"), QKeySequence::Copy, kTable, [p] { CopyCells(*p); });
+  AddAction(grid, "PasteCells", QString::fromUtf8("Vložit"), QKeySequence::Paste, kTable, [p] { PasteCells(*p); });
+  AddAction(grid, "OpenPoints", QString::fromUtf8("Otevřít body…"), {}, kTable, [p] { OpenPointsDialog(*p); });
+  AddAction(grid, "SavePoints", QString::fromUtf8("Uložit body…"), {}, kTable, [p] { SavePointsDialog(*p); });
+  auto* separator = new QAction(grid);
+  separator->setSeparator(true);
+  grid->addAction(separator);
+  // F2 stays the cell editor's key in the table; the entry opens the window.
+  AddAction(grid, "ShowResult", QString::fromUtf8("Výsledek aproximace"), {}, kTable, [p] { p->ShowResultWindow(); });
+}
+
+}  // namespace aprox

@@ -1,0 +1,41 @@
+// A lesson: the whole control panel and the points clicked into the plot, as
+// a teacher prepares an example. Its file is one JSON object (lesson_json.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "commands/panel_inputs.h"
+#include "commands/program_state.h"
+
+namespace aprox::io {
+
+struct ClickedPoint {
+  double x = 0;
+  double y = 0;
+  friend bool operator==(const ClickedPoint&, const ClickedPoint&) = default;
+};
+
+struct Lesson {
+  // The panel; Table lists every point of the table that has a text, also
+  // those beyond SpinEdit1 (the hidden columns, which keep their text).
+  PanelInputs panel;
+  // The points clicked into the plot so far, the reals mouse entry stored.
+  std::vector<ClickedPoint> clicked;
+};
+
+bool SamePanel(const PanelInputs& a, const PanelInputs& b);
+bool SameLesson(const Lesson& a, const Lesson& b);
+
+// The panel as every run starts, no points clicked.
+Lesson StartUpLesson();
+
+// A point set opened into the panel: it replaces the table and the point
+// count and switches to table input; the rest stays.
+void ApplyPointSet(Lesson& lesson, const std::vector<TableCell>& points);
+
+// The clicked points into the plot's point store.
+void LoadClickedPoints(ProgramState& state, const std::vector<ClickedPoint>& clicked);
+std::vector<ClickedPoint> ClickedPoints(const ProgramState& state);
+
+}  // namespace aprox::io

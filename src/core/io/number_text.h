@@ -1,0 +1,31 @@
+// Texts of numbers as files and the clipboard carry them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace aprox::io {
+
+// The text without spaces and tabs at either end.
+std::string_view TrimBlanks(std::string_view text);
+
+// Whether the whole text is one number as the panel reads it: an optional
+// sign, digits with an optional "." fraction (or "." and digits), an
+// optional exponent.
+bool IsNumberText(std::string_view text);
+
+// The text with every decimal comma turned into a decimal point.
+std::string WithDecimalPoints(std::string_view text);
+
+// The 1-based line of the first byte that is not part of valid UTF-8, or 0
+// when the whole text is valid.
+std::size_t FirstBadUtf8Line(std::string_view text);
+
+// The 1-based line that holds the byte at offset.
+std::size_t LineOfOffset(std::string_view text, std::size_t offset);
+
+// The text without a leading UTF-8 byte-order mark.
+std::string_view WithoutBom(std::string_view text);
+
+}  // namespace aprox::io

@@ -1,0 +1,104 @@
+#include "io/point_set_csv.h"
+
+#include <array>
+#include <optional>
+
+#include "io/io_limits.h"
+#include "io/number_text.h"
+
+namespace aprox::io {
+namespace {
+
+std::string LineError(std::size_t line, std::string_view what) {
+  return "řádek " + std::to_string(line) + ": " + std::string(what);
+}
+
+char SeparatorOf(std::string_view line) {
+  if (line.find(';') != std::string_view::npos) return ';';
+  if (line.find('\t') != std::string_view::npos) return '\t';
+  return ',';
+}
+
+// The two fields of a line, trimmed, decimal commas turned into points when
+// the separator is not a comma; nothing when the line has not two fields.
+std::optional<std::array<std::string, 2>> SplitPair(std::string_view line, char separator) {
+  const std::size_t at = line.find(separator);
+  if (at == std::string_view::npos) return std::nullopt;
+  const std::string_view rest = line.substr(at + 1);
+  if (rest.find(separator) != std::string_view::npos) return std::nullopt;
+  std::array<std::string, 2> fields{std::string(TrimBlanks(line.substr(0, at))), std::string(TrimBlanks(rest))};
+  if (separator != ',') {
+    for (std::string& field : fields) field = WithDecimalPoints(field);
+  }
+  return fields;
+}
+
+}  // namespace
+
+ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
+  ReadResult<std::vector<TableCell>> result;
+  if (bytes.size() > kMaxInputBytes) {
+    result.error = "soubor je větší než 1 MB";
+    return result;
+  }
+  if (const std::size_t bad = FirstBadUtf8Line(bytes); bad != 0) {
+    result.error = LineError(bad, "text není v kódování UTF-8");
+    return result;
+  }
+  const std::string_view text = WithoutBom(bytes);
+
+  std::optional<char> separator;
+  std::vector<TableCell> points;
+  std::size_t line_number = 0;
+  for (std::size_t begin = 0; begin <= text.size();) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(begin, end - begin);
+    begin = end + 1;
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (TrimBlanks(line).empty()) continue;
+
+    const bool first = !separator.has_value();
+    if (first) separator = SeparatorOf(line);
+    const auto fields = SplitPair(line, *separator);
+    const bool numbers = fields && IsNumberText((*fields)[0]) && IsNumberText((*fields)[1]);
+    if (!numbers) {
+      // The first line may name the two columns: then neither is a number.
+      const bool names = first && fields && !IsNumberText((*fields)[0]) && !IsNumberText((*fields)[1]);
+      if (names) continue;
+      result.error = LineError(line_number, "místo dvou čísel (x a y) je tu „" + std::string(line) + "“");
+      if (result.error.size() > 200) result.error = LineError(line_number, "místo dvou čísel (x a y) je tu jiný text");
+      return result;
+    }
+    if (points.size() == static_cast<std::size_t>(kMaxPointCount)) {
+      result.error = LineError(line_number, "bodů je víc než " + std::to_string(kMaxPointCount));
+      return result;
+    }
+    points.push_back({(*fields)[0], (*fields)[1]});
+  }
+  if (points.size() < static_cast<std::size_t>(kMinPointCount)) {
+    result.error = "soubor má méně než " + std::to_string(kMinPointCount) + " body";
+    return result;
+  }
+  result.value = std::move(points);
+  return result;
+}
+
+ReadResult<std::string> WritePointSet(const std::vector<TableCell>& points) {
+  ReadResult<std::string> result;
+  std::string text = "x;y\n";
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::string x = WithDecimalPoints(TrimBlanks(points[i].x));
+    const std::string y = WithDecimalPoints(TrimBlanks(points[i].y));
+    if (!IsNumberText(x) || !IsNumberText(y)) {
+      result.error = "bod " + std::to_string(i + 1) + " nemá v tabulce dvě čísla";
+      return result;
+    }
+    text += x + ";" + y + "\n";
+  }
+  result.value = std::move(text);
+  return result;
+}
+
+}  // namespace aprox::io

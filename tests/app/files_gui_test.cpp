@@ -1,0 +1,381 @@
+// The point table's clipboard and menu, and files on the two windows, driven
+// like a user: keys, the file dialog, dropped files, the message boxes.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <unistd.h>
+
+#include "commands/construct_lesson.h"
+#include "io/lesson_json.h"
+#include "lesson_files.h"
+#include "program_fixture.h"
+#include "spin_edit.h"
+#include "string_grid.h"
+
+namespace aprox::test {
+
+namespace {
+
+std::vector<std::uint8_t> BytesOf(const Surface& surface) {
+  const std::uint8_t* bits = surface.Bits();
+  return {bits, bits + static_cast<std::size_t>(surface.BytesPerLine()) * static_cast<std::size_t>(surface.Height())};
+}
+
+// While it lives, answers every file dialog that opens with path.
+class DialogAnswer : public QObject {
+ public:
+  explicit DialogAnswer(QString path) : path_(std::move(path)) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      titles_ << dialog->windowTitle();
+      dialog->selectFile(path_);
+      static_cast<QDialog*>(dialog)->accept();  // as the button "Otevřít" / "Uložit"
+    });
+    timer_.start(5);
+  }
+  const QStringList& Titles() const { return titles_; }
+
+ private:
+  QString path_;
+  QTimer timer_;
+  QStringList titles_;
+};
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything a user can see of the panel and the plot.
+struct Snapshot {
+  io::Lesson lesson;
+  QString spinText;
+  int colCount = 0;
+  std::vector<std::uint8_t> picture;
+  int pointCount = 0;
+};
+
+}  // namespace
+
+class FilesGuiTest : public ProgramTest {
+  Q_OBJECT
+
+  Snapshot Take() {
+    return {ReadPanel(Panel()), Panel().SpinEdit1->Text(), Panel().StringGrid1->ColCount(), BytesOf(State().Image),
+            State().PointCount};
+  }
+
+  void CompareSnapshots(const Snapshot& a, const Snapshot& b) {
+    QVERIFY(io::SameLesson(a.lesson, b.lesson));
+    QCOMPARE(a.spinText, b.spinText);
+    QCOMPARE(a.colCount, b.colCount);
+    QVERIFY(a.picture == b.picture);
+    QCOMPARE(a.pointCount, b.pointCount);
+  }
+
+  // The picture opening the lesson must show: the core's, on a fresh start.
+  void ShowsLessonPicture(const io::Lesson& lesson) {
+    auto fresh = std::make_unique<ProgramState>();
+    ConstructLesson(*fresh, lesson);
+    QVERIFY(BytesOf(fresh->Image) == BytesOf(State().Image));
+    QVERIFY(io::ClickedPoints(State()) == io::ClickedPoints(*fresh));
+    QVERIFY(ShowsSurface(*Plot().Image1, State().Image));
+  }
+
+  QAction* Action(QWidget* widget, const char* name) {
+    auto* action = widget->findChild<QAction*>(QString::fromLatin1(name));
+    if (!action) qFatal("no action %s", name);
+    return action;
+  }
+
+ private slots:
+  void rightClickOpensTheTableMenu() {
+    QStringList shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&shown] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      for (QAction* action : menu->actions()) shown << action->text();
+      menu->close();
+    });
+    poll.start(5);
+    TStringGrid& grid = *Panel().StringGrid1;
+    const QPoint cell = grid.viewport()->mapTo(&Panel(), grid.visualRect(grid.model()->index(1, 2)).center());
+    QTest::mouseClick(Panel().windowHandle(), Qt::RightButton, {}, cell);
+    QTRY_COMPARE(shown, QStringList({QString::fromUtf8("Kopírovat"), QString::fromUtf8("Vložit"),
+                                     QString::fromUtf8("Otevřít body…"), QString::fromUtf8("Uložit body…"),
+                                     QString(), QString::fromUtf8("Výsledek aproximace")}));
+  }
+
+  void savingOverAFileAsksFirst() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lekce.json");
+    WriteFile(path, "old");
+    DialogAnswer answer(path);
+    BoxCatcher boxes;  // answers the question with "Zrušit"
+    QTest::keyClick(&Panel(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(boxes.Seen().size(), std::size_t{1});
+    QCOMPARE(boxes.Seen()[0].text, QString::fromUtf8("Soubor „lekce.json“ už existuje. Nahradit ho?"));
+    QCOMPARE(ReadAll(path), QByteArray("old"));
+  }
+
+  void pasteThroughTheClipboard_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("spinText");
+    QTest::addColumn<QStringList>("xRow");  // columns 1.. after the paste
+    QTest::addColumn<QStringList>("yRow");
+
+    QTest::newRow("columns with names and commas")
+        << QString::fromUtf8("čas\tvýška\n0\t1,5\n1\t2,25\n2\t3\n") << 1 << 0 << "5"
+        << QStringList{"0", "1", "2", "1", "2"} << QStringList{"1.5", "2.25", "3", "2.1", "4.9"};
+    QTest::newRow("rows growing the count") << QString("x\t7\t8\t9\ny\t1\t2\t3\n") << 4 << 1 << "6"
+                                            << QStringList{"-2", "-1", "0", "7", "8", "9"}
+                                            << QStringList{"5.1", "1.9", "1.1", "1", "2", "3"};
+    QTest::newRow("one row at the current cell") << QString("10\t20") << 2 << 1 << "5"
+                                                  << QStringList{"-2", "-1", "0", "1", "2"}
+                                                  << QStringList{"5.1", "10", "20", "2.1", "4.9"};
+  }
+
+  void pasteThroughTheClipboard() {
+    QFETCH(QString, clipboard);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(QString, spinText);
+    QFETCH(QStringList, xRow);
+    QFETCH(QStringList, yRow);
+
+    QApplication::clipboard()->setText(clipboard);
+    TStringGrid& grid = *Panel().StringGrid1;
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(row, column));
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(Panel().SpinEdit1->Text(), spinText);
+    QCOMPARE(grid.ColCount(), spinText.toInt() + 1);
+    for (int i = 0; i < xRow.size(); ++i) {
+      QCOMPARE(grid.Cells(i + 1, 0), xRow[i]);
+      QCOMPARE(grid.Cells(i + 1, 1), yRow[i]);
+    }
+  }
+
+  void refusedPasteChangesNothing_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("past fifteen points") << QString("1\t2\t3\n4\t5\t6") << QString::fromUtf8(
+        "Vložené body by se do tabulky nevešly: bylo by jich 16, tabulka pojme nejvýše 15.");
+    QTest::newRow("no number") << QString("x\ty\n")
+                               << QString::fromUtf8("Ve schránce není žádné číslo, které by šlo vložit do tabulky.");
+  }
+
+  void refusedPasteChangesNothing() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    QApplication::clipboard()->setText(clipboard);
+    TStringGrid& grid = *Panel().StringGrid1;
+    Panel().SpinEdit1->SetValue(15);
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 14));
+    const Snapshot before = Take();
+    BoxCatcher boxes;
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(boxes.Seen().size(), std::size_t{1});
+    QCOMPARE(boxes.Seen()[0].text, message);
+    CompareSnapshots(before, Take());
+  }
+
+  void copyTheSelectedCells() {
+    TStringGrid& grid = *Panel().StringGrid1;
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 2));
+    grid.selectionModel()->select(QItemSelection(grid.model()->index(0, 2), grid.model()->index(1, 3)),
+                                  QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("-1\t0\n1.9\t1.1\n"));
+  }
+
+  void openByTheDialogsPath_data() {
+    QTest::addColumn<bool>("fromPlot");
+    QTest::newRow("control panel") << false;
+    QTest::newRow("plot window") << true;
+  }
+
+  void openByTheDialogsPath() {
+    QFETCH(bool, fromPlot);
+    const QString path = QStringLiteral(APROX_EXAMPLES "/parabola.json");
+    QWidget* window = fromPlot ? static_cast<QWidget*>(&Plot()) : &Panel();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    DialogAnswer answer(path);
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(answer.Titles(), QStringList{QString::fromUtf8("Otevřít lekci nebo body")});
+
+    const auto lesson = io::ReadLesson(ReadAll(path).toStdString());
+    QVERIFY(lesson.Ok());
+    QVERIFY(io::SameLesson(ReadPanel(Panel()), lesson.value));
+    QCOMPARE(Panel().Edit1->text(), QString("0.5*x^2-x+1"));
+    QCOMPARE(Panel().SpinEdit1->Text(), QString("7"));
+    QCOMPARE(Panel().StringGrid1->ColCount(), 8);
+    QVERIFY(Panel().CheckBox3->isChecked());
+    ShowsLessonPicture(lesson.value);
+  }
+
+  void openADroppedPointSet() {
+    Panel().RadioButton2->setChecked(true);
+    const QString path = QStringLiteral(APROX_EXAMPLES "/mereni.csv");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(250, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Plot(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(250, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Plot(), &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE(Panel().StringGrid1->Cells(1, 1), QString("1.2"));
+
+    QVERIFY(Panel().RadioButton1->isChecked());
+    QCOMPARE(Panel().SpinEdit1->Text(), QString("5"));
+    QCOMPARE(Panel().StringGrid1->Cells(5, 0), QString("4"));
+    QCOMPARE(Panel().Edit1->text(), QString("1.00*x^2-0.02*x+1.00"));  // the rest stays
+    io::Lesson expected = io::StartUpLesson();
+    expected.panel.Table = {{"0", "1.2"}, {"1", "2.9"}, {"2", "5.1"}, {"3", "6.8"}, {"4", "9.2"}};
+    ShowsLessonPicture(expected);
+  }
+
+  void saveAndReopen() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromUtf8("lekce.json"));
+    Panel().Edit1->setText("sin(x)");
+    Panel().SpinEdit2->SetValue(4);
+    Panel().CheckBox1->setChecked(false);
+    Panel().StringGrid1->SetCells(3, 1, QString::fromUtf8("0,7"));
+    Panel().SpinEdit1->SetValue(3);  // columns 4 and 5 hidden, kept
+    Plot().SetPoint(250, 428);
+    const io::Lesson saved = ReadPanel(Panel());
+    {
+      DialogAnswer answer(dir.filePath("lekce"));  // the suffix is added
+      QTest::keyClick(&Panel(), Qt::Key_S, Qt::ControlModifier);
+      QCOMPARE(answer.Titles(), QStringList{QString::fromUtf8("Uložit lekci")});
+    }
+    QCOMPARE(QString::fromUtf8(ReadAll(path)), QString::fromStdString(io::WriteLesson(saved)));
+
+    Panel().Edit1->setText("x");
+    Panel().SpinEdit1->SetValue(9);
+    Panel().StringGrid1->SetCells(5, 0, "changed");
+    Panel().ClearImage();
+    QVERIFY(OpenFile(Panel(), path));
+    // The clicked points are the file's until "Konstrukce" reads the table
+    // over them.
+    QVERIFY(io::SamePanel(ReadPanel(Panel()).panel, saved.panel));
+    QCOMPARE(Panel().StringGrid1->ColCount(), 4);
+    QCOMPARE(Panel().StringGrid1->Cells(5, 0), QString("2"));
+    ShowsLessonPicture(saved);
+  }
+
+  void savePointsFromTheTableMenu() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("body.csv");
+    Panel().SpinEdit1->SetValue(3);
+    DialogAnswer answer(path);
+    Action(Panel().StringGrid1, "SavePoints")->trigger();
+    QCOMPARE(answer.Titles(), QStringList{QString::fromUtf8("Uložit body")});
+    QCOMPARE(ReadAll(path), QByteArray("x;y\n-2;5.1\n-1;1.9\n0;1.1\n"));
+  }
+
+  void badFileChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("broken JSON") << "a.json" << QByteArray("{\n\"degree\": 3,\n\"formula\" \"x\"}")
+                                 << QString::fromUtf8("Soubor „a.json“ nelze otevřít: řádek 3: chybný zápis JSON.");
+    QTest::newRow("wrong type") << "b.json" << QByteArray(R"({"formula": "x", "pointCount": "7"})")
+                                << QString::fromUtf8(
+                                       "Soubor „b.json“ nelze otevřít: klíč „pointCount“: má být celé číslo od 2 do 15.");
+    QTest::newRow("newer version") << "c.json" << QByteArray(R"({"aproximace": 2, "formula": "x"})")
+                                   << QString::fromUtf8(
+                                          "Soubor „c.json“ nelze otevřít: klíč „aproximace“: soubor je z novější verze "
+                                          "programu (formát 2), otevře ho jen novější verze.");
+    QTest::newRow("not two numbers") << "d.csv" << QByteArray("x;y\n1;2\n3;4;5\n")
+                                     << QString::fromUtf8(
+                                            "Soubor „d.csv“ nelze otevřít: řádek 3: místo dvou čísel (x a y) je tu "
+                                            "„3;4;5“.");
+    QTest::newRow("not UTF-8") << "e.csv" << QByteArray("1;2\n3;\xB9\n")
+                               << QString::fromUtf8("Soubor „e.csv“ nelze otevřít: řádek 2: text není v kódování UTF-8.");
+    QTest::newRow("larger than 1 MB") << "f.csv" << QByteArray(1024 * 1024 + 10, '\n')
+                                      << QString::fromUtf8("Soubor „f.csv“ nelze otevřít: soubor je větší než 1 MB.");
+    QTest::newRow("directory") << "g.json" << QByteArray()
+                               << QString::fromUtf8("Soubor „g.json“ nelze otevřít: je to složka.");
+    QTest::newRow("no permission") << "h.json" << QByteArray("{}")
+                                   << QString::fromUtf8("Soubor „h.json“ nelze otevřít: chybí oprávnění ke čtení.");
+  }
+
+  void badFileChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (name.startsWith('g')) {
+      QVERIFY(QDir(dir.path()).mkdir(name));
+    } else {
+      WriteFile(path, content);
+    }
+    if (name.startsWith('h')) {
+      if (geteuid() == 0) QSKIP("the superuser reads every file");
+      QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+    Panel().Interpolation();
+    const Snapshot before = Take();
+    BoxCatcher boxes;
+    QVERIFY(!OpenFile(Panel(), path));
+    QCOMPARE(boxes.Seen().size(), std::size_t{1});
+    QCOMPARE(boxes.Seen()[0].text, message);
+    CompareSnapshots(before, Take());
+  }
+
+  void saveThePictureFromThePlot() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QString::fromUtf8("obrázek.png"));
+    Panel().CheckBox3->setChecked(true);
+    Panel().Interpolation();
+    Plot().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Plot()));
+    DialogAnswer answer(path);
+    QTest::keyClick(&Plot(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(answer.Titles(), QStringList{QString::fromUtf8("Uložit obrázek")});
+
+    QImage saved;
+    QVERIFY(saved.load(path, "png"));
+    saved = saved.convertToFormat(QImage::Format_BGR888);
+    QCOMPARE(saved.size(), QSize(kImageSize, kImageSize));
+    const Surface& surface = State().Image;
+    for (int row = 0; row < kImageSize; ++row) {
+      QVERIFY(std::memcmp(saved.constScanLine(row), surface.ScanLine(row),
+                          static_cast<std::size_t>(surface.BytesPerLine())) == 0);
+    }
+  }
+};
+
+}  // namespace aprox::test
+
+QTEST_MAIN(aprox::test::FilesGuiTest)
+#include "files_gui_test.moc"

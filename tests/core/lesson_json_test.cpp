@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "commands/startup_inputs.h"
+#include "io/lesson_json.h"
+
+namespace aprox::io {
+namespace {
+
+struct GoodLesson {
+  const char* name;
+  std::string bytes;
+  // The start-up lesson changed as the file says.
+  std::function<void(Lesson&)> change;
+};
+
+class ReadsLesson : public ::testing::TestWithParam<GoodLesson> {};
+
+TEST_P(ReadsLesson, NamedKeysOverTheStartUpPanel) {
+  const ReadResult<Lesson> read = ReadLesson(GetParam().bytes);
+  ASSERT_TRUE(read.Ok()) << read.error;
+  Lesson expected = StartUpLesson();
+  GetParam().change(expected);
+  EXPECT_TRUE(SameLesson(read.value, expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadsLesson,
+    ::testing::Values(
+        GoodLesson{"empty_object", "{}", [](Lesson&) {}},
+        GoodLesson{"every_key",
+                   R"j({"aproximace": 1, "formula": "sin(x)", "domain": ["-1", "2,5"],
+                       "window": {"x": ["-4", "4"], "y": ["-2", "2"]}, "pointCount": 3, "degree": 1,
+                       "table": [["1", "2"], ["3", "4"], ["5", "6"], ["7", "hidden"]],
+                       "draw": {"points": false, "function": false, "fit": true},
+                       "input": "mouse", "clicked": [[0, 0.007999999999999773], [-1.5, 2]]})j",
+                   [](Lesson& l) {
+                     PanelInputs& p = l.panel;
+                     p.Edit1 = "sin(x)";
+                     p.EditDX1 = "-1";
+                     p.EditDX2 = "2,5";
+                     p.EditX1 = "-4";
+                     p.EditX2 = "4";
+                     p.EditY1 = "-2";
+                     p.EditY2 = "2";
+                     p.SpinEdit1 = 3;
+                     p.SpinEdit2 = 1;
+                     p.Table = {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "hidden"}};
+                     p.CheckBox1 = false;
+                     p.CheckBox2 = false;
+                     p.CheckBox3 = true;
+                     p.MouseMode = true;
+                     l.clicked = {{0, 0.007999999999999773}, {-1.5, 2}};
+                   }},
+        GoodLesson{"unknown_keys_ignored", R"j({"later": {"deep": [1]}, "degree": 10, "window": {"z": 1}})j",
+                   [](Lesson& l) { l.panel.SpinEdit2 = 10; }},
+        GoodLesson{"part_of_a_group", "\xEF\xBB\xBF{\"window\": {\"y\": [\"0\", \"9\"]}, \"draw\": {\"fit\": true}}",
+                   [](Lesson& l) {
+                     l.panel.EditY1 = "0";
+                     l.panel.EditY2 = "9";
+                     l.panel.CheckBox3 = true;
+                   }},
+        GoodLesson{"empty_table", R"j({"table": [], "pointCount": 15, "input": "table"})j",
+                   [](Lesson& l) {
+                     l.panel.Table.clear();
+                     l.panel.SpinEdit1 = 15;
+                   }}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct BadLesson {
+  const char* name;
+  std::string bytes;
+  const char* error;
+};
+
+class RefusesLesson : public ::testing::TestWithParam<BadLesson> {};
+
+TEST_P(RefusesLesson, NamingTheLineOrTheKey) { EXPECT_EQ(ReadLesson(GetParam().bytes).error, GetParam().error); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusesLesson,
+    ::testing::Values(
+        BadLesson{"broken_json", "{\n  \"degree\": 2,\n  \"formula\": \"x\"\n  \"input\": \"table\"\n}",
+                  "řádek 4: chybný zápis JSON"},
+        BadLesson{"cut_short", "{\"table\": [[\"1\", ", "řádek 1: chybný zápis JSON"},
+        BadLesson{"empty", "", "řádek 1: chybný zápis JSON"},
+        BadLesson{"not_utf8", "{\n\"formula\": \"\xFF\"}", "řádek 2: text není v kódování UTF-8"},
+        BadLesson{"not_an_object", "[1, 2]", "soubor nemá podobu objektu JSON { ... }"},
+        BadLesson{"too_deep", "{\"a\": [[[[[[[[[[1]]]]]]]]]]}", "hodnoty jsou vnořené příliš hluboko"},
+        BadLesson{"newer_version", R"j({"aproximace": 2})j",
+                  "klíč „aproximace“: soubor je z novější verze programu (formát 2), otevře ho jen novější verze"},
+        BadLesson{"version_zero", R"j({"aproximace": 0})j", "klíč „aproximace“: má být číslo verze formátu, 1"},
+        BadLesson{"formula_number", R"j({"formula": 3})j", "klíč „formula“: má být text v uvozovkách"},
+        BadLesson{"domain_one_text", R"j({"domain": ["1"]})j",
+                  "klíč „domain“: má být dvojice textů [\"od\", \"do\"]"},
+        BadLesson{"window_number", R"j({"window": {"x": ["1", 2]}})j", "klíč „window.x[1]“: má být text v uvozovkách"},
+        BadLesson{"window_array", R"j({"window": []})j", "klíč „window“: má být objekt s klíči \"x\" a \"y\""},
+        BadLesson{"point_count_16", R"j({"pointCount": 16})j", "klíč „pointCount“: má být celé číslo od 2 do 15"},
+        BadLesson{"point_count_1", R"j({"pointCount": 1})j", "klíč „pointCount“: má být celé číslo od 2 do 15"},
+        BadLesson{"point_count_real", R"j({"pointCount": 5.0})j", "klíč „pointCount“: má být celé číslo od 2 do 15"},
+        BadLesson{"degree_negative", R"j({"degree": -3})j", "klíč „degree“: má být celé číslo od 1 do 10"},
+        BadLesson{"degree_huge", R"j({"degree": 18446744073709551615})j",
+                  "klíč „degree“: má být celé číslo od 1 do 10"},
+        BadLesson{"table_cell_number", R"j({"table": [["1", "2"], ["3", 4]]})j",
+                  "klíč „table[1][1]“: má být text v uvozovkách"},
+        BadLesson{"table_triple", R"j({"table": [["1", "2", "3"]]})j",
+                  "klíč „table[0]“: má být dvojice textů [\"x\", \"y\"]"},
+        BadLesson{"table_sixteen",
+                  R"j({"table": [["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],
+                                ["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],["1","1"]]})j",
+                  "klíč „table“: má být seznam nejvýše 15 dvojic [\"x\", \"y\"]"},
+        BadLesson{"draw_text", R"j({"draw": {"fit": "yes"}})j", "klíč „draw.fit“: má být true nebo false"},
+        BadLesson{"input_other", R"j({"input": "keyboard"})j", "klíč „input“: má být \"table\" nebo \"mouse\""},
+        BadLesson{"clicked_text", R"j({"clicked": [[1, "2"]]})j", "klíč „clicked[0][1]“: má být číslo"},
+        BadLesson{"clicked_infinite", R"j({"clicked": [[1e999, 0]]})j", "číslo je mimo rozsah reálných čísel"},
+        BadLesson{"clicked_single", R"j({"clicked": [[1]]})j", "klíč „clicked[0]“: má být dvojice čísel [x, y]"},
+        BadLesson{"long_formula", "{\"formula\": \"" + std::string(32768, 'x') + "\"}",
+                  "klíč „formula“: text je delší než 32767 znaků"},
+        BadLesson{"too_large", "{\"formula\": \"" + std::string(1024 * 1024, 'x') + "\"}",
+                  "soubor je větší než 1 MB"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(WriteLesson, EveryKeyInTheOrderOfThePanel) {
+  EXPECT_EQ(WriteLesson(StartUpLesson()),
+            R"j({
+  "aproximace": 1,
+  "formula": "1.00*x^2-0.02*x+1.00",
+  "domain": [
+    "-3",
+    "3"
+  ],
+  "window": {
+    "x": [
+      "-3",
+      "3"
+    ],
+    "y": [
+      "-1",
+      "6"
+    ]
+  },
+  "pointCount": 5,
+  "degree": 2,
+  "table": [
+    [
+      "-2",
+      "5.1"
+    ],
+    [
+      "-1",
+      "1.9"
+    ],
+    [
+      "0",
+      "1.1"
+    ],
+    [
+      "1",
+      "2.1"
+    ],
+    [
+      "2",
+      "4.9"
+    ]
+  ],
+  "draw": {
+    "points": true,
+    "function": true,
+    "fit": false
+  },
+  "input": "table",
+  "clicked": []
+}
+)j");
+}
+
+TEST(WriteLesson, ReadsBackAsTheSameLesson) {
+  Lesson lesson = StartUpLesson();
+  lesson.panel.Edit1 = "„uvozovky“ \"a\" \\ \t";
+  lesson.panel.Table.push_back({"", "x"});
+  lesson.clicked = {{0.1, -1e-300}, {1.0 / 3.0, 12345.678}};
+  const ReadResult<Lesson> read = ReadLesson(WriteLesson(lesson));
+  ASSERT_TRUE(read.Ok()) << read.error;
+  EXPECT_TRUE(SameLesson(read.value, lesson));
+}
+
+}  // namespace
+}  // namespace aprox::io

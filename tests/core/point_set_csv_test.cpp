@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "io/point_set_csv.h"
+
+namespace aprox::io {
+namespace {
+
+std::string Repeated(const std::string& line, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += line;
+  return text;
+}
+
+struct GoodFile {
+  const char* name;
+  std::string bytes;
+  std::vector<TableCell> points;
+};
+
+class ReadsPointSet : public ::testing::TestWithParam<GoodFile> {};
+
+TEST_P(ReadsPointSet, EveryPointAsTableTexts) {
+  const ReadResult<std::vector<TableCell>> read = ReadPointSet(GetParam().bytes);
+  ASSERT_TRUE(read.Ok()) << read.error;
+  ASSERT_EQ(read.value.size(), GetParam().points.size());
+  for (std::size_t i = 0; i < read.value.size(); ++i) {
+    EXPECT_EQ(read.value[i].x, GetParam().points[i].x) << i;
+    EXPECT_EQ(read.value[i].y, GetParam().points[i].y) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadsPointSet,
+    ::testing::Values(
+        GoodFile{"semicolons_header", "x;y\n-2;5.1\n-1;1.9\n", {{"-2", "5.1"}, {"-1", "1.9"}}},
+        GoodFile{"decimal_commas", "1,5;2,25\n-0,5;1e3\n", {{"1.5", "2.25"}, {"-0.5", "1e3"}}},
+        GoodFile{"tabs_crlf_bom", "\xEF\xBB\xBFx\ty\r\n1\t2\r\n3,5\t4\r\n", {{"1", "2"}, {"3.5", "4"}}},
+        GoodFile{"commas", "1,2\n.5,-3.\n", {{"1", "2"}, {".5", "-3."}}},
+        GoodFile{"blank_lines_and_spaces", "\n  \nčas ; výška\n\n 1 ; 2 \n\n3;4", {{"1", "2"}, {"3", "4"}}},
+        GoodFile{"fifteen_points",
+                 "0;0\n1;1\n2;2\n3;3\n4;4\n5;5\n6;6\n7;7\n8;8\n9;9\n10;10\n11;11\n12;12\n13;13\n14;14\n",
+                 {{"0", "0"},   {"1", "1"},   {"2", "2"},   {"3", "3"},   {"4", "4"},
+                  {"5", "5"},   {"6", "6"},   {"7", "7"},   {"8", "8"},   {"9", "9"},
+                  {"10", "10"}, {"11", "11"}, {"12", "12"}, {"13", "13"}, {"14", "14"}}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+struct BadFile {
+  const char* name;
+  std::string bytes;
+  const char* error;
+};
+
+class RefusesPointSet : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(RefusesPointSet, WithTheLineAndWhatIsWrong) {
+  const ReadResult<std::vector<TableCell>> read = ReadPointSet(GetParam().bytes);
+  EXPECT_EQ(read.error, GetParam().error);
+  EXPECT_TRUE(read.value.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusesPointSet,
+    ::testing::Values(
+        BadFile{"not_utf8", "x;y\n1;2\n3;\xE9\n", "řádek 3: text není v kódování UTF-8"},
+        BadFile{"overlong_utf8", "\xC0\xAF;1\n", "řádek 1: text není v kódování UTF-8"},
+        BadFile{"text_in_data", "x;y\n1;2\n3;abc\n", "řádek 3: místo dvou čísel (x a y) je tu „3;abc“"},
+        BadFile{"three_fields", "1;2;3\n4;5\n", "řádek 1: místo dvou čísel (x a y) je tu „1;2;3“"},
+        BadFile{"one_field", "1;2\n\n4\n", "řádek 3: místo dvou čísel (x a y) je tu „4“"},
+        BadFile{"empty_field", "1;2\n;5\n", "řádek 2: místo dvou čísel (x a y) je tu „;5“"},
+        BadFile{"comma_with_comma_separator", "1,5,2\n", "řádek 1: místo dvou čísel (x a y) je tu „1,5,2“"},
+        BadFile{"second_header", "x;y\nx;y\n1;2\n", "řádek 2: místo dvou čísel (x a y) je tu „x;y“"},
+        BadFile{"sixteen_points", Repeated("1;2\n", 15) + "\n3;4\n", "řádek 17: bodů je víc než 15"},
+        BadFile{"one_point", "x;y\n1;2\n", "soubor má méně než 2 body"},
+        BadFile{"empty", "", "soubor má méně než 2 body"},
+        BadFile{"too_large", std::string(1024 * 1024 + 1, '\n'), "soubor je větší než 1 MB"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(WritePointSet, HeaderThenOneLinePerPointWithDecimalPoints) {
+  const ReadResult<std::string> written = WritePointSet({{"-2", "5,1"}, {" 1e3", "0.5 "}});
+  ASSERT_TRUE(written.Ok());
+  EXPECT_EQ(written.value, "x;y\n-2;5.1\n1e3;0.5\n");
+  const ReadResult<std::vector<TableCell>> read = ReadPointSet(written.value);
+  ASSERT_TRUE(read.Ok());
+  EXPECT_EQ(read.value[0].y, "5.1");
+  EXPECT_EQ(read.value[1].x, "1e3");
+}
+
+TEST(WritePointSet, RefusesACellThatIsNotANumberNamingThePoint) {
+  EXPECT_EQ(WritePointSet({{"1", "2"}, {"", "3"}}).error, "bod 2 nemá v tabulce dvě čísla");
+  EXPECT_EQ(WritePointSet({{"1;2", "2"}}).error, "bod 1 nemá v tabulce dvě čísla");
+}
+
+}  // namespace
+}  // namespace aprox::io
