@@ -46,16 +46,18 @@ struct KeyHelp {
 };
 
 // clang-format off
-inline constexpr std::array<KeyHelp, 10> kKeys{{
+inline constexpr std::array<KeyHelp, 11> kKeys{{
   {"F1", "v kterémkoli okně", "otevře tuto nápovědu"},
   {"F2", "v ovládacím panelu a v okně s grafem", "otevře okno Výsledek aproximace"},
   {"F2", "v tabulce bodů", "otevře buňku k úpravám"},
   {"F12", "v okně s grafem", "vrátí na obrazovku skrytý ovládací panel"},
-  {"Ctrl+O", "v ovládacím panelu", "otevře soubor"},
+  {"Ctrl+O", "v ovládacím panelu i v okně s grafem",
+   "otevře úlohu (.json) nebo body (.csv); soubor lze také přetáhnout myší do okna"},
   {"Ctrl+S", "v ovládacím panelu", "uloží úlohu (body a všechna zadání)"},
   {"Ctrl+S", "v okně s grafem", "uloží obrázek jako PNG"},
   {"Ctrl+C", "v okně s grafem; v tabulce bodů", "zkopíruje obrázek; zkopíruje označené buňky"},
   {"Ctrl+V", "v tabulce bodů", "vloží buňky ze schránky"},
+  {"Enter", "na tlačítku", "stiskne tlačítko, stejně jako mezerník"},
   {"Tab, Shift+Tab", "v ovládacím panelu", "přechod mezi ovládacími prvky a mezi buňkami tabulky"},
 }};
 // clang-format on
