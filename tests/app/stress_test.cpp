@@ -1,9 +1,13 @@
 // A long run of random user actions on the real windows: clicks anywhere on
 // the plot with any button, hostile texts typed or pasted into every edit and
-// table cell, spin values out of range, the check boxes and radio buttons,
-// "Konstrukce" and "Vymaž graf". The program must not crash or hang, every
-// box it shows must carry one of its own texts, the count of mouse points
-// stays within the point array and the surface keeps its size.
+// table cell (decimal commas too), spin values out of range, the check boxes
+// and radio buttons, "Konstrukce" and "Vymaž graf", blocks pasted into the
+// table, lessons and point sets opened (good ones and every kind of bad one)
+// and saved, the help and the result window with its switch and "Použít jako
+// f(x)", Shift+Tab and Enter. The program must not crash or hang, every box
+// it shows must carry one of its own texts, a file or block it refuses
+// changes nothing, the count of mouse points stays within the point array,
+// the table agrees with the point count and the surface keeps its size.
 //
 // The run is seeded; the seed is printed, and APROX_STRESS_SEED repeats a run
 // (APROX_STRESS_ACTIONS changes its length, APROX_STRESS_TRACE=1 prints every
@@ -11,9 +15,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
@@ -24,6 +31,11 @@
 #include <vector>
 
 #include "application.h"
+#include "base/text_to_real.h"
+#include "companion_windows.h"
+#include "help_window.h"
+#include "lesson_files.h"
+#include "result_window.h"
 #include "program_fixture.h"
 #include "spin_edit.h"
 #include "string_grid.h"
@@ -236,7 +248,8 @@ QString BoundText(Dice& dice, bool lower) {
   const int roll = dice.Below(100);
   if (roll < 75) {
     const int whole = lower ? dice.Between(-20, 2) : dice.Between(-2, 20);
-    return QString::number(whole) + (dice.Percent(30) ? "." + Digits(dice, 2) : QString());
+    if (!dice.Percent(30)) return QString::number(whole);
+    return QString::number(whole) + (dice.Percent(50) ? "." : ",") + Digits(dice, 2);
   }
   if (roll < 93) return NumberText(dice);
   return HostileText(dice);
@@ -257,6 +270,141 @@ QString HostileText(Dice& dice) {
       return Garbage(dice, dice.Between(500, 5000));
     default:
       return QString(dice.Between(300, 3000), QChar(u'0' + dice.Below(10)));
+  }
+}
+
+// ---- blocks and files a user might bring --------------------------------
+
+QString PlainNumber(Dice& dice, QChar decimal) {
+  QString text = QString::number(dice.Between(-20, 20));
+  if (dice.Percent(50)) text += decimal + Digits(dice, dice.Between(1, 3));
+  return text;
+}
+
+// A block as a spreadsheet puts it on the clipboard: two rows or one point
+// per line, maybe with names first; points: how many.
+QString BlockText(Dice& dice, int points) {
+  const bool names = dice.Percent(30);
+  const QChar decimal = dice.Percent(30) ? u',' : u'.';
+  QStringList lines;
+  if (dice.Percent(50)) {
+    QStringList xs, ys;
+    if (names) xs << "x", ys << "y";
+    for (int i = 0; i < points; ++i) xs << PlainNumber(dice, decimal), ys << PlainNumber(dice, decimal);
+    lines << xs.join(u'\t') << ys.join(u'\t');
+  } else {
+    if (names) lines << "x\ty";
+    for (int i = 0; i < points; ++i) lines << PlainNumber(dice, decimal) + u'\t' + PlainNumber(dice, decimal);
+  }
+  return lines.join(u'\n') + (dice.Percent(50) ? "\n" : "");
+}
+
+struct FileCase {
+  const char* kind;
+  QString suffix;     // ".json" or ".csv"
+  QByteArray bytes;
+  bool good = false;  // opening it must succeed
+  bool folder = false;
+};
+
+QByteArray JsonText(const QString& text) {
+  QString quoted = text;
+  quoted.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
+  for (QChar& c : quoted) {
+    if (c < u' ') c = u' ';
+  }
+  return '"' + quoted.toUtf8() + '"';
+}
+
+QByteArray GoodLesson(Dice& dice) {
+  QByteArrayList keys{"\"aproximace\": 1"};
+  if (dice.Percent(70)) keys << "\"formula\": " + JsonText(dice.Percent(70) ? FormulaText(dice) : HostileText(dice));
+  if (dice.Percent(60)) {
+    keys << "\"domain\": [" + JsonText(BoundText(dice, true)) + ", " + JsonText(BoundText(dice, false)) + "]";
+  }
+  if (dice.Percent(60)) {
+    keys << "\"window\": {\"x\": [" + JsonText(BoundText(dice, true)) + ", " + JsonText(BoundText(dice, false)) +
+                "], \"y\": [" + JsonText(BoundText(dice, true)) + ", " + JsonText(BoundText(dice, false)) + "]}";
+  }
+  const int count = dice.Between(2, 15);
+  if (dice.Percent(70)) keys << "\"pointCount\": " + QByteArray::number(count);
+  if (dice.Percent(70)) keys << "\"degree\": " + QByteArray::number(dice.Between(1, 10));
+  if (dice.Percent(70)) {
+    QByteArrayList pairs;
+    for (int i = dice.Between(0, count + 3); i > 0; --i) {
+      pairs << "[" + JsonText(BoundText(dice, true)) + ", " + JsonText(BoundText(dice, false)) + "]";
+    }
+    keys << "\"table\": [" + pairs.join(", ") + "]";
+  }
+  if (dice.Percent(50)) {
+    const auto flag = [&dice] { return QByteArray(dice.Percent(50) ? "true" : "false"); };
+    keys << "\"draw\": {\"points\": " + flag() + ", \"function\": " + flag() + ", \"fit\": " + flag() + "}";
+  }
+  if (dice.Percent(50)) keys << QByteArray("\"input\": ") + (dice.Percent(50) ? "\"mouse\"" : "\"table\"");
+  if (dice.Percent(40)) {
+    QByteArrayList clicked;
+    for (int i = dice.Between(0, 12); i > 0; --i) {
+      clicked << "[" + QByteArray::number(dice.Between(-300, 300) / 100.0) + ", " +
+                     QByteArray::number(dice.Between(-100, 600) / 100.0) + "]";
+    }
+    keys << "\"clicked\": [" + clicked.join(", ") + "]";
+  }
+  if (dice.Percent(20)) keys << "\"poznamka\": \"neznámý klíč\"";
+  return "{\n  " + keys.join(",\n  ") + "\n}\n";
+}
+
+QByteArray PointLines(Dice& dice, int points, char separator) {
+  const QChar decimal = separator != ',' && dice.Percent(40) ? u',' : u'.';
+  QByteArray text = dice.Percent(50) ? QByteArray("x") + separator + "y\n" : QByteArray();
+  for (int i = 0; i < points; ++i) {
+    text += PlainNumber(dice, decimal).toUtf8() + separator + PlainNumber(dice, decimal).toUtf8() + "\n";
+    if (dice.Percent(10)) text += "\n";
+  }
+  return text;
+}
+
+// A lesson or a point set: a good one, or one with a fault of one kind.
+FileCase MakeFile(Dice& dice) {
+  static const char kSeparators[] = {';', '\t', ','};
+  const char separator = kSeparators[dice.Below(3)];
+  switch (dice.Below(14)) {
+    case 0:
+    case 1:
+    case 2:
+      return {"lesson", ".json", GoodLesson(dice), true};
+    case 3:
+    case 4:
+      return {"point set", ".csv", PointLines(dice, dice.Between(2, 15), separator), true};
+    case 5:
+      return {"point set with a line that is no point", ".csv",
+              PointLines(dice, 3, ';') + "1;" + Garbage(dice, dice.Between(1, 8)).toUtf8() + "x\n" +
+                  PointLines(dice, 2, ';')};
+    case 6:
+      return {"point set of 16 points", ".csv", PointLines(dice, 16, separator)};
+    case 7:
+      return {"point set not in UTF-8", ".csv", "x;y\n1;2\n\xff\xfe;3\n4;5\n"};
+    case 8: {
+      QByteArray lesson = GoodLesson(dice);
+      lesson.truncate(dice.Between(1, static_cast<int>(lesson.size()) - 2));
+      return {"broken lesson", ".json", lesson};
+    }
+    case 9: {
+      static const char* const kWrong[] = {
+          R"({"pointCount": "5"})", R"({"pointCount": 16})", R"({"degree": 0})", R"({"degree": 11})",
+          R"({"formula": 5})", R"({"table": [["1"]]})", R"({"table": [[1, 2]]})", R"({"draw": {"fit": "ano"}})",
+          R"({"input": "klávesnice"})", R"({"clicked": [["1", "2"]]})", R"({"window": {"x": ["1"]}})", R"([1, 2])",
+          R"({"aproximace": 2})", R"({"domain": "-3;3"})"};
+      return {"lesson with a wrong value", ".json", dice.Pick(kWrong)};
+    }
+    case 10:
+      return {"lesson larger than 1 MB", ".json",
+              "{\"formula\": \"" + QByteArray(1024 * 1024 + 16, 'x') + "\"}"};
+    case 11:
+      return {"folder", ".json", {}, false, true};
+    case 12:
+      return {"empty point set", ".csv", dice.Percent(50) ? QByteArray() : QByteArray("x;y\n")};
+    default:
+      return {"lesson in bytes that are no text", ".json", "{\"formula\": \"\xc3\x28\"}"};
   }
 }
 
@@ -341,6 +489,18 @@ class StressRun {
   void PressConstruct();
   void PressClear();
   void MendTheWindow();
+  void PasteBlock();
+  void OpenFile();
+  void SaveAndReopen();
+  void CompanionWindow();
+  void SwitchResiduals();
+  void UseFitAsFunction();
+  void ShiftTab();
+  void EnterOnAButton();
+  // Everything a refused file or block must leave as it was.
+  QStringList PanelSnapshot();
+  std::vector<std::uint8_t> PictureBytes() const;
+  TResultWindow* ResultWindow() { return Panel().Companions().ResultWindow(); }
   // Sets a sane graph window and presses "Konstrukce", then clicks until the
   // point array is full and a few times more.
   void FillThePoints();
@@ -357,7 +517,12 @@ class StressRun {
   int refused_ = 0;
   int burst_ = 0;
   std::size_t boxesBefore_ = 0;
+  // The action may show a box of the files and the table, whose text names
+  // a file, a line or a key.
+  bool fileBoxes_ = false;
   QString action_;
+  QTemporaryDir files_;
+  int fileNumber_ = 0;
 };
 
 QByteArray StressRun::Where(const char* what) const {
@@ -379,6 +544,7 @@ void StressRun::Begin(const QString& what) {
   Idle();
   ++done_;
   action_ = what;
+  fileBoxes_ = false;
   boxesBefore_ = boxes_.Seen().size();
   if (trace_) {
     std::fprintf(stderr, "stress %d: %s [boxes %zu, points %d]\n", done_, what.toUtf8().constData(), boxesBefore_,
@@ -401,7 +567,7 @@ void StressRun::CheckAfter(int boxesAllowed) {
   for (std::size_t i = boxesBefore_; i < boxes_.Seen().size(); ++i) {
     const SeenBox& box = boxes_.Seen()[i];
     if (trace_) std::fprintf(stderr, "  box \"%s\"\n", box.text.toUtf8().constData());
-    const bool message = IsOneOf(box.text, kMessageTexts);
+    const bool message = IsOneOf(box.text, kMessageTexts) || (fileBoxes_ && !box.text.isEmpty());
     const bool fault = IsOneOf(box.text, kFaultTexts);
     QVERIFY2(message || fault, Where(("a box with a text of no one's making: " + box.text).toUtf8().constData()));
     QVERIFY2(box.icon == (fault ? QMessageBox::Critical : QMessageBox::NoIcon), Where("box with the wrong icon"));
@@ -465,7 +631,33 @@ void StressRun::Run() {
 void StressRun::RandomAction() {
   QLineEdit* const edits[] = {Panel().Edit1,  Panel().EditDX1, Panel().EditDX2, Panel().EditX1,
                               Panel().EditX2, Panel().EditY1,  Panel().EditY2};
-  const int roll = dice_.Below(100);
+  const int roll = dice_.Below(115);
+  if (roll >= 100) {
+    switch (roll) {
+      case 100:
+      case 101:
+      case 102:
+        return PasteBlock();
+      case 103:
+      case 104:
+      case 105:
+        return OpenFile();
+      case 106:
+        return SaveAndReopen();
+      case 107:
+      case 108:
+        return CompanionWindow();
+      case 109:
+        return SwitchResiduals();
+      case 110:
+        return UseFitAsFunction();
+      case 111:
+      case 112:
+        return ShiftTab();
+      default:
+        return EnterOnAButton();
+    }
+  }
   if (roll < 12) return ClickImage();
   if (roll < 14) return DoubleClickImage();
   if (roll < 15) {  // a run of clicks
@@ -752,6 +944,214 @@ void StressRun::PressClear() {
     QVERIFY2(IsOneOf(box->text, kFaultTexts), Where("Vymaž graf showed a message"));
   } else {
     QVERIFY2(State().PointCount == 0, Where("Vymaž graf kept the points"));
+  }
+}
+
+QStringList StressRun::PanelSnapshot() {
+  QStringList shot;
+  for (QLineEdit* edit : Panel().findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+    shot << edit->objectName() + "=" + edit->text();
+  }
+  shot << Panel().SpinEdit1->Text() << Panel().SpinEdit2->Text();
+  for (QAbstractButton* button :
+       {static_cast<QAbstractButton*>(Panel().RadioButton1), static_cast<QAbstractButton*>(Panel().CheckBox1),
+        static_cast<QAbstractButton*>(Panel().CheckBox2), static_cast<QAbstractButton*>(Panel().CheckBox3)}) {
+    shot << QString::number(button->isChecked());
+  }
+  TStringGrid* grid = Panel().StringGrid1;
+  shot << QString::number(grid->ColCount()) << QString::number(grid->FixedCols());
+  for (int column = 0; column <= std::max(grid->ColCount(), 16); ++column) {
+    shot << grid->Cells(column, 0) << grid->Cells(column, 1);
+  }
+  shot << QString::number(State().PointCount);
+  for (std::int32_t i = 0; i < State().PointCount; ++i) {
+    shot << QString::number(State().Points[i].x, 'g', 17) + ";" + QString::number(State().Points[i].y, 'g', 17);
+  }
+  return shot;
+}
+
+std::vector<std::uint8_t> StressRun::PictureBytes() const {
+  const Surface& image = program_.State().Image;
+  return {image.Bits(), image.Bits() + image.BytesPerLine() * image.Height()};
+}
+
+// Ctrl+V in the table: a block that fits, one of too many points, or
+// anything at all. A refused block shows one box and changes nothing.
+void StressRun::PasteBlock() {
+  TStringGrid* grid = Panel().StringGrid1;
+  const int kind = dice_.Below(4);
+  const QString text = kind < 2   ? BlockText(dice_, dice_.Between(1, 15))
+                       : kind == 2 ? BlockText(dice_, dice_.Between(16, 40))
+                                   : HostileText(dice_);
+  const int column = dice_.Between(std::max(grid->FixedCols(), 1), std::max(grid->ColCount() - 1, 1));
+  const int row = dice_.Below(2);
+  Begin(QStringLiteral("paste %1 at cell (%2, %3)").arg(Shown(text)).arg(column).arg(row));
+  fileBoxes_ = true;
+  UsePanel();
+  if (Failed()) return;
+  // An open cell editor is closed first, a point count being typed settled.
+  QWidget* focus = QApplication::focusWidget();
+  const bool inSpin = focus && (qobject_cast<TSpinEdit*>(focus) || qobject_cast<TSpinEdit*>(focus->parentWidget()));
+  const bool inEditor = focus && qobject_cast<QLineEdit*>(focus) && focus->parentWidget() == grid->viewport();
+  if (inSpin || inEditor) QTest::keyClick(focus, inSpin ? Qt::Key_Tab : Qt::Key_Return);
+  Idle();
+  grid->setFocus(Qt::TabFocusReason);
+  grid->setCurrentIndex(grid->model()->index(row, column));
+  QApplication::clipboard()->setText(text);
+  const QStringList before = PanelSnapshot();
+  QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+  Idle();
+  CheckAfter(1);
+  if (Failed()) return;
+  QVERIFY2(kind != 2 || NewBox(), Where("a block of more than 15 points was taken"));
+  if (NewBox()) QVERIFY2(PanelSnapshot() == before, Where("a refused block changed the panel"));
+}
+
+// A file opened as if dropped onto a window: a good one sets the panel and
+// presses "Konstrukce"; a bad one shows one box and changes nothing.
+void StressRun::OpenFile() {
+  const FileCase file = MakeFile(dice_);
+  const QString path = files_.filePath(QStringLiteral("soubor%1%2").arg(++fileNumber_).arg(file.suffix));
+  Begin(QStringLiteral("open %1 (%2 bytes)").arg(QString::fromLatin1(file.kind)).arg(file.bytes.size()));
+  fileBoxes_ = true;
+  if (file.folder) {
+    QVERIFY(QDir().mkdir(path));
+  } else {
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file.bytes) == file.bytes.size());
+  }
+  UsePanel();
+  if (Failed()) return;
+  const QStringList before = PanelSnapshot();
+  const std::vector<std::uint8_t> picture = PictureBytes();
+  const bool opened = aprox::OpenFile(Panel(), path);
+  Idle();
+  CheckAfter(1);
+  if (Failed()) return;
+  if (file.good) {
+    QVERIFY2(opened, Where(("a good file was refused: " + NewBoxText(boxesBefore_)).toUtf8().constData()));
+  } else {
+    QVERIFY2(!opened && NewBox(), Where("a bad file was opened"));
+    QVERIFY2(PanelSnapshot() == before, Where("a bad file changed the panel"));
+    QVERIFY2(PictureBytes() == picture, Where("a bad file changed the picture"));
+  }
+}
+
+// Ctrl+S on the panel, then the saved lesson opened again: saved anew, it
+// gives the same lesson.
+void StressRun::SaveAndReopen() {
+  const QString first = files_.filePath(QStringLiteral("ulozeno%1.json").arg(++fileNumber_));
+  const QString second = files_.filePath(QStringLiteral("ulozeno%1b.json").arg(fileNumber_));
+  Begin(QStringLiteral("save the lesson, open it again and save it anew"));
+  fileBoxes_ = true;
+  UsePanel();
+  if (Failed()) return;
+  QVERIFY2(SaveLesson(Panel(), first), Where("the lesson was not saved"));
+  aprox::OpenFile(Panel(), first);
+  Idle();
+  CheckAfter(1);
+  if (Failed()) return;
+  QVERIFY2(SaveLesson(Panel(), second), Where("the reopened lesson was not saved"));
+  QFile a(first), b(second);
+  QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+  // The clicked points, the last key, may be used up by the press that
+  // opening makes.
+  const auto withoutClicks = [](QFile& file) {
+    const QByteArray bytes = file.readAll();
+    return bytes.left(bytes.indexOf("\"clicked\""));
+  };
+  QVERIFY2(withoutClicks(a) == withoutClicks(b), Where("a saved lesson reopened is another lesson"));
+}
+
+// F1 or F2 on either window, or one of those windows closed again.
+void StressRun::CompanionWindow() {
+  QWidget* windows[] = {&Panel(), &program_.Plot()};
+  QWidget* window = windows[dice_.Below(2)];
+  const int what = dice_.Below(4);
+  static const char* const kWhat[] = {"F1", "F2", "close the help", "close the result"};
+  Begin(QStringLiteral("%1 on %2").arg(QString::fromLatin1(kWhat[what]), window->objectName()));
+  TCompanionWindows& companions = Panel().Companions();
+  if (what >= 2) {
+    QWidget* open = what == 2 ? static_cast<QWidget*>(companions.HelpWindow())
+                              : static_cast<QWidget*>(companions.ResultWindow());
+    if (open) open->close();
+    CheckAfter(0);
+    if (!Failed() && open) QVERIFY2(!open->isVisible(), Where("the window did not close"));
+    return;
+  }
+  window->activateWindow();
+  QVERIFY2(QTest::qWaitForWindowActive(window), Where("the window cannot be activated"));
+  QTest::keyClick(window, what == 0 ? Qt::Key_F1 : Qt::Key_F2);
+  CheckAfter(0);
+  if (Failed()) return;
+  QWidget* shown = what == 0 ? static_cast<QWidget*>(companions.HelpWindow())
+                             : static_cast<QWidget*>(companions.ResultWindow());
+  QVERIFY2(shown && shown->isVisible(), Where("the key did not open its window"));
+}
+
+// "Kreslit odchylky" in the result window, opened first if need be.
+void StressRun::SwitchResiduals() {
+  Begin(QStringLiteral("Kreslit odchylky"));
+  Panel().ShowResultWindow();
+  QCheckBox* box = ResultWindow()->CheckResiduals;
+  QVERIFY2(QTest::qWaitForWindowExposed(ResultWindow()), Where("the result window is not shown"));
+  const bool was = box->isChecked();
+  QTest::mouseClick(box, Qt::LeftButton);
+  CheckAfter(0);
+  QVERIFY2(box->isChecked() != was, Where("the switch did not change"));
+}
+
+// "Použít jako f(x)" where the last press drew a fit: the fit becomes the
+// formula and D(f) the graph's x range.
+void StressRun::UseFitAsFunction() {
+  Begin(QStringLiteral("Použít jako f(x)"));
+  Panel().ShowResultWindow();
+  QPushButton* use = ResultWindow()->ButtonUse;
+  QVERIFY2(QTest::qWaitForWindowExposed(ResultWindow()), Where("the result window is not shown"));
+  const bool enabled = use->isEnabled();
+  QTest::mouseClick(use, Qt::LeftButton);
+  CheckAfter(1);
+  if (Failed() || !enabled || NewBox()) return;
+  QVERIFY2(!Panel().Edit1->text().isEmpty(), Where("no formula written"));
+  QVERIFY2(TextToReal(Panel().EditDX1->text().toStdString()) == State().GraphX1 &&
+               TextToReal(Panel().EditDX2->text().toStdString()) == State().GraphX2,
+           Where("D(f) is not the graph's x range"));
+}
+
+// Shift+Tab from any control of the panel: the focus moves on backwards and
+// stays on the panel.
+void StressRun::ShiftTab() {
+  QWidget* const controls[] = {Panel().SpinEdit1, Panel().Button1, Panel().Button2, Panel().Button3,
+                               Panel().StringGrid1, Panel().Edit1, Panel().EditY2, Panel().CheckBox3,
+                               Panel().SpinEdit2};
+  QWidget* from = controls[dice_.Below(static_cast<int>(std::size(controls)))];
+  Begin(QStringLiteral("Shift+Tab from %1").arg(from->objectName()));
+  UsePanel();
+  if (Failed()) return;
+  from->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  Idle();
+  CheckAfter(0);
+  QWidget* now = QApplication::focusWidget();
+  QVERIFY2(now && (now == &Panel() || Panel().isAncestorOf(now)), Where("Shift+Tab left the panel"));
+}
+
+// Enter on a focused "Vymaž graf" or "Konstrukce" does what a click does.
+void StressRun::EnterOnAButton() {
+  QPushButton* button = dice_.Percent(50) ? Panel().Button1 : Panel().Button3;
+  Begin(QStringLiteral("Enter on %1").arg(button->text()));
+  UsePanel();
+  if (Failed()) return;
+  button->setFocus(Qt::TabFocusReason);
+  const std::int32_t before = State().PointCount;
+  const bool fitTicked = Panel().CheckBox3->isChecked();
+  QTest::keyClick(button, dice_.Percent(50) ? Qt::Key_Return : Qt::Key_Enter);
+  CheckAfter(1);
+  if (Failed() || NewBox()) return;
+  if (button == Panel().Button1) {
+    QVERIFY2(State().PointCount == 0, Where("Enter on Vymaž graf kept the points"));
+  } else if (!Panel().RadioButton2->isChecked()) {
+    QVERIFY2(State().PointCount == (fitTicked ? 0 : before), Where("Enter on Konstrukce"));
   }
 }
 
