@@ -14,6 +14,7 @@
 #include "control_help.h"
 #include "commands/commands.h"
 #include "draw2d.h"
+#include "edit_history.h"
 #include "panel_layout.h"
 #include "run_command.h"
 #include "spin_edit.h"
@@ -93,6 +94,7 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   setAutoFillBackground(true);
   BuildControls();
   help::ApplyPanelHelp(this);
+  ForgetUndoOnLeaving(this);
   resize(layout::kPanelClientWidth, layout::kPanelClientHeight);
   move(layout::kPanelLeft, layout::kPanelTop);
 

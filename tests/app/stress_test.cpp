@@ -7,7 +7,8 @@
 //
 // The run is seeded; the seed is printed, and APROX_STRESS_SEED repeats a run
 // (APROX_STRESS_ACTIONS changes its length, APROX_STRESS_TRACE=1 prints every
-// action before it runs, for a run that crashes).
+// action before it runs, for a run that crashes; APROX_STRESS_RSS_EVERY=N
+// prints the resident memory every N actions, for scripts/soak).
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,9 +19,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "application.h"
@@ -65,6 +68,15 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
   bool ok = false;
   const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
   return ok ? value : fallback;
+}
+
+// This process's resident memory in kB, or 0 where /proc does not say.
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
 }
 
 // The random source: a fixed engine, and draws that do not depend on the
@@ -306,7 +318,7 @@ class StressRun {
 
   void Run();
   void RecoverAndConstruct();
-  void PrintSummary() const;
+  void PrintSummary();
 
   int Actions() const { return done_; }
   int Refused() const { return refused_; }
@@ -316,6 +328,9 @@ class StressRun {
   ProgramState& State() { return program_.State(); }
   TImage* Image() { return program_.Plot().Image1; }
   bool Failed() const { return QTest::currentTestFailed(); }
+  // Counts the boxes seen so far by their text and has the catcher forget
+  // them: a long run keeps no record that grows with it.
+  void TallyBoxes();
 
   // Starts an action: counts it and names it for the checks.
   void Begin(const QString& what);
@@ -358,6 +373,8 @@ class StressRun {
   int burst_ = 0;
   std::size_t boxesBefore_ = 0;
   QString action_;
+  std::map<QString, int> perText_;
+  std::size_t boxesSeen_ = 0;
 };
 
 QByteArray StressRun::Where(const char* what) const {
@@ -447,6 +464,16 @@ void StressRun::Run() {
   // is the start of the longer one.
   const int fillAt = dice_.Between(kDefaultActions / 5, kDefaultActions / 2);
   bool filled = false;
+  const int rssEvery = static_cast<int>(EnvNumber("APROX_STRESS_RSS_EVERY", 0));
+  int nextRss = 0;
+  const auto sampleRss = [&] {
+    if (rssEvery <= 0 || done_ < nextRss) return;
+    TallyBoxes();
+    std::printf("stress rss: %d actions, %ld kB\n", done_, ResidentKb());
+    std::fflush(stdout);
+    nextRss = (done_ / rssEvery + 1) * rssEvery;
+  };
+  sampleRss();
   while (done_ < actions_ && !Failed()) {
     if (!filled && done_ >= fillAt) {
       filled = true;
@@ -459,6 +486,7 @@ void StressRun::Run() {
     }
     if (!Failed() && done_ % 250 == 0)
       QVERIFY2(ShowsSurface(*Image(), State().Image), Where("the image shows other pixels"));
+    sampleRss();
   }
 }
 
@@ -828,15 +856,20 @@ void StressRun::RecoverAndConstruct() {
   QVERIFY(ShowsSurface(*Image(), State().Image));
 }
 
-void StressRun::PrintSummary() const {
-  std::map<QString, int> perText;
-  for (const SeenBox& box : boxes_.Seen()) ++perText[box.text];
+void StressRun::TallyBoxes() {
+  for (const SeenBox& box : boxes_.Seen()) ++perText_[box.text];
+  boxesSeen_ += boxes_.Seen().size();
+  boxes_.Forget();
+}
+
+void StressRun::PrintSummary() {
+  TallyBoxes();
   qInfo().noquote() << QStringLiteral("stress: seed %1, %2 clicks on the plot").arg(seed_).arg(clicks_);
-  for (const auto& [text, count] : perText)
+  for (const auto& [text, count] : perText_)
     qInfo().noquote() << QStringLiteral("  %1 x \"%2\"").arg(count, 5).arg(text);
   qInfo().noquote() << QStringLiteral("stress: %1 actions, %2 message boxes, %3 clicks refused")
                            .arg(done_)
-                           .arg(boxes_.Seen().size())
+                           .arg(boxesSeen_)
                            .arg(refused_);
 }
 
