@@ -1,5 +1,6 @@
 #include "edit_history.h"
 
+#include <QAbstractSpinBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -20,8 +21,11 @@ class UndoForgetter : public QObject {
     // (whose first items are undo and redo): the field is still in use.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-    auto* edit = static_cast<QLineEdit*>(watched);
-    if (!edit->isUndoAvailable() && !edit->isRedoAvailable()) return false;
+    // A spin box is told of the focus itself and hands it to its own line
+    // edit directly, past any filter.
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit) edit = watched->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!edit || (!edit->isUndoAvailable() && !edit->isRedoAvailable())) return false;
     // Setting the text anew is the one way to empty the history; the text
     // stays, so nothing else is told of it.
     const int cursor = edit->cursorPosition();
@@ -37,6 +41,7 @@ class UndoForgetter : public QObject {
 void ForgetUndoOnLeaving(QWidget* root) {
   auto* forgetter = new UndoForgetter(root);
   for (QLineEdit* edit : root->findChildren<QLineEdit*>()) edit->installEventFilter(forgetter);
+  for (QAbstractSpinBox* spin : root->findChildren<QAbstractSpinBox*>()) spin->installEventFilter(forgetter);
 }
 
 }  // namespace aprox

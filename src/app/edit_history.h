@@ -8,9 +8,9 @@ class QWidget;
 
 namespace aprox {
 
-// Applies that to every line edit inside root, the spin edits' own
-// included (not to editors created later, such as the table's cell editors,
-// which are deleted when they close).
+// Applies that to every line edit and spin box inside root (not to editors
+// created later, such as the table's cell editors, which are deleted when
+// they close).
 void ForgetUndoOnLeaving(QWidget* root);
 
 }  // namespace aprox
