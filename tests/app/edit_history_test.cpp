@@ -67,8 +67,9 @@ void EditHistoryTest::leavingForgetsTheSteps() {
 }
 
 void EditHistoryTest::spinEditLeftAsTyped() {
-  // A count typed beyond the range is pulled into it on leaving; one within
-  // stays, and the table follows it.
+  // Forgetting a spin edit's steps leaves what it does on leaving as it
+  // was: a count within the range stays, one beyond is pulled into it, and
+  // the table follows.
   TSpinEdit* spin = Panel().SpinEdit1;
   for (const auto& [typed, kept] : {std::pair{"7", 7}, std::pair{"99", spin->MaxValue()}}) {
     QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, 11));
