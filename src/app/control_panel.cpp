@@ -15,6 +15,7 @@
 #include "control_help.h"
 #include "commands/commands.h"
 #include "draw2d.h"
+#include "edit_history.h"
 #include "enter_clicks.h"
 #include "lesson_files.h"
 #include "number_marks.h"
@@ -103,6 +104,7 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   help::ApplyPanelHelp(this);
   for (QLineEdit* edit : {EditDX1, EditDX2, EditX1, EditX2, EditY1, EditY2}) MarkNotANumber(edit);
   for (QPushButton* button : {Button1, Button2, Button3}) ClickOnEnter(button);
+  ForgetUndoOnLeaving(this);
   resize(layout::kPanelClientWidth, layout::kPanelClientHeight);
   move(layout::kPanelLeft, layout::kPanelTop);
 

@@ -77,6 +77,8 @@ class BoxCatcher : public QObject {
  public:
   BoxCatcher();
   const std::vector<SeenBox>& Seen() const { return seen_; }
+  // Forgets the boxes seen so far.
+  void Forget() { std::vector<SeenBox>().swap(seen_); }
 
  private:
   void Poll();

@@ -11,7 +11,8 @@
 //
 // The run is seeded; the seed is printed, and APROX_STRESS_SEED repeats a run
 // (APROX_STRESS_ACTIONS changes its length, APROX_STRESS_TRACE=1 prints every
-// action before it runs, for a run that crashes).
+// action before it runs, for a run that crashes; APROX_STRESS_RSS_EVERY=N
+// prints the resident memory every N actions, for scripts/soak).
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,9 +26,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "application.h"
@@ -77,6 +80,15 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
   bool ok = false;
   const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
   return ok ? value : fallback;
+}
+
+// This process's resident memory in kB, or 0 where /proc does not say.
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
 }
 
 // The random source: a fixed engine, and draws that do not depend on the
@@ -454,7 +466,7 @@ class StressRun {
 
   void Run();
   void RecoverAndConstruct();
-  void PrintSummary() const;
+  void PrintSummary();
 
   int Actions() const { return done_; }
   int Refused() const { return refused_; }
@@ -464,6 +476,9 @@ class StressRun {
   ProgramState& State() { return program_.State(); }
   TImage* Image() { return program_.Plot().Image1; }
   bool Failed() const { return QTest::currentTestFailed(); }
+  // Counts the boxes seen so far by their text and has the catcher forget
+  // them: a long run keeps no record that grows with it.
+  void TallyBoxes();
 
   // Starts an action: counts it and names it for the checks.
   void Begin(const QString& what);
@@ -523,6 +538,8 @@ class StressRun {
   QString action_;
   QTemporaryDir files_;
   int fileNumber_ = 0;
+  std::map<QString, int> perText_;
+  std::size_t boxesSeen_ = 0;
 };
 
 QByteArray StressRun::Where(const char* what) const {
@@ -613,6 +630,16 @@ void StressRun::Run() {
   // is the start of the longer one.
   const int fillAt = dice_.Between(kDefaultActions / 5, kDefaultActions / 2);
   bool filled = false;
+  const int rssEvery = static_cast<int>(EnvNumber("APROX_STRESS_RSS_EVERY", 0));
+  int nextRss = 0;
+  const auto sampleRss = [&] {
+    if (rssEvery <= 0 || done_ < nextRss) return;
+    TallyBoxes();
+    std::printf("stress rss: %d actions, %ld kB\n", done_, ResidentKb());
+    std::fflush(stdout);
+    nextRss = (done_ / rssEvery + 1) * rssEvery;
+  };
+  sampleRss();
   while (done_ < actions_ && !Failed()) {
     if (!filled && done_ >= fillAt) {
       filled = true;
@@ -625,6 +652,7 @@ void StressRun::Run() {
     }
     if (!Failed() && done_ % 250 == 0)
       QVERIFY2(ShowsSurface(*Image(), State().Image), Where("the image shows other pixels"));
+    sampleRss();
   }
 }
 
@@ -1011,7 +1039,11 @@ void StressRun::PasteBlock() {
 // presses "Konstrukce"; a bad one shows one box and changes nothing.
 void StressRun::OpenFile() {
   const FileCase file = MakeFile(dice_);
-  const QString path = files_.filePath(QStringLiteral("soubor%1%2").arg(++fileNumber_).arg(file.suffix));
+  // A few names, used again and again: a long run leaves few files behind.
+  fileNumber_ = (fileNumber_ + 1) % 8;
+  const QString path = files_.filePath(QStringLiteral("soubor%1%2").arg(fileNumber_).arg(file.suffix));
+  QDir(path).removeRecursively();
+  QFile::remove(path);
   Begin(QStringLiteral("open %1 (%2 bytes)").arg(QString::fromLatin1(file.kind)).arg(file.bytes.size()));
   fileBoxes_ = true;
   if (file.folder) {
@@ -1040,8 +1072,8 @@ void StressRun::OpenFile() {
 // Ctrl+S on the panel, then the saved lesson opened again: saved anew, it
 // gives the same lesson.
 void StressRun::SaveAndReopen() {
-  const QString first = files_.filePath(QStringLiteral("ulozeno%1.json").arg(++fileNumber_));
-  const QString second = files_.filePath(QStringLiteral("ulozeno%1b.json").arg(fileNumber_));
+  const QString first = files_.filePath(QStringLiteral("ulozeno.json"));
+  const QString second = files_.filePath(QStringLiteral("ulozeno-znovu.json"));
   Begin(QStringLiteral("save the lesson, open it again and save it anew"));
   fileBoxes_ = true;
   UsePanel();
@@ -1228,15 +1260,22 @@ void StressRun::RecoverAndConstruct() {
   QVERIFY(ShowsSurface(*Image(), State().Image));
 }
 
-void StressRun::PrintSummary() const {
-  std::map<QString, int> perText;
-  for (const SeenBox& box : boxes_.Seen()) ++perText[box.text];
+void StressRun::TallyBoxes() {
+  // A box of the files names a line and what it holds: counted by what
+  // comes before that, so that the tally stays small over a long run.
+  for (const SeenBox& box : boxes_.Seen()) ++perText_[box.text.section(u':', 0, 0)];
+  boxesSeen_ += boxes_.Seen().size();
+  boxes_.Forget();
+}
+
+void StressRun::PrintSummary() {
+  TallyBoxes();
   qInfo().noquote() << QStringLiteral("stress: seed %1, %2 clicks on the plot").arg(seed_).arg(clicks_);
-  for (const auto& [text, count] : perText)
+  for (const auto& [text, count] : perText_)
     qInfo().noquote() << QStringLiteral("  %1 x \"%2\"").arg(count, 5).arg(text);
   qInfo().noquote() << QStringLiteral("stress: %1 actions, %2 message boxes, %3 clicks refused")
                            .arg(done_)
-                           .arg(boxes_.Seen().size())
+                           .arg(boxesSeen_)
                            .arg(refused_);
 }
 
