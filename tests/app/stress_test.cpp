@@ -343,7 +343,7 @@ QByteArray GoodLesson(Dice& dice) {
   if (dice.Percent(70)) keys << "\"degree\": " + QByteArray::number(dice.Between(1, 10));
   if (dice.Percent(70)) {
     QByteArrayList pairs;
-    for (int i = dice.Between(0, count + 3); i > 0; --i) {
+    for (int i = dice.Between(0, std::min(count + 3, 15)); i > 0; --i) {
       pairs << "[" + JsonText(BoundText(dice, true)) + ", " + JsonText(BoundText(dice, false)) + "]";
     }
     keys << "\"table\": [" + pairs.join(", ") + "]";
