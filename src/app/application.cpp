@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QTranslator>
 
 #include "panel_layout.h"
@@ -21,6 +22,17 @@ void LoadToolkitCzech() {
   }
 }
 
+// The program keeps nothing between runs and reads no settings: where the
+// toolkit itself would keep some (the file dialog's folders and history),
+// they go to a place that can be neither read nor written.
+void KeepNoSettings() {
+  const QString nowhere = QStringLiteral("/dev/null/aproximace");
+  for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
+    QSettings::setPath(QSettings::NativeFormat, scope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, scope, nowhere);
+  }
+}
+
 }  // namespace
 
 void PrepareScreenScaling() {
@@ -34,6 +46,7 @@ void PrepareApplication() {
   // the task bar of a desktop that matches windows by it).
   QGuiApplication::setDesktopFileName(QStringLiteral("aproximace"));
   LoadToolkitCzech();
+  KeepNoSettings();
 }
 
 }  // namespace aprox

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSettings>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -227,6 +228,8 @@ class FilesGuiTest : public ProgramTest {
     DialogAnswer answer(path);
     QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(answer.Titles(), QStringList{QString::fromUtf8("Otevřít lekci nebo body")});
+    // The dialog kept nothing of its own for the next run.
+    QVERIFY(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).allKeys().isEmpty());
 
     const auto lesson = io::ReadLesson(ReadAll(path).toStdString());
     QVERIFY(lesson.Ok());
