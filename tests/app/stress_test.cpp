@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <malloc.h>
 #include <map>
 #include <random>
 #include <string>
@@ -82,8 +83,11 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback) {
   return ok ? value : fallback;
 }
 
-// This process's resident memory in kB, or 0 where /proc does not say.
+// This process's resident memory in kB, or 0 where /proc does not say. The
+// allocator first hands back the free memory it still holds, so that what is
+// measured is memory in use, not the allocator's slack of the moment.
 long ResidentKb() {
+  malloc_trim(0);
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
     if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
