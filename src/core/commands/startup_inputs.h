@@ -42,22 +42,26 @@ inline constexpr bool kDrawFit = false;      // CheckBox3
 namespace aprox {
 
 // The inputs a press of "Konstrukce" reads right after start-up.
+// Built by initialisation, not assignment: GCC 12 warns falsely (-Wrestrict)
+// of a string assigned from a literal once this is inlined at -O3.
 inline PanelInputs StartUpInputs() {
-  PanelInputs in;
-  in.Edit1 = startup::kFormula;
-  in.EditDX1 = startup::kDomainFrom;
-  in.EditDX2 = startup::kDomainTo;
-  in.EditX1 = startup::kWindowX1;
-  in.EditX2 = startup::kWindowX2;
-  in.EditY1 = startup::kWindowY1;
-  in.EditY2 = startup::kWindowY2;
-  in.MouseMode = startup::kMouseMode;
-  in.SpinEdit1 = startup::kPointCount;
-  in.SpinEdit2 = startup::kDegree;
+  PanelInputs in{
+      .Edit1 = startup::kFormula,
+      .EditDX1 = startup::kDomainFrom,
+      .EditDX2 = startup::kDomainTo,
+      .EditX1 = startup::kWindowX1,
+      .EditX2 = startup::kWindowX2,
+      .EditY1 = startup::kWindowY1,
+      .EditY2 = startup::kWindowY2,
+      .MouseMode = startup::kMouseMode,
+      .SpinEdit1 = startup::kPointCount,
+      .SpinEdit2 = startup::kDegree,
+      .Table = {},
+      .CheckBox1 = startup::kDrawPoints,
+      .CheckBox2 = startup::kDrawFunction,
+      .CheckBox3 = startup::kDrawFit,
+  };
   for (const startup::SampleCell& cell : startup::kSampleTable) in.Table.push_back({cell.x, cell.y});
-  in.CheckBox1 = startup::kDrawPoints;
-  in.CheckBox2 = startup::kDrawFunction;
-  in.CheckBox3 = startup::kDrawFit;
   return in;
 }
 
