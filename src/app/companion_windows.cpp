@@ -58,7 +58,9 @@ void TCompanionWindows::ShowHelpWindow() {
   if (!help_) {
     help_ = std::make_unique<THelpWindow>();
     AddKey(help_.get(), Qt::Key_F2, this, [this] { ShowResultWindow(); });
-    PlaceBeside(help_.get(), &panel_);
+    // Beside the plot, as the result is: beside the panel it would cover
+    // the panel's buttons on a screen too narrow for both.
+    PlaceBeside(help_.get(), &panel_.Draw2D());
   }
   Raise(help_.get());
 }

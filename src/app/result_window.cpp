@@ -19,6 +19,7 @@ namespace {
 constexpr int kWidth = 720;
 constexpr int kHeight = 560;
 constexpr int kGap = 8;
+constexpr int kLowestHeight = 300;
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -116,7 +117,14 @@ void PlaceBeside(QWidget* window, const QWidget* anchor) {
     const int onLeft = frame.left() - kGap - size.width();
     left = onLeft >= room.left() ? onLeft : std::max(room.left(), room.right() + 1 - size.width());
   }
-  const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - size.height()));
+  // Level with the anchor's top; where the window would reach below the
+  // screen it is made shorter rather than moved up, over what stands above
+  // the anchor (the control panel above the plot), down to a useful height.
+  int height = size.height();
+  const int below = room.bottom() + 1 - frame.top();
+  if (height > below) height = std::max(below, std::min(height, kLowestHeight));
+  const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - height));
+  window->resize(window->width(), window->height() - (size.height() - height));
   window->move(left, top);
 }
 
