@@ -839,9 +839,9 @@ void StressRun::EditCell() {
   grid->scrollTo(index);
   const QPoint at = grid->visualRect(index).center();
   // A click on a selected cell opens its editor only after the double-click
-  // interval, and until then no key opens one: the user who wants that cell
-  // either just types (it is the cursor cell of the focused table) or
-  // double-clicks it.
+  // interval (a key typed meanwhile opens it at once): the user who wants
+  // that cell either just types (it is the cursor cell of the focused table)
+  // or double-clicks it.
   const bool selected = grid->selectionModel()->isSelected(index);
   const bool cursorCell = selected && grid->currentIndex() == index && grid->hasFocus();
   if (how == 0 || (selected && !cursorCell)) {
