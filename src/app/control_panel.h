@@ -68,6 +68,8 @@ class TControl_Panel : public QWidget {
   // Opens "Výsledek aproximace" (F2), for a menu to call as well.
   void ShowResultWindow();
   ProgramState& State() { return state_; }
+  // What a press of "Konstrukce" reads from the panel now.
+  PanelInputs GatherInputs() const;
 
   // The handlers of the panel's events.
   void SetDraw2D();
@@ -78,7 +80,6 @@ class TControl_Panel : public QWidget {
 
  private:
   void BuildControls();
-  PanelInputs GatherInputs() const;
 
   ProgramState& state_;
   std::unique_ptr<TDraw2D> draw2D_;

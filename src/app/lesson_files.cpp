@@ -29,7 +29,6 @@
 namespace aprox {
 namespace {
 
-std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 void SetText(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
 int InRange(const TSpinEdit* spin) { return std::clamp(spin->Value(), spin->MinValue(), spin->MaxValue()); }
 
@@ -166,16 +165,8 @@ class FileDrop : public QObject {
 }  // namespace
 
 io::Lesson ReadPanel(TControl_Panel& panel) {
-  io::Lesson lesson;
+  io::Lesson lesson{panel.GatherInputs(), io::ClickedPoints(panel.State())};
   PanelInputs& in = lesson.panel;
-  in.Edit1 = Text(panel.Edit1);
-  in.EditDX1 = Text(panel.EditDX1);
-  in.EditDX2 = Text(panel.EditDX2);
-  in.EditX1 = Text(panel.EditX1);
-  in.EditX2 = Text(panel.EditX2);
-  in.EditY1 = Text(panel.EditY1);
-  in.EditY2 = Text(panel.EditY2);
-  in.MouseMode = panel.RadioButton2->isChecked();
   in.SpinEdit1 = InRange(panel.SpinEdit1);
   in.SpinEdit2 = InRange(panel.SpinEdit2);
   // The shown points, and behind them the hidden ones up to the last with a
@@ -187,10 +178,6 @@ io::Lesson ReadPanel(TControl_Panel& panel) {
     }
   }
   in.Table = TablePoints(*panel.StringGrid1, last);
-  in.CheckBox1 = panel.CheckBox1->isChecked();
-  in.CheckBox2 = panel.CheckBox2->isChecked();
-  in.CheckBox3 = panel.CheckBox3->isChecked();
-  lesson.clicked = io::ClickedPoints(panel.State());
   return lesson;
 }
 

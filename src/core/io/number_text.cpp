@@ -3,15 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/text_to_real.h"
+
 namespace aprox::io {
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::size_t SkipDigits(std::string_view text, std::size_t i) {
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  return i;
-}
 
 // The length of the UTF-8 sequence that starts at text[i], or 0 when it is
 // not a valid one (overlong forms, surrogates and values above U+10FFFF are
@@ -53,26 +48,11 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// The panel's own reading, without what it forgives in a typed text: spaces
+// around the number, a decimal comma, the empty text.
 bool IsNumberText(std::string_view text) {
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t integer_end = SkipDigits(text, i);
-  std::size_t digits = integer_end - i;
-  i = integer_end;
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fraction_end = SkipDigits(text, i + 1);
-    digits += fraction_end - (i + 1);
-    i = fraction_end;
-  }
-  if (digits == 0) return false;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const std::size_t exponent_end = SkipDigits(text, i);
-    if (exponent_end == i) return false;
-    i = exponent_end;
-  }
-  return i == text.size();
+  return !text.empty() && text.front() != ' ' && text.back() != ' ' && text.find(',') == std::string_view::npos &&
+         IsWholeNumber(text);
 }
 
 std::string WithDecimalPoints(std::string_view text) {
