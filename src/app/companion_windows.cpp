@@ -1,5 +1,6 @@
 #include "companion_windows.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QShortcut>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "help_window.h"
 #include "result_window.h"
 #include "run_command.h"
+#include "window_places.h"
 
 namespace aprox {
 
@@ -49,7 +51,7 @@ void TCompanionWindows::ShowResultWindow() {
     result_ = std::make_unique<TResultWindow>(state_);
     AddKeys(result_.get());
     connect(result_.get(), &TResultWindow::UseAsFunction, this, &TCompanionWindows::UseFitAsFunction);
-    PlaceBeside(result_.get(), &panel_.Draw2D());
+    PlaceBeside(*result_, panel_.Draw2D());
   }
   Raise(result_.get());
 }
@@ -60,7 +62,7 @@ void TCompanionWindows::ShowHelpWindow() {
     AddKey(help_.get(), Qt::Key_F2, this, [this] { ShowResultWindow(); });
     // Beside the plot, as the result is: beside the panel it would cover
     // the panel's buttons on a screen too narrow for both.
-    PlaceBeside(help_.get(), &panel_.Draw2D());
+    PlaceBeside(*help_, panel_.Draw2D());
   }
   Raise(help_.get());
 }
@@ -78,6 +80,7 @@ void TCompanionWindows::UseFitAsFunction() {
   panel_.Edit1->setText(QString::fromStdString(texts->formula));
   panel_.EditDX1->setText(QString::fromStdString(texts->domainFrom));
   panel_.EditDX2->setText(QString::fromStdString(texts->domainTo));
+  panel_.CheckBox2->setChecked(texts->CheckBox2);
 }
 
 }  // namespace aprox

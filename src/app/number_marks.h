@@ -1,6 +1,7 @@
 // Numbers typed into the panel that are not wholly numbers ("12abc", "1e",
-// a lone "-"): the Construct command reads only their leading part, without
-// a word, so the panel shows them in red and says why.
+// a lone "-"), and empty cells of the point table: the Construct command
+// reads only their leading part, or 0, without a word, so the panel shows
+// them in red and says why (the notes of base/number_note.h).
 #pragma once
 
 #include <QColor>
@@ -12,10 +13,6 @@ namespace aprox {
 
 // The colour of a text that is not wholly a number.
 QColor NotANumberColor();
-
-// Why such a text is marked, in a sentence; empty when the whole text reads
-// as a number (the empty text reads as 0).
-QString NotANumberNote(const QString& text);
 
 // From now on edit shows its text in red while it is not wholly a number,
 // with the note in front of the description and tooltip it has now.

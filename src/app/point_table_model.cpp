@@ -2,8 +2,11 @@
 
 #include <QBrush>
 #include <algorithm>
+#include <string>
 
+#include "base/number_note.h"
 #include "number_marks.h"
+#include "real.h"
 
 namespace aprox {
 
@@ -29,12 +32,14 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
       // Column 0 holds the row labels, which are never read as numbers,
-      // even once it is no longer fixed.
+      // even once it is no longer fixed. Columns past the most points a
+      // press reads are shown but not read.
       if (index.column() == 0 || index.column() < fixedCols_) return {};
-      const QString note = NotANumberNote(text);
-      if (note.isEmpty()) return {};
+      const std::string utf8 = text.toStdString();
+      const std::string note = index.column() <= kBufferSize ? PointCellNote(utf8) : NotANumberNote(utf8);
+      if (note.empty()) return {};
       if (role == Qt::ForegroundRole) return QBrush(NotANumberColor());
-      return note;
+      return QString::fromStdString(note);
     }
     default:
       return {};

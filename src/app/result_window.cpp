@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -18,8 +17,6 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 560;
-constexpr int kGap = 8;
-constexpr int kLowestHeight = 300;
 
 QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
 
@@ -106,26 +103,5 @@ void TResultWindow::showEvent(QShowEvent* event) {
 }
 
 void TResultWindow::Copy() { QGuiApplication::clipboard()->setText(plainText_); }
-
-void PlaceBeside(QWidget* window, const QWidget* anchor) {
-  const QRect frame = anchor->frameGeometry();
-  const QScreen* screen = anchor->screen();
-  const QRect room = screen ? screen->availableGeometry() : frame;
-  const QSize size = window->frameGeometry().size();
-  int left = frame.right() + 1 + kGap;
-  if (left + size.width() - 1 > room.right()) {
-    const int onLeft = frame.left() - kGap - size.width();
-    left = onLeft >= room.left() ? onLeft : std::max(room.left(), room.right() + 1 - size.width());
-  }
-  // Level with the anchor's top; where the window would reach below the
-  // screen it is made shorter rather than moved up, over what stands above
-  // the anchor (the control panel above the plot), down to a useful height.
-  int height = size.height();
-  const int below = room.bottom() + 1 - frame.top();
-  if (height > below) height = std::max(below, std::min(height, kLowestHeight));
-  const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - height));
-  window->resize(window->width(), window->height() - (size.height() - height));
-  window->move(left, top);
-}
 
 }  // namespace aprox

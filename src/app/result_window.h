@@ -43,9 +43,4 @@ class TResultWindow : public QWidget {
   QString plainText_;
 };
 
-// Moves window beside anchor: to its right where the screen has room, else
-// to its left, else as far right as the screen allows; the tops level, the
-// window made shorter where it would reach below the screen.
-void PlaceBeside(QWidget* window, const QWidget* anchor);
-
 }  // namespace aprox

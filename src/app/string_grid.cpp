@@ -1,21 +1,27 @@
 #include "string_grid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "frozen_columns.h"
+#include "io/table_block.h"
 
 namespace aprox {
 
 namespace {
 
 // Draws a fixed cell (one without flags) in the button-face colour with
-// ordinary text.
-class FixedCellDelegate : public QStyledItemDelegate {
+// ordinary text. A block pasted into the editor of the current cell while it
+// still holds the cell's own text goes to the table (io::PastesAsBlock): the
+// editor is closed unchanged and Ctrl+V left to the table's own shortcut.
+class CellDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit CellDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -26,6 +32,23 @@ class FixedCellDelegate : public QStyledItemDelegate {
       option->backgroundBrush = option->palette.button();
     }
   }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    if (editor && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+      const bool holdsCellText = editor->text() == view_->currentIndex().data(Qt::EditRole).toString();
+      if (io::PastesAsBlock(QGuiApplication::clipboard()->text().toStdString(), holdsCellText)) {
+        emit closeEditor(editor, RevertModelCache);
+        event->ignore();
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  QAbstractItemView* view_;
 };
 
 }  // namespace
@@ -33,7 +56,7 @@ class FixedCellDelegate : public QStyledItemDelegate {
 TStringGrid::TStringGrid(int colCount, QWidget* parent)
     : QTableView(parent), model_(colCount, /*fixedCols=*/1) {
   setModel(&model_);
-  setItemDelegate(new FixedCellDelegate(this));
+  setItemDelegate(new CellDelegate(this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);

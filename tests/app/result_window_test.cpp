@@ -212,8 +212,9 @@ void ResultWindowTest::residualSwitchChangesTheNextPicture() {
   QCOMPARE(CountColor(State().Image, kResidualColor), 0);
 }
 
-// The fit goes into f(x) over the graph window's x range; drawn with a new
-// press, the red curve covers the blue one it came from.
+// The fit goes into f(x) over the graph window's x range and "zadanou
+// funkci" is ticked; drawn with a new press, the red curve covers the blue
+// one it came from.
 void ResultWindowTest::useAsFunctionFillsTheFormulaAndTheDomain() {
   SetEdit(Panel().EditX1, QStringLiteral("-2.5"));
   Panel().CheckBox2->setChecked(false);
@@ -232,7 +233,8 @@ void ResultWindowTest::useAsFunctionFillsTheFormulaAndTheDomain() {
     // P(x) of the sample table: 69/70 x^2 - x/50 + 367/350.
     QVERIFY2(std::abs(value - (69.0 / 70 * x * x - x / 50 + 367.0 / 350)) < 1e-14, formula.c_str());
   }
-  Panel().CheckBox2->setChecked(true);
+  // "zadanou funkci" is ticked, so the next press draws the kept curve.
+  QVERIFY(Panel().CheckBox2->isChecked());
   Press();
   QCOMPARE(CountColor(State().Image, kFitColor), 0);
   QVERIFY(CountColor(State().Image, kFunctionColor) > 100);

@@ -35,9 +35,11 @@
 #include <vector>
 
 #include "application.h"
+#include "base/number_note.h"
 #include "base/text_to_real.h"
 #include "companion_windows.h"
 #include "help_window.h"
+#include "io/table_block.h"
 #include "lesson_files.h"
 #include "result_window.h"
 #include "program_fixture.h"
@@ -606,6 +608,16 @@ void StressRun::CheckAfter(int boxesAllowed) {
   const long long columns = std::clamp(static_cast<long long>(Panel().SpinEdit1->Value()) + 1, 1LL,
                                        static_cast<long long>(PointTableModel::kMaxColCount));
   QVERIFY2(Panel().StringGrid1->ColCount() == columns, Where("table size differs from the point count"));
+  // The cells of the points (the first few) say how a press reads them: an
+  // empty one as 0, one that is not wholly a number by its leading part.
+  const TStringGrid* grid = Panel().StringGrid1;
+  for (int column = std::max(grid->FixedCols(), 1); column < std::min(grid->ColCount(), 21); ++column) {
+    for (int row = 0; row < 2; ++row) {
+      const std::string note = PointCellNote(grid->Cells(column, row).toStdString());
+      QVERIFY2(grid->model()->index(row, column).data(Qt::ToolTipRole).toString() == QString::fromStdString(note),
+               Where("a cell's mark differs from its text"));
+    }
+  }
 }
 
 void StressRun::UsePanel() {
@@ -857,6 +869,30 @@ void StressRun::EditCell() {
              Where(("no cell editor; the focus is on " + FocusName()).toUtf8().constData()));
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
+  }
+  if (paste && io::PastesAsBlock(text.toStdString(), editor != grid)) {
+    // A block into an editor still holding the cell's text: the table's paste.
+    const io::PasteResult expected = io::PasteBlock(text.toStdString(), column, row, Panel().SpinEdit1->Value());
+    const QStringList before = PanelSnapshot();
+    fileBoxes_ = true;
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    Idle();
+    CheckAfter(1);
+    if (Failed()) return;
+    QVERIFY2(QApplication::focusWidget() == grid, Where("the block did not close the editor"));
+    if (!expected.error.empty()) {
+      QVERIFY2(NewBox() && NewBox()->text == QString::fromStdString(expected.error), Where("no box for the block"));
+      QVERIFY2(PanelSnapshot() == before, Where("a refused block changed the panel"));
+      return;
+    }
+    QVERIFY2(!NewBox(), Where("a block that fits showed a box"));
+    QVERIFY2(Panel().SpinEdit1->Value() == expected.pointCount, Where("the block set another point count"));
+    for (const io::CellText& cell : expected.cells) {
+      QVERIFY2(grid->Cells(cell.column, cell.row) == QString::fromStdString(cell.text),
+               Where("the block went elsewhere than a paste on the cell puts it"));
+    }
+    return;
   }
   if (paste) {
     QApplication::clipboard()->setText(text);
@@ -1138,7 +1174,7 @@ void StressRun::SwitchResiduals() {
 }
 
 // "Použít jako f(x)" where the last press drew a fit: the fit becomes the
-// formula and D(f) the graph's x range.
+// formula, D(f) the graph's x range, and "zadanou funkci" is ticked.
 void StressRun::UseFitAsFunction() {
   Begin(QStringLiteral("Použít jako f(x)"));
   Panel().ShowResultWindow();
@@ -1152,6 +1188,7 @@ void StressRun::UseFitAsFunction() {
   QVERIFY2(TextToReal(Panel().EditDX1->text().toStdString()) == State().GraphX1 &&
                TextToReal(Panel().EditDX2->text().toStdString()) == State().GraphX2,
            Where("D(f) is not the graph's x range"));
+  QVERIFY2(Panel().CheckBox2->isChecked(), Where("\"zadanou funkci\" is not ticked"));
 }
 
 // Shift+Tab from any control of the panel: the focus moves on backwards and

@@ -97,5 +97,31 @@ TEST(BlockText, TabsBetweenFieldsAndALineEndAfterEachRow) {
   EXPECT_EQ(Written(back), (std::vector<std::string>{"1,0=-2", "1,1=5.1"}));
 }
 
+struct EditorPaste {
+  const char* name;
+  const char* text;
+  bool editorHoldsCellText;
+  bool toTable;
+};
+
+class PasteIntoEditor : public ::testing::TestWithParam<EditorPaste> {};
+
+TEST_P(PasteIntoEditor, ABlockGoesToTheTableWhileTheEditorIsUntouched) {
+  EXPECT_EQ(PastesAsBlock(GetParam().text, GetParam().editorHoldsCellText), GetParam().toTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PasteIntoEditor,
+    ::testing::Values(EditorPaste{"rows", "x\t1\t2\ny\t3\t4\n", true, true},
+                      EditorPaste{"one_row_of_fields", "1\t2", true, true},
+                      EditorPaste{"one_column", "1\n2\n3", true, true},
+                      EditorPaste{"windows_line_ends", "1\r\n2", true, true},
+                      EditorPaste{"spreadsheet_cell", "2,5\n", true, true},
+                      EditorPaste{"number", "2,5", true, false},
+                      EditorPaste{"empty", "", true, false},
+                      EditorPaste{"rows_into_typed_text", "x\t1\t2\ny\t3\t4\n", false, false},
+                      EditorPaste{"number_into_typed_text", "7", false, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 }  // namespace
 }  // namespace aprox::io

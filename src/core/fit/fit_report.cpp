@@ -103,7 +103,11 @@ FitReport DescribeFit(const FitRecord& fit) {
   r.condition = r.singular ? 0 : norm * OneNorm(inverse, n);
 
   Ext mean = 0;
-  for (int k = 0; k < r.pointCount; ++k) mean += points[k].y;
+  r.sameY = true;
+  for (int k = 0; k < r.pointCount; ++k) {
+    mean += points[k].y;
+    r.sameY = r.sameY && points[k].y == points[0].y;
+  }
   if (r.pointCount > 0) mean /= r.pointCount;
   Ext total = 0;
   for (int k = 0; k < r.pointCount; ++k) {
@@ -111,10 +115,12 @@ FitReport DescribeFit(const FitRecord& fit) {
     r.residualSquares += residual * residual;
     total += (points[k].y - mean) * (points[k].y - mean);
   }
-  r.hasRSquared = total > 0 && std::isfinite(r.residualSquares);
+  r.hasRSquared = !r.sameY && total > 0 && std::isfinite(r.residualSquares) && FitIsDetermined(r);
   if (r.hasRSquared) r.rSquared = 1 - r.residualSquares / total;
   return r;
 }
+
+bool FitIsDetermined(const FitReport& report) { return !report.solverGaveUp && report.distinctX >= report.degree + 1; }
 
 // Pieces are appended one at a time: "literal" + std::string chains make
 // GCC 12 at -O3 warn falsely (-Wrestrict).
@@ -134,8 +140,10 @@ std::string FitReportText(const FitReport& r) {
   add({"\nSoučet čtverců odchylek: ", ShortNumber(r.residualSquares)});
   if (r.hasRSquared) {
     add({"\nKoeficient determinace R² = ", ShortNumber(r.rSquared)});
-  } else {
+  } else if (r.sameY) {
     add({"\nKoeficient determinace R² nelze určit (všechna y jsou stejná)."});
+  } else {
+    add({"\nKoeficient determinace R² nelze určit."});
   }
 
   for (const std::string& warning : FitWarnings(r)) add({"\n", warning});

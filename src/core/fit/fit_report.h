@@ -41,11 +41,20 @@ struct FitReport {
   Ext condition = 0;                // 1-norm estimate; 0 when the matrix is singular
   bool singular = false;            // the estimate found no inverse
   Ext residualSquares = 0;          // sum of (y - P(x))^2 over the points used
-  bool hasRSquared = false;         // false when every y is the same
+  bool sameY = false;               // every point has the same y
+  bool hasRSquared = false;         // false when every y is the same or the fit is not determined
   Ext rSquared = 0;
 };
 
 FitReport DescribeFit(const FitRecord& fit);
+
+// Whether the coefficients are the least-squares polynomial of the points:
+// the solver found them and there are at least as many distinct x as
+// coefficients. R² measures that polynomial against the mean of y; for the
+// zero coefficients of a failed solution, or for one of the many polynomials
+// that too few distinct x leave open, it says nothing and may lie far below
+// 0, so it cannot be told.
+bool FitIsDetermined(const FitReport& report);
 
 // The report as Czech text, one fact per line, its warnings last.
 std::string FitReportText(const FitReport& report);

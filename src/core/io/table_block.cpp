@@ -126,4 +126,8 @@ PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t 
   return result;
 }
 
+bool PastesAsBlock(std::string_view text, bool editorHoldsCellText) {
+  return editorHoldsCellText && text.find_first_of("\t\n\r") != std::string_view::npos;
+}
+
 }  // namespace aprox::io

@@ -36,4 +36,10 @@ struct PasteResult {
 // refused with a message.
 PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t pointCount);
 
+// Whether a text pasted into an open cell editor goes to the table instead,
+// as if no editor were open: a block (a tab or a line break in it) while the
+// editor still holds the cell's own text. Into an editor being typed in, any
+// text goes as it is.
+bool PastesAsBlock(std::string_view text, bool editorHoldsCellText);
+
 }  // namespace aprox::io

@@ -1,0 +1,22 @@
+#include "base/number_note.h"
+
+#include "base/text_to_real.h"
+
+namespace aprox {
+
+std::string NotANumberNote(std::string_view text) {
+  if (IsWholeNumber(text)) return {};
+  const std::string_view read = LeadingNumber(text);
+  if (read.empty()) return "Toto není číslo: Konstrukce z něj přečte 0.";
+  std::string note = "Toto není číslo: Konstrukce z něj přečte jen „";
+  note += read;
+  note += "“.";
+  return note;
+}
+
+std::string PointCellNote(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return "Prázdná buňka: Konstrukce z ní přečte 0.";
+  return NotANumberNote(text);
+}
+
+}  // namespace aprox
