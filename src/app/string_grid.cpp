@@ -2,20 +2,28 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "frozen_columns.h"
+#include "io/text_length.h"
 
 namespace aprox {
 
 namespace {
 
 // Draws a fixed cell (one without flags) in the button-face colour with
-// ordinary text.
+// ordinary text; a cell's editor holds as much as the files do.
 class FixedCellDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setMaxLength(static_cast<int>(io::kMaxTextLength));
+    return editor;
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
