@@ -281,7 +281,8 @@ class ExportTest : public QObject {
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QVERIFY(std::filesystem::is_regular_file(std::filesystem::path((folder + "/obr\xE8.png").toStdString())));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    const std::filesystem::directory_iterator entries(folder.toStdString());
+    QCOMPARE(std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)), 2);  // nothing mangled
 
     const Run missing = RunProgram({dir.path()}, {}, R"sh(cd "$1" && exec "$0" --export - "$(printf 'chyb\354\033[2J.csv')")sh");
     QCOMPARE(missing.status, 2);
