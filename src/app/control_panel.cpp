@@ -18,6 +18,7 @@
 #include "edit_history.h"
 #include "enter_clicks.h"
 #include "lesson_files.h"
+#include "io/text_length.h"
 #include "number_marks.h"
 #include "panel_layout.h"
 #include "run_command.h"
@@ -59,10 +60,13 @@ QWidget* CreateControl(const ControlLayout& entry, QWidget* parent) {
       control = new TStringGrid(layout::kGridLayoutColCount, parent);
       bold = false;
       break;
-    case ControlKind::Edit:
-      control = new QLineEdit(text, parent);
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(text, parent);
+      edit->setMaxLength(static_cast<int>(io::kMaxTextLength));
+      control = edit;
       bold = false;
       break;
+    }
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, parent);
       radio->setChecked(entry.checked);

@@ -1,11 +1,11 @@
 #include "input_file.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
 
+#include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
@@ -13,92 +13,67 @@
 namespace aprox {
 namespace {
 
-QString Quoted(const QString& path) { return QString::fromUtf8("„%1“").arg(QFileInfo(path).fileName()); }
-
-QString OpenError(const QString& path, const QString& what) {
-  return QString::fromUtf8("Soubor %1 nelze otevřít: %2.").arg(Quoted(path), what);
+bool EndsWith(const std::string& path, std::string_view suffix) {
+  if (path.size() < suffix.size()) return false;
+  for (std::size_t i = 0; i < suffix.size(); ++i) {
+    const char c = path[path.size() - suffix.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != suffix[i]) return false;
+  }
+  return true;
 }
 
-QString SaveError(const QString& path, const QString& what) {
-  return QString::fromUtf8("Soubor %1 nelze uložit: %2.").arg(Quoted(path), what);
-}
-
-// Why a file could not be written: no such folder, the folder or the file
-// may not be written to, or the writing itself failed (a full disk).
-QString WriteReason(const QString& path) {
-  const QFileInfo info(path);
-  const QFileInfo folder(info.absolutePath());
-  if (!folder.isDir()) return QString::fromUtf8("složka %1 neexistuje").arg(info.absolutePath());
-  const bool denied = info.exists() ? !info.isWritable() : !folder.isWritable();
-  return QString::fromUtf8(denied ? "chybí oprávnění k zápisu" : "zápis se nezdařil");
-}
-
-bool LooksLikeLesson(const QString& path, const QByteArray& bytes) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("json")) return true;
-  if (suffix == QLatin1String("csv")) return false;
-  const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-  return text.trimmed().startsWith('{');
+bool LooksLikeLesson(const std::string& path, const std::string& bytes) {
+  if (EndsWith(path, ".json")) return true;
+  if (EndsWith(path, ".csv")) return false;
+  const QByteArray text = QByteArray::fromStdString(bytes);
+  return (text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text).trimmed().startsWith('{');
 }
 
 }  // namespace
 
-InputFile ReadInputFile(const QString& path) {
+std::string NativePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+InputFile ReadInputFile(const std::string& path) {
   InputFile result;
-  const QFileInfo info(path);
-  if (info.isDir()) {
-    result.error = OpenError(path, QString::fromUtf8("je to složka"));
+  io::ReadResult<std::string> bytes = io::ReadFileStart(path, io::kMaxInputBytes);
+  if (!bytes.Ok()) {
+    result.error = QString::fromStdString(bytes.error);
     return result;
   }
-  if (!info.exists()) {
-    result.error = OpenError(path, QString::fromUtf8("neexistuje"));
-    return result;
-  }
-  QFile file(path);
-  if (!info.isReadable() || !file.open(QIODevice::ReadOnly)) {
-    result.error = OpenError(path, QString::fromUtf8("chybí oprávnění ke čtení"));
-    return result;
-  }
-  // One byte past the limit is enough to refuse a larger file.
-  const QByteArray bytes = file.read(static_cast<qint64>(io::kMaxInputBytes) + 1);
-  if (file.error() != QFileDevice::NoError) {
-    result.error = OpenError(path, QString::fromUtf8("čtení se nezdařilo"));
-    return result;
-  }
-  const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  result.isLesson = LooksLikeLesson(path, bytes);
+  result.isLesson = LooksLikeLesson(path, bytes.value);
   std::string error;
   if (result.isLesson) {
-    io::ReadResult<io::Lesson> read = io::ReadLesson(view);
+    io::ReadResult<io::Lesson> read = io::ReadLesson(bytes.value);
     result.lesson = std::move(read.value);
     error = std::move(read.error);
   } else {
-    io::ReadResult<std::vector<TableCell>> read = io::ReadPointSet(view);
+    io::ReadResult<std::vector<TableCell>> read = io::ReadPointSet(bytes.value);
     result.points = std::move(read.value);
     error = std::move(read.error);
   }
-  if (!error.empty()) result.error = OpenError(path, QString::fromStdString(error));
+  if (!error.empty()) result.error = QString::fromStdString(io::OpenError(path, error));
   return result;
 }
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return SaveError(path, WriteReason(path));
-  }
-  return {};
+QString WriteWholeFile(const std::string& path, const std::string& bytes) {
+  return QString::fromStdString(io::WriteWholeFile(path, bytes));
 }
 
-QString WritePicture(const QString& path, const Surface& surface) {
+QByteArray PictureBytes(const Surface& surface) {
   // The surface's rows are blue, green, red bytes, as the plot shows them.
   const QImage picture(surface.Bits(), surface.Width(), surface.Height(), surface.BytesPerLine(),
                        QImage::Format_BGR888);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return SaveError(path, WriteReason(path));
-  QImageWriter writer(&file, "png");
-  if (!writer.write(picture)) return SaveError(path, QString::fromUtf8("obrázek se nepodařilo zapsat"));
-  if (!file.commit()) return SaveError(path, WriteReason(path));
-  return {};
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "png");
+  return writer.write(picture) ? bytes : QByteArray();
+}
+
+QString WritePicture(const std::string& path, const Surface& surface) {
+  const QByteArray bytes = PictureBytes(surface);
+  if (bytes.isEmpty()) return QString::fromStdString(io::SaveError(path, "obrázek se nepodařilo zapsat"));
+  return WriteWholeFile(path, bytes.toStdString());
 }
 
 }  // namespace aprox

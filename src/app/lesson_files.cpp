@@ -20,6 +20,7 @@
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
+#include "io/shown_text.h"
 #include "panel_layout.h"
 #include "run_command.h"
 #include "spin_edit.h"
@@ -110,8 +111,10 @@ QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title
   const QString path = dialog.selectedFiles().constFirst();
   if (mode == QFileDialog::AcceptSave && QFileInfo::exists(path)) {
     QMessageBox ask(QMessageBox::Question, QString::fromUtf8(layout::kAppTitle),
-                    QString::fromUtf8("Soubor „%1“ už existuje. Nahradit ho?").arg(QFileInfo(path).fileName()),
+                    QString::fromUtf8("Soubor „%1“ už existuje. Nahradit ho?")
+                        .arg(QString::fromStdString(io::ShownText(QFileInfo(path).fileName().toStdString()))),
                     QMessageBox::NoButton, parent);
+    ask.setTextFormat(Qt::PlainText);
     QPushButton* replace = ask.addButton(QString::fromUtf8("Nahradit"), QMessageBox::AcceptRole);
     ask.addButton(QString::fromUtf8("Zrušit"), QMessageBox::RejectRole);
     ask.exec();
@@ -200,7 +203,9 @@ void WritePanel(TControl_Panel& panel, const io::Lesson& lesson) {
   io::LoadClickedPoints(panel.State(), lesson.clicked);
 }
 
-bool OpenFile(TControl_Panel& panel, const QString& path) {
+bool OpenFile(TControl_Panel& panel, const QString& path) { return OpenFile(panel, NativePath(path)); }
+
+bool OpenFile(TControl_Panel& panel, const std::string& path) {
   const InputFile file = ReadInputFile(path);
   if (!Report(panel, file.error)) return false;
   if (file.isLesson) {
@@ -215,17 +220,19 @@ bool OpenFile(TControl_Panel& panel, const QString& path) {
 }
 
 bool SaveLesson(TControl_Panel& panel, const QString& path) {
-  return Report(panel, WriteWholeFile(path, QByteArray::fromStdString(io::WriteLesson(ReadPanel(panel)))));
+  const io::ReadResult<std::string> text = io::WriteLesson(ReadPanel(panel));
+  if (!text.Ok()) return Report(panel, QString::fromUtf8("Lekci nelze uložit: %1.").arg(QString::fromStdString(text.error)));
+  return Report(panel, WriteWholeFile(NativePath(path), text.value));
 }
 
 bool SavePoints(TControl_Panel& panel, const QString& path) {
   const io::ReadResult<std::string> text = io::WritePointSet(TablePoints(*panel.StringGrid1, InRange(panel.SpinEdit1)));
   if (!text.Ok()) return Report(panel, QString::fromUtf8("Body nelze uložit: %1.").arg(QString::fromStdString(text.error)));
-  return Report(panel, WriteWholeFile(path, QByteArray::fromStdString(text.value)));
+  return Report(panel, WriteWholeFile(NativePath(path), text.value));
 }
 
 bool SavePicture(TControl_Panel& panel, const QString& path) {
-  return Report(panel, WritePicture(path, panel.State().Image));
+  return Report(panel, WritePicture(NativePath(path), panel.State().Image));
 }
 
 void OpenFileDialog(TControl_Panel& panel, QWidget* parent) {

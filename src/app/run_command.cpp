@@ -15,6 +15,8 @@ namespace {
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
   QMessageBox box(icon, QString::fromUtf8(layout::kAppTitle), text, QMessageBox::Ok, parent);
+  // Never rich text: a message may quote a file.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

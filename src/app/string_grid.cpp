@@ -10,18 +10,26 @@
 
 #include "frozen_columns.h"
 #include "io/table_block.h"
+#include "io/text_length.h"
 
 namespace aprox {
 
 namespace {
 
 // Draws a fixed cell (one without flags) in the button-face colour with
-// ordinary text. A block pasted into the editor of the current cell while it
-// still holds the cell's own text goes to the table (io::PastesAsBlock): the
-// editor is closed unchanged and Ctrl+V left to the table's own shortcut.
+// ordinary text; a cell's editor holds as much as the files do. A block
+// pasted into the editor of the current cell while it still holds the
+// cell's own text goes to the table (io::PastesAsBlock): the editor is
+// closed unchanged and Ctrl+V left to the table's own shortcut.
 class CellDelegate : public QStyledItemDelegate {
  public:
   explicit CellDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setMaxLength(static_cast<int>(io::kMaxTextLength));
+    return editor;
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {

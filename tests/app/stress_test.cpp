@@ -385,7 +385,7 @@ QByteArray PointLines(Dice& dice, int points, char separator) {
 FileCase MakeFile(Dice& dice) {
   static const char kSeparators[] = {';', '\t', ','};
   const char separator = kSeparators[dice.Below(3)];
-  switch (dice.Below(14)) {
+  switch (dice.Below(19)) {
     case 0:
     case 1:
     case 2:
@@ -421,6 +421,23 @@ FileCase MakeFile(Dice& dice) {
       return {"folder", ".json", {}, false, true};
     case 12:
       return {"empty point set", ".csv", dice.Percent(50) ? QByteArray() : QByteArray("x;y\n")};
+    case 13:
+      return {"point set with old Mac line ends", ".csv",
+              PointLines(dice, dice.Between(2, 15), separator).replace('\n', '\r')};
+    case 14: {
+      const QString text = QString::fromUtf8(PointLines(dice, dice.Between(2, 15), separator));
+      return {"point set in UTF-16 without a byte-order mark", ".csv",
+              QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)};
+    }
+    case 15:
+      return {"lesson with a key twice", ".json", R"({"degree": 2, "formula": "x", "degree": 3})"};
+    case 16:
+      // Whatever an unknown key holds is ignored.
+      return {"lesson with anything under an unknown key", ".json",
+              "{\"later\": [1e999, {\"a\": 1, \"a\": -1e400}, [[[]]]], " + GoodLesson(dice).mid(1), true};
+    case 17:
+      return {"point set with markup and control sequences", ".csv",
+              "x;y\n1;2\n<a href=\"file:///\"><h1>\x1b]0;x\x07\x1b[2J</h1></a>;3\n"};
     default:
       return {"lesson in bytes that are no text", ".json", "{\"formula\": \"\xc3\x28\"}"};
   }
@@ -596,6 +613,11 @@ void StressRun::CheckAfter(int boxesAllowed) {
     QVERIFY2(box.icon == (fault ? QMessageBox::Critical : QMessageBox::NoIcon), Where("box with the wrong icon"));
     QVERIFY2(box.title == QStringLiteral("Aproximace"), Where("box with the wrong title"));
     QVERIFY2(box.buttons == QMessageBox::StandardButtons(QMessageBox::Ok), Where("box without its one OK button"));
+    QVERIFY2(box.format == Qt::PlainText, Where("a box that could show its text as rich text"));
+    const bool control = std::any_of(box.text.begin(), box.text.end(), [](QChar c) {
+      return c != u'\n' && c.category() == QChar::Other_Control;
+    });
+    QVERIFY2(!control, Where("a box showing a control character"));
   }
   QVERIFY2(QApplication::activeModalWidget() == nullptr, Where("a modal window is still open"));
   QVERIFY2(State().PointCount >= 0 && State().PointCount <= kBufferSize, Where("PointCount out of 0..801"));
@@ -1126,13 +1148,8 @@ void StressRun::SaveAndReopen() {
   QVERIFY2(SaveLesson(Panel(), second), Where("the reopened lesson was not saved"));
   QFile a(first), b(second);
   QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-  // The clicked points, the last key, may be used up by the press that
-  // opening makes.
-  const auto withoutClicks = [](QFile& file) {
-    const QByteArray bytes = file.readAll();
-    return bytes.left(bytes.indexOf("\"clicked\""));
-  };
-  QVERIFY2(withoutClicks(a) == withoutClicks(b), Where("a saved lesson reopened is another lesson"));
+  // The clicked points too: the press that opening makes keeps them.
+  QVERIFY2(a.readAll() == b.readAll(), Where("a saved lesson reopened is another lesson"));
 }
 
 // F1 or F2 on either window, or one of those windows closed again.

@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"no_number", "x\ty\na\tb\nc\td\n", 1, "Ve schránce není žádné číslo, které by šlo vložit do tabulky."},
         Refused{"empty", "", 1, "Ve schránce není žádné číslo, které by šlo vložit do tabulky."},
         Refused{"three_by_three", "1\t2\t3\n4\t5\t6\n7\t8\t9\n", 1,
-                "Do tabulky lze vložit dva řádky (x a y) nebo dva sloupce (x a y)."}),
+                "Do tabulky lze vložit dva řádky (x a y) nebo dva sloupce (x a y)."},
+        // A cell holds what its editor holds, so a saved lesson opens again.
+        Refused{"cell_longer_than_an_edit", "1\t" + std::string(32768, '2') + "\n3\t4", 1,
+                "Do buňky tabulky se vejde nejvýše 32767 znaků."}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BlockText, TabsBetweenFieldsAndALineEndAfterEachRow) {

@@ -14,7 +14,4 @@ inline constexpr std::int32_t kMaxPointCount = 15;
 inline constexpr std::int32_t kMinDegree = 1;  // SpinEdit2
 inline constexpr std::int32_t kMaxDegree = 10;
 
-// The longest text an edit of the panel holds.
-inline constexpr std::size_t kMaxTextBytes = 32767;
-
 }  // namespace aprox::io
