@@ -9,6 +9,8 @@ namespace aprox {
 
 QColor NotANumberColor() { return QColor(200, 0, 0); }
 
+QColor EmptyCellColor() { return QColor(255, 185, 185); }
+
 void MarkNotANumber(QLineEdit* edit) {
   const QString description = edit->accessibleDescription();
   const QString toolTip = edit->toolTip();

@@ -14,6 +14,10 @@ namespace aprox {
 // The colour of a text that is not wholly a number.
 QColor NotANumberColor();
 
+// The background of an empty point cell, pale red: it has no text to show
+// in NotANumberColor.
+QColor EmptyCellColor();
+
 // From now on edit shows its text in red while it is not wholly a number,
 // with the note in front of the description and tooltip it has now.
 void MarkNotANumber(QLineEdit* edit);

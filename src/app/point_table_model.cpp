@@ -29,6 +29,7 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return text;
     case Qt::ForegroundRole:
+    case Qt::BackgroundRole:
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
       // Column 0 holds the row labels, which are never read as numbers,
@@ -39,6 +40,7 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
       const std::string note = index.column() <= kBufferSize ? PointCellNote(utf8) : NotANumberNote(utf8);
       if (note.empty()) return {};
       if (role == Qt::ForegroundRole) return QBrush(NotANumberColor());
+      if (role == Qt::BackgroundRole) return note == kEmptyCellNote ? QVariant(QBrush(EmptyCellColor())) : QVariant();
       return QString::fromStdString(note);
     }
     default:

@@ -1,7 +1,8 @@
 // The cells of the point table: plain storage of texts by column and row,
 // shown through a column count that may hide columns without losing them.
-// A point's cell whose text is not wholly a number, or that is empty, is
-// shown in red, with a tooltip and accessible description saying why.
+// A point's cell whose text is not wholly a number is shown in red, one
+// that is empty on pale red, with a tooltip and accessible description
+// saying why.
 #pragma once
 
 #include <QAbstractTableModel>

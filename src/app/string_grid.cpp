@@ -141,6 +141,8 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
   return QTableView::edit(index, trigger, event);
 }
 
+void TStringGrid::EndClickWait() { QTableView::edit(currentIndex(), CurrentChanged, nullptr); }
+
 bool TStringGrid::AtEdge(bool forward) const {
   const QModelIndex current = currentIndex();
   if (!current.isValid()) return false;

@@ -37,6 +37,7 @@ void CopyCells(TControl_Panel& panel) {
 
 void PasteCells(TControl_Panel& panel) {
   TStringGrid& grid = *panel.StringGrid1;
+  grid.EndClickWait();
   const QModelIndex current = grid.currentIndex();
   const io::PasteResult paste =
       io::PasteBlock(QGuiApplication::clipboard()->text().toStdString(), current.isValid() ? current.column() : 1,

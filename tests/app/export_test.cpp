@@ -297,6 +297,23 @@ class ExportTest : public QObject {
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QStringLiteral("aproximace " APROX_VERSION "\n"));
   }
+
+  // Every x equal: no least-squares line, so no R² on the output either,
+  // only the reasons.
+  void everyXEqualHasNoRSquared() {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("lekce.json");
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"pointCount": 5, "degree": 1, "draw": {"fit": true},
+                   "table": [["1", "1"], ["1", "2"], ["1", "3"], ["1", "4"], ["1", "5"]]})");
+    file.close();
+    const Run run = RunProgram({"--export", dir.filePath("obrázek.png"), input});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(QString::fromUtf8("\nKoeficient determinace R² nelze určit.\n")), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QString::fromUtf8("R² =")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QString::fromUtf8("nepodařilo vyřešit")), qPrintable(run.out));
+  }
 };
 
 }  // namespace aprox::test

@@ -48,6 +48,7 @@ class ResultWindowTest : public ProgramTest {
   void copyFillsTheClipboard();
   void residualSwitchChangesTheNextPicture();
   void useAsFunctionFillsTheFormulaAndTheDomain();
+  void everyXEqualHasNoRSquaredAnywhere();
   void f1OpensTheHelp_data();
   void f1OpensTheHelp();
   void helpExamplesAreFormulasTheEngineReads();
@@ -238,6 +239,21 @@ void ResultWindowTest::useAsFunctionFillsTheFormulaAndTheDomain() {
   Press();
   QCOMPARE(CountColor(State().Image, kFitColor), 0);
   QVERIFY(CountColor(State().Image, kFunctionColor) > 100);
+}
+
+// Every x of the table equal: the line is not determined, and neither the
+// tooltip of "m. nejmenších čtverců" nor the window gives an R².
+void ResultWindowTest::everyXEqualHasNoRSquaredAnywhere() {
+  for (int column = 1; column <= 5; ++column) Panel().StringGrid1->SetCells(column, 0, QStringLiteral("1"));
+  Panel().SpinEdit2->SetValue(1);
+  PressWithFit();
+  const QString toolTip = Panel().CheckBox3->toolTip();
+  QVERIFY2(toolTip.contains(QString::fromUtf8("\nKoeficient determinace R² nelze určit.\n")), qPrintable(toolTip));
+  QVERIFY2(!toolTip.contains(QString::fromUtf8("R² =")), qPrintable(toolTip));
+  OpenByF2();
+  QVERIFY2(Result()->PlainText().contains(QString::fromUtf8("\nKoeficient determinace R²\tnelze určit\n")),
+           qPrintable(Result()->PlainText()));
+  QVERIFY2(Shown().contains(QString::fromUtf8("nelze určit")), qPrintable(Shown()));
 }
 
 void ResultWindowTest::f1OpensTheHelp_data() {

@@ -2,12 +2,13 @@
 // the plot with any button, hostile texts typed or pasted into every edit and
 // table cell (decimal commas too), spin values out of range, the check boxes
 // and radio buttons, "Konstrukce" and "Vymaž graf", blocks pasted into the
-// table, lessons and point sets opened (good ones and every kind of bad one)
-// and saved, the help and the result window with its switch and "Použít jako
-// f(x)", Shift+Tab and Enter. The program must not crash or hang, every box
-// it shows must carry one of its own texts, a file or block it refuses
-// changes nothing, the count of mouse points stays within the point array,
-// the table agrees with the point count and the surface keeps its size.
+// table (also into a cell's open editor), lessons and point sets opened (good
+// ones and every kind of bad one) and saved, the help and the result window
+// with its switch and "Použít jako f(x)", Shift+Tab and Enter. The program
+// must not crash or hang, every box it shows must carry one of its own texts,
+// a file or block it refuses changes nothing, the count of mouse points stays
+// within the point array, the table agrees with the point count, its cells'
+// marks with their texts, and the surface keeps its size.
 //
 // The run is seeded; the seed is printed, and APROX_STRESS_SEED repeats a run
 // (APROX_STRESS_ACTIONS changes its length, APROX_STRESS_TRACE=1 prints every
@@ -851,7 +852,9 @@ void StressRun::EditCell() {
   }
   const int column = dice_.Between(grid->FixedCols(), grid->ColCount() - 1);
   const int row = dice_.Below(2);
-  const QString text = BoundText(dice_, row == 0 ? dice_.Percent(50) : true);
+  // Now and then a block from a spreadsheet, pasted into the open editor.
+  const QString text = dice_.Percent(5) ? BlockText(dice_, dice_.Between(1, 16))
+                                        : BoundText(dice_, row == 0 ? dice_.Percent(50) : true);
   const bool paste = text.size() > 200 || std::any_of(text.begin(), text.end(), [](QChar c) { return c < u' '; });
   const int how = dice_.Below(3);   // double click, F2, or typing over the cell
   const int end = dice_.Below(10);  // Enter, Escape, or Tab
@@ -902,7 +905,9 @@ void StressRun::EditCell() {
     Idle();
     CheckAfter(1);
     if (Failed()) return;
-    QVERIFY2(QApplication::focusWidget() == grid, Where("the block did not close the editor"));
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY2(!(qobject_cast<QLineEdit*>(now) && now->parentWidget() == grid->viewport()),
+             Where("the block did not close the editor"));
     if (!expected.error.empty()) {
       QVERIFY2(NewBox() && NewBox()->text == QString::fromStdString(expected.error), Where("no box for the block"));
       QVERIFY2(PanelSnapshot() == before, Where("a refused block changed the panel"));

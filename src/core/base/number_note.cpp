@@ -15,7 +15,7 @@ std::string NotANumberNote(std::string_view text) {
 }
 
 std::string PointCellNote(std::string_view text) {
-  if (text.find_first_not_of(' ') == std::string_view::npos) return "Prázdná buňka: Konstrukce z ní přečte 0.";
+  if (text.find_first_not_of(' ') == std::string_view::npos) return std::string(kEmptyCellNote);
   return NotANumberNote(text);
 }
 

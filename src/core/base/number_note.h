@@ -14,7 +14,8 @@ namespace aprox {
 std::string NotANumberNote(std::string_view text);
 
 // The same for a cell of the point table inside the point count, where an
-// empty cell (or one of spaces only) is marked as well.
+// empty cell (or one of spaces only) is marked as well, with kEmptyCellNote.
+inline constexpr std::string_view kEmptyCellNote = "Prázdná buňka: Konstrukce z ní přečte 0.";
 std::string PointCellNote(std::string_view text);
 
 }  // namespace aprox
