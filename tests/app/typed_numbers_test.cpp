@@ -213,7 +213,7 @@ void TypedNumbersTest::emptyCellsAreMarkedLabelsAreNot() {
     }
   }
   // The press reads them as 0, without a word, as it always has.
-  PanelInputs inputs = Panel().GatherInputs();
+  const PanelInputs inputs = Panel().GatherInputs();
   ProgramState expected;
   SetDraw2D(expected);
   QCOMPARE(Interpolation(expected, inputs), std::string());
