@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstring>
 
+#include "formula_mark.h"
 #include "number_marks.h"
 #include "program_fixture.h"
 #include "spin_edit.h"
@@ -133,9 +134,16 @@ void TypedNumbersTest::editShowsTextsThatAreNotNumbers() {
 }
 
 void TypedNumbersTest::formulaAndSpinEditsAreNotMarked() {
+  // A formula is no number: a text that is one is not marked, and one that is
+  // not is never called a number that Konstrukce reads in part.
   const QString description = Panel().Edit1->accessibleDescription();
   TypeOver(Panel().Edit1, QStringLiteral("1.2.3x"));
   QVERIFY(Panel().Edit1->palette().color(QPalette::Text) != NotANumberColor());
+  QCOMPARE(Panel().Edit1->accessibleDescription(), description);
+  QTest::qWait(kFormulaCheckPauseMs + 400);
+  QVERIFY(!Panel().Edit1->accessibleDescription().contains(kNoteStart));
+  TypeOver(Panel().Edit1, QStringLiteral("12"));
+  QTest::qWait(kFormulaCheckPauseMs + 400);
   QCOMPARE(Panel().Edit1->accessibleDescription(), description);
   for (TSpinEdit* spin : {Panel().SpinEdit1, Panel().SpinEdit2}) {
     QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, spin->height() / 2));

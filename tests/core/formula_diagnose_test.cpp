@@ -196,7 +196,7 @@ TEST(DiagnoseFormula, ShowsALongFixAroundTheChange) {
   const std::string lead = "Chyba na znaku 61: „tg“ program nezná, tangens se píše tan. Zkuste „…";
   ASSERT_TRUE(diagnosis.message.starts_with(lead)) << diagnosis.message;
   ASSERT_TRUE(diagnosis.message.ends_with("…“.")) << diagnosis.message;
-  const std::string shown = diagnosis.message.substr(lead.size(), diagnosis.message.size() - lead.size() - 9);
+  const std::string shown = diagnosis.message.substr(lead.size(), diagnosis.message.size() - lead.size() - std::string_view("…“.").size());
   EXPECT_NE(diagnosis.fix.find(shown), std::string::npos) << shown;
   EXPECT_NE(shown.find("+tan(x)+"), std::string::npos) << shown;
   EXPECT_LE(shown.size(), 45u) << shown;

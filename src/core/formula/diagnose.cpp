@@ -105,7 +105,7 @@ struct Rename {
 constexpr std::array<Rename, 7> kRenames{{
     {"TG", "tan", "tangens"},
     {"ARCTG", "arctan", "arkus tangens"},
-    {"LOG", "ln", "logaritmus (jen přirozený)"},
+    {"LOG", "ln", "přirozený logaritmus"},
     {"ATAN", "arctan", "arkus tangens"},
     {"ASIN", "arcsin", "arkus sinus"},
     {"ACOS", "arccos", "arkus kosinus"},
