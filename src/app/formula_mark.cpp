@@ -25,7 +25,6 @@ class FormulaMark : public QObject {
       if (heldKey_ == 0) pause_.start();
     });
     edit->installEventFilter(this);
-    Check();
   }
 
  protected:

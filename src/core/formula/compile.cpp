@@ -123,9 +123,6 @@ constexpr std::uint8_t PoppedBy(OperatorClass incoming) {
   return 0;
 }
 
-constexpr std::size_t kMaxItems = kMaxProgramItems;
-constexpr std::size_t kMaxStack = kMaxOperatorStack;
-
 // The shunting-yard compilation into a program and its operator stack. With
 // a trace it also notes where each item and each stack entry comes from, as
 // an index in the encoded text, and where it stops.
@@ -201,7 +198,7 @@ class Compilation {
   }
 
   bool Append(std::uint8_t kind, double value, std::size_t origin) {
-    if (count_ == kMaxItems) {
+    if (count_ == kMaxProgramItems) {
       Note(CompileFault::TooManyItems, origin);
       return false;
     }
@@ -211,7 +208,7 @@ class Compilation {
   }
 
   bool Push(std::uint8_t kind) {
-    if (depth_ == kMaxStack) {
+    if (depth_ == kMaxOperatorStack) {
       Note(CompileFault::TooDeep, current_);
       return false;
     }
@@ -230,8 +227,8 @@ class Compilation {
   CompileTrace* trace_;
   const std::size_t* origins_;  // with a trace: for each encoded character, its index in the text
   std::size_t count_ = 0;
-  std::array<std::uint8_t, kMaxStack> stack_;  // every entry's value is 0: the kind is all it holds
-  std::array<std::size_t, kMaxStack> stackOrigins_;  // written only with a trace
+  std::array<std::uint8_t, kMaxOperatorStack> stack_;  // every entry's value is 0: the kind is all it holds
+  std::array<std::size_t, kMaxOperatorStack> stackOrigins_;  // written only with a trace
   std::size_t depth_ = 0;
   std::size_t current_ = 0;  // where the token being handled starts in the encoded text
   CompileResult failure_ = CompileResult::BadExpression;

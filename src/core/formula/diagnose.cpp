@@ -152,14 +152,15 @@ std::optional<std::string> AsProduct(std::string_view name, bool openFollows) {
   std::string product;
   std::size_t i = 0;
   std::size_t parts = 0;
+  constexpr std::size_t kLongestName = 6;
   while (i < name.size()) {
-    const std::string rest = UpperCased(name.substr(i));
+    const std::string_view rest = name.substr(i);
     std::size_t length = 0;
-    if (openFollows && IsFunctionName(rest)) {
+    if (openFollows && rest.size() <= kLongestName && IsFunctionName(UpperCased(rest))) {
       length = rest.size();
-    } else if (rest.starts_with("PI")) {
+    } else if (rest.size() >= 2 && Upper(rest[0]) == 'P' && Upper(rest[1]) == 'I') {
       length = 2;
-    } else if (std::string_view("KNRSTXYZ").find(rest.front()) != kNone) {
+    } else if (std::string_view("KNRSTXYZ").find(Upper(rest.front())) != kNone) {
       length = 1;
     } else {
       return std::nullopt;
@@ -299,7 +300,9 @@ Fault CharacterFault(std::string_view text, std::size_t i) {
     }
     return fault;
   }
-  const auto [code, length] = CodePointAt(text, i);
+  const std::pair<char32_t, std::size_t> codePoint = CodePointAt(text, i);
+  const char32_t code = codePoint.first;
+  const std::size_t length = codePoint.second;
   if (code == 0) {
     const unsigned char byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) {
