@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,12 +45,10 @@ std::string Replaced(std::string_view text, std::size_t begin, std::size_t end, 
   return fixed;
 }
 
-// A name written the way the user began it: "TAN" after "TG", "tan" after "tg".
+// A lower-case name written the way the user began: "TAN" after "TG", "tan" after "tg".
 std::string InCaseOf(std::string_view typed, std::string_view name) {
-  std::string out(name);
   const bool upper = !typed.empty() && typed.front() >= 'A' && typed.front() <= 'Z';
-  for (char& c : out) c = upper ? Upper(c) : static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-  return out;
+  return upper ? UpperCased(name) : std::string(name);
 }
 
 // The index after the ")" that closes the "(" at open, or kNone.
