@@ -244,7 +244,7 @@ Fault NameFault(std::string_view text, std::size_t begin, std::size_t end) {
 std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
-  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  const std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
   if (length == 0 || i + length > text.size()) return {0, 1};
   char32_t code = lead & (0x3F >> (length - 1));
   for (std::size_t k = 1; k < length; ++k) {
