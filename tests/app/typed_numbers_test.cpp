@@ -134,8 +134,8 @@ void TypedNumbersTest::editShowsTextsThatAreNotNumbers() {
 }
 
 void TypedNumbersTest::formulaAndSpinEditsAreNotMarked() {
-  // A formula is no number: a text that is one is not marked, and one that is
-  // not is never called a number that Konstrukce reads in part.
+  // The formula is not read as a number: whatever it holds, it never gets the
+  // note of a number read in part (its own check says what is wrong with it).
   const QString description = Panel().Edit1->accessibleDescription();
   TypeOver(Panel().Edit1, QStringLiteral("1.2.3x"));
   QVERIFY(Panel().Edit1->palette().color(QPalette::Text) != NotANumberColor());
