@@ -30,7 +30,7 @@ constexpr std::size_t kMaxDepth = 8;
 // The keys a lesson's objects know; whatever another key holds is skipped
 // unread, as later versions may add keys.
 const std::vector<std::string_view> kLessonKeys{"aproximace", "formula", "domain", "window", "pointCount",
-                                                 "degree",     "table",   "draw",   "input",  "clicked"};
+                                                "degree",     "table",   "draw",   "input",  "clicked"};
 const std::vector<std::string_view> kWindowKeys{"x", "y"};
 const std::vector<std::string_view> kDrawKeys{"points", "function", "fit"};
 
@@ -43,10 +43,10 @@ class LessonSax : public nlohmann::json_sax<json> {
   explicit LessonSax(std::vector<std::size_t> hugeNumbers) : huge_(std::move(hugeNumbers)) {}
 
   json root;
-  std::string error;  // our own refusal, which stopped the parser
+  std::string error;         // our own refusal, which stopped the parser
   std::size_t failedAt = 0;  // where the parser's token ended, or the byte it stopped at
-  bool unexpected = false;    // a token out of place, not a malformed one
-  std::string failure;  // the parser's reason, at byte failedAt
+  bool unexpected = false;   // a token out of place, not a malformed one
+  std::string failure;       // the parser's reason, at byte failedAt
 
   bool null() override {
     const bool huge = next_huge_ < huge_.size() && huge_[next_huge_] == nulls_;
@@ -55,11 +55,26 @@ class LessonSax : public nlohmann::json_sax<json> {
     Put(huge ? json(json::value_t::discarded) : json(nullptr));
     return true;
   }
-  bool boolean(bool value) override { Put(value); return true; }
-  bool number_integer(number_integer_t value) override { Put(value); return true; }
-  bool number_unsigned(number_unsigned_t value) override { Put(value); return true; }
-  bool number_float(number_float_t value, const string_t&) override { Put(value); return true; }
-  bool string(string_t& value) override { Put(std::move(value)); return true; }
+  bool boolean(bool value) override {
+    Put(value);
+    return true;
+  }
+  bool number_integer(number_integer_t value) override {
+    Put(value);
+    return true;
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    Put(value);
+    return true;
+  }
+  bool number_float(number_float_t value, const string_t&) override {
+    Put(value);
+    return true;
+  }
+  bool string(string_t& value) override {
+    Put(std::move(value));
+    return true;
+  }
   bool binary(binary_t&) override { return false; }
 
   bool start_object(std::size_t) override { return Open(json::object(), true); }
@@ -299,7 +314,7 @@ ReadResult<std::string> WriteLesson(const Lesson& lesson) {
   ReadResult<std::string> result;
   const PanelInputs& panel = lesson.panel;
   const std::pair<const char*, const std::string*> texts[] = {
-      {"formula", &panel.Edit1},    {"domain[0]", &panel.EditDX1},  {"domain[1]", &panel.EditDX2},
+      {"formula", &panel.Edit1},      {"domain[0]", &panel.EditDX1},  {"domain[1]", &panel.EditDX2},
       {"window.x[0]", &panel.EditX1}, {"window.x[1]", &panel.EditX2}, {"window.y[0]", &panel.EditY1},
       {"window.y[1]", &panel.EditY2}};
   const auto too_long = [&](const std::string& key, const std::string& text) {
