@@ -36,8 +36,9 @@ const std::vector<std::string_view> kDrawKeys{"points", "function", "fit"};
 
 // Builds the file's values as the parser meets them, in time linear in the
 // size: the values of known keys (a number too large for a real as a
-// discarded value), nothing under an unknown key; a key twice in one object
-// and too deep a nesting end the reading with an error.
+// discarded value), nothing under an unknown key, no more of a list than
+// shows whether it is too long; a key twice in one object and too deep a
+// nesting end the reading with an error.
 class LessonSax : public nlohmann::json_sax<json> {
  public:
   explicit LessonSax(std::vector<std::size_t> hugeNumbers) : huge_(std::move(hugeNumbers)) {}
@@ -110,6 +111,7 @@ class LessonSax : public nlohmann::json_sax<json> {
     json* value;  // the array or object being built; nullptr when skipped
     std::string path;
     const std::vector<std::string_view>* known = nullptr;  // an object's known keys; nullptr: all
+    std::size_t keepAtMost = 3;  // an array's elements kept: enough to tell a pair, or a list that is too long
     std::string key;
     bool skipNext = false;
   };
@@ -127,6 +129,7 @@ class LessonSax : public nlohmann::json_sax<json> {
     Frame& frame = frames_.back();
     if (frame.value == nullptr || frame.skipNext) return nullptr;
     if (frame.value->is_array()) {
+      if (frame.value->size() == frame.keepAtMost) return nullptr;
       if (path) *path = frame.path + "[" + std::to_string(frame.value->size()) + "]";
       frame.value->push_back(std::move(value));
       return &frame.value->back();
@@ -150,6 +153,12 @@ class LessonSax : public nlohmann::json_sax<json> {
       if (frames_.empty()) frame.known = &kLessonKeys;
       if (frames_.size() == 1 && frame.path == "window") frame.known = &kWindowKeys;
       if (frames_.size() == 1 && frame.path == "draw") frame.known = &kDrawKeys;
+    }
+    if (!object) {
+      // A file that is a list holds no lesson: nothing of it is kept.
+      if (frames_.empty()) frame.keepAtMost = 0;
+      if (frames_.size() == 1 && frame.path == "table") frame.keepAtMost = kMaxPointCount + 1;
+      if (frames_.size() == 1 && frame.path == "clicked") frame.keepAtMost = kBufferSize + 1;
     }
     frames_.push_back(std::move(frame));
     return true;
