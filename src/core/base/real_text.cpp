@@ -22,11 +22,16 @@ std::string ShortestText(double value) { return ToChars(value, std::chars_format
 
 std::string FixedText(double value) { return ToChars(value, std::chars_format::fixed); }
 
-std::string SignificantText(Ext value) {
-  constexpr int kDigits = 17;
+std::string ShortestExtText(Ext value) {
+  std::array<char, 64> buffer;
+  const std::to_chars_result result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), result.ptr);
+}
+
+std::string RoundedText(Ext value, int digits) {
   std::array<char, 64> buffer;
   const std::to_chars_result result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, kDigits);
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits);
   return std::string(buffer.data(), result.ptr);
 }
 
