@@ -1,20 +1,27 @@
-// Fuzzes the readers of point sets and lessons and the paste of a block with
-// any byte string, the same bytes given to each.
+// Fuzzes the readers of point sets and lessons, the paste of a block and the
+// command line's arguments with any byte string, the same bytes given to
+// each (split at NUL bytes into arguments).
 //
-// Each must give either a complete result within the panel's ranges or an
-// error text and nothing. What a reader accepts must be written and read
-// back unchanged. Anything else aborts, and so does any sanitizer report.
+// Each must give either a complete result within the panel's ranges, every
+// text within what an edit holds, or an error text and nothing; an error
+// text is UTF-8 without a control character, whatever it quotes. What a
+// reader accepts must be written and read back unchanged. Anything else
+// aborts, and so does any sanitizer report.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "io/command_args.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
 #include "io/number_text.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
+#include "io/text_length.h"
 
 namespace {
 
@@ -25,9 +32,18 @@ using namespace aprox::io;
   std::abort();
 }
 
+// An error text that can be shown on a terminal and in a message box.
+void CheckError(const std::string& error) {
+  if (!EncodingProblem(error).empty()) Fail("an error text that is not UTF-8");
+  for (const char c : error) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') Fail("an error text with a control character");
+  }
+}
+
 void CheckPointSet(std::string_view bytes) {
   const ReadResult<std::vector<aprox::TableCell>> read = ReadPointSet(bytes);
   if (!read.Ok()) {
+    CheckError(read.error);
     if (!read.value.empty()) Fail("a point set refused with points");
     return;
   }
@@ -37,6 +53,7 @@ void CheckPointSet(std::string_view bytes) {
   }
   for (const aprox::TableCell& cell : read.value) {
     if (!IsNumberText(cell.x) || !IsNumberText(cell.y)) Fail("a point that is not two numbers");
+    if (!FitsEdit(cell.x) || !FitsEdit(cell.y)) Fail("a point longer than a cell holds");
   }
   const ReadResult<std::string> written = WritePointSet(read.value);
   if (!written.Ok()) Fail("a point set read but not written");
@@ -52,6 +69,7 @@ void CheckPointSet(std::string_view bytes) {
 void CheckLesson(std::string_view bytes) {
   const ReadResult<Lesson> read = ReadLesson(bytes);
   if (!read.Ok()) {
+    CheckError(read.error);
     if (!read.value.panel.Edit1.empty() || !read.value.panel.Table.empty() || !read.value.clicked.empty()) {
       Fail("a lesson refused with a part of its content");
     }
@@ -63,7 +81,18 @@ void CheckLesson(std::string_view bytes) {
       read.value.clicked.size() > static_cast<std::size_t>(aprox::kBufferSize)) {
     Fail("a lesson outside the panel's ranges");
   }
-  const ReadResult<Lesson> again = ReadLesson(WriteLesson(read.value));
+  for (const std::string* text : {&panel.Edit1, &panel.EditDX1, &panel.EditDX2, &panel.EditX1, &panel.EditX2,
+                                  &panel.EditY1, &panel.EditY2}) {
+    if (!FitsEdit(*text)) Fail("a lesson's text longer than an edit holds");
+  }
+  // Written out with indents, a lesson near the size limit may grow past it:
+  // then it is refused, never written.
+  const ReadResult<std::string> written = WriteLesson(read.value);
+  if (!written.Ok()) {
+    if (written.error != "soubor by byl větší než 1 MB a nešel by znovu otevřít") Fail("a lesson read but not written");
+    return;
+  }
+  const ReadResult<Lesson> again = ReadLesson(written.value);
   if (!again.Ok() || !SameLesson(again.value, read.value)) Fail("a written lesson reads back differently");
 }
 
@@ -81,7 +110,25 @@ void CheckPaste(std::string_view bytes) {
     if (cell.column < 1 || cell.column > result.pointCount || cell.row < 0 || cell.row > 1) {
       Fail("a pasted cell outside the table");
     }
+    if (!FitsEdit(cell.text)) Fail("a pasted cell longer than a cell holds");
   }
+}
+
+void CheckArguments(std::string_view bytes) {
+  std::vector<std::string> arguments;
+  for (std::size_t begin = 0; begin <= bytes.size() && arguments.size() < 64;) {
+    const std::size_t end = std::min(bytes.find('\0', begin), bytes.size());
+    arguments.emplace_back(bytes.substr(begin, end - begin));
+    begin = end + 1;
+  }
+  const CommandArgs args = ParseCommandArgs(arguments);
+  if (args.action == CommandArgs::Action::Refuse) {
+    if (args.error.empty()) Fail("command line refused without a reason");
+    CheckError(args.error);
+    return;
+  }
+  if (!args.error.empty()) Fail("command line taken with an error");
+  if ((args.action == CommandArgs::Action::Export) == args.exportTo.empty()) Fail("an export without a picture");
 }
 
 }  // namespace
@@ -91,5 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckPointSet(bytes);
   CheckLesson(bytes);
   CheckPaste(bytes);
+  CheckArguments(bytes);
   return 0;
 }

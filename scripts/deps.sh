@@ -3,7 +3,7 @@
 
 APROX_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-dev libmuparser-dev locales xvfb xauth x11-xserver-utils xdotool time file dpkg-dev fonts-dejavu-core
-  fonts-dejavu-extra qt6-translations-l10n)
+  fonts-dejavu-extra openbox qt6-translations-l10n)
 
 aprox_missing_packages() {
   local missing=() p

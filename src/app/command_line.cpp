@@ -1,25 +1,35 @@
 #include "command_line.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QStringList>
+#include <QString>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "input_file.h"
+#include "io/command_args.h"
+#include "io/disk_file.h"
+#include "io/io_limits.h"
 #include "session/session.h"
 
 namespace aprox {
 namespace {
 
-void Print(std::FILE* stream, const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-  if (!bytes.endsWith('\n')) std::fputc('\n', stream);
-  std::fflush(stream);
+// Whether all the bytes reached the stream.
+bool Write(std::FILE* stream, const std::string& bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
 }
 
-void Print(std::FILE* stream, const std::string& text) { Print(stream, QString::fromStdString(text)); }
+// The text with a line end after it.
+bool Print(std::FILE* stream, std::string text) {
+  if (text.empty() || text.back() != '\n') text += '\n';
+  return Write(stream, text);
+}
+
+bool Print(std::FILE* stream, const QString& text) { return Print(stream, text.toStdString()); }
+
+constexpr const char* kStdoutFailed = "aproximace: zápis na standardní výstup se nezdařil";
 
 const char* const kHelp =
     "Použití: aproximace [SOUBOR]\n"
@@ -35,103 +45,97 @@ const char* const kHelp =
     "                        provede Konstrukci a obrázek 500 × 500 uloží jako PNG.\n"
     "                        Popis proloženého polynomu vypíše na standardní výstup,\n"
     "                        text hlášení nebo chyby na standardní chybový výstup.\n"
+    "                        OBRÁZEK.png „-“ je standardní výstup (popis polynomu\n"
+    "                        pak jde na standardní chybový výstup). Zapíše jen\n"
+    "                        obyčejný soubor: složku, zařízení, rouru ani vstupní\n"
+    "                        SOUBOR nepřepíše.\n"
     "  -h, --help            vypíše tuto nápovědu\n"
     "  -v, --version         vypíše verzi programu\n"
+    "  --                    co následuje, je SOUBOR, ne volba\n"
     "\n"
     "Návratový kód: 0 bez hlášení, 1 když Konstrukci ukončilo hlášení nebo chyba,\n"
-    "2 při chybném použití nebo chybě souboru (obrázek se pak nezapíše).\n";
+    "2 při chybném použití nebo chybě souboru (obrázek se pak nezapíše) nebo když\n"
+    "se nezdaří zápis na standardní výstup.\n";
 
-// The first argument that is an option the program does not know, as typed.
-QString UnknownOption(const QStringList& arguments) {
-  const QStringList known{"-h", "--help", "-v", "--version", "--export"};
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
-    if (argument == QLatin1String("--")) break;
-    if (argument == QLatin1String("--export")) {
-      ++i;  // its value
-      continue;
-    }
-    if (argument.startsWith('-') && argument.size() > 1 && !known.contains(argument) &&
-        !argument.startsWith(QLatin1String("--export="))) {
-      return argument;
-    }
-  }
-  return {};
-}
-
-int UsageError(const QString& what) {
-  Print(stderr, QString::fromUtf8("aproximace: %1\nNápovědu vypíše: aproximace --help").arg(what));
+int UsageError(const std::string& what) {
+  Print(stderr, "aproximace: " + what + "\nNápovědu vypíše: aproximace --help");
   return kExitBadUsage;
 }
 
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-
-  QCommandLineParser parser;
-  const QCommandLineOption help({"h", "help"}, {});
-  const QCommandLineOption version({"v", "version"}, {});
-  const QCommandLineOption exportTo("export", {}, "OBRÁZEK.png");
-  parser.addOptions({help, version, exportTo});
-  parser.addPositionalArgument("SOUBOR", {}, "[SOUBOR]");
-
+  const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+  const io::CommandArgs args = io::ParseCommandArgs(arguments);
   CommandLine command;
-  if (!parser.parse(arguments)) {
-    command.exitNow = UsageError(parser.unknownOptionNames().isEmpty()
-                                     ? QString::fromUtf8("volba --export potřebuje jméno souboru PNG")
-                                     : QString::fromUtf8("neznámá volba „%1“").arg(UnknownOption(arguments)));
-    return command;
-  }
-  if (parser.isSet(help)) {
-    Print(stdout, QString::fromUtf8(kHelp));
-    command.exitNow = kExitDone;
-    return command;
-  }
-  if (parser.isSet(version)) {
-    Print(stdout, QStringLiteral("aproximace " APROX_VERSION));
-    command.exitNow = kExitDone;
-    return command;
-  }
-  const QStringList files = parser.positionalArguments();
-  if (files.size() > 1) {
-    command.exitNow = UsageError(QString::fromUtf8("zadejte nejvýše jeden soubor"));
-    return command;
-  }
-  if (!files.isEmpty()) command.file = files.constFirst();
-  if (parser.isSet(exportTo)) {
-    command.exportTo = parser.value(exportTo);
-    if (command.exportTo.isEmpty()) command.exitNow = UsageError(QString::fromUtf8("chybí jméno souboru PNG"));
+  switch (args.action) {
+    case io::CommandArgs::Action::Refuse:
+      command.exitNow = UsageError(args.error);
+      break;
+    case io::CommandArgs::Action::Help:
+    case io::CommandArgs::Action::Version: {
+      const bool help = args.action == io::CommandArgs::Action::Help;
+      const bool printed = Print(stdout, help ? std::string(kHelp) : std::string("aproximace " APROX_VERSION));
+      if (!printed) Print(stderr, std::string(kStdoutFailed));
+      command.exitNow = printed ? kExitDone : kExitBadUsage;
+      break;
+    }
+    case io::CommandArgs::Action::Export:
+    case io::CommandArgs::Action::Windows:
+      command.file = args.file;
+      command.exportTo = args.exportTo;
+      break;
   }
   return command;
 }
 
 int ExportPicture(const CommandLine& command) {
+  const bool toStdout = command.exportTo == "-";
+  if (!toStdout) {
+    if (const std::string problem = io::OutputProblem(command.exportTo, command.file); !problem.empty()) {
+      Print(stderr, io::SaveError(command.exportTo, problem));
+      return kExitBadUsage;
+    }
+  }
   Session session;
   Outcome outcome;
-  if (command.file.isEmpty()) {
+  if (command.file.empty()) {
     outcome = session.Construct();
   } else {
-    const FileBytes file = ReadFileBytes(command.file);
-    if (!file.error.isEmpty()) {
+    const io::ReadResult<std::string> file = io::ReadFileStart(command.file, io::kMaxInputBytes);
+    if (!file.Ok()) {
       Print(stderr, file.error);
       return kExitBadUsage;
     }
-    outcome = session.OpenFile(FileName(command.file),
-                               std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    outcome = session.OpenFile(command.file, file.value);
     if (outcome.refused) {
       Print(stderr, outcome.message);
       return kExitBadUsage;
     }
   }
-  if (const QString error = WritePicture(command.exportTo, session.State().Image); !error.isEmpty()) {
+  // With the picture on standard output, the fit in words goes beside the
+  // messages. Whatever was meant for standard output must get there.
+  bool written = true;
+  if (toStdout) {
+    const QByteArray picture = PictureBytes(session.State().Image);
+    written = !picture.isEmpty() && Write(stdout, picture.toStdString());
+  } else if (const QString error = WritePicture(command.exportTo, session.State().Image); !error.isEmpty()) {
     Print(stderr, error);
     return kExitBadUsage;
   }
-  if (const std::string fit = session.FitSummary(); !fit.empty()) Print(stdout, fit);
+  if (const std::string fit = session.FitSummary(); !fit.empty()) {
+    if (toStdout) {
+      Print(stderr, fit);
+    } else {
+      written = Print(stdout, fit) && written;
+    }
+  }
   if (!outcome.message.empty()) Print(stderr, outcome.message);
   if (!outcome.errorBox.empty()) Print(stderr, outcome.errorBox);
+  if (!written) {
+    Print(stderr, std::string(kStdoutFailed));
+    return kExitBadUsage;
+  }
   return outcome.message.empty() && outcome.errorBox.empty() ? kExitDone : kExitMessage;
 }
 

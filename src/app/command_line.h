@@ -4,14 +4,15 @@
 //       no windows and no display: the inputs from the file (the start-up
 //       inputs without one), one "Konstrukce", the picture as PNG; the fit in
 //       words to standard output, a message or error box text to standard
-//       error
+//       error. With "-" the picture goes to standard output and the fit in
+//       words to standard error. Only a regular file is written.
 //   aproximace --help | --version
 // The toolkit's own options (-reverse, -stylesheet, ...) are refused like any
 // other unknown option: they would change the windows' layout and captions.
 #pragma once
 
-#include <QString>
 #include <optional>
+#include <string>
 
 namespace aprox {
 
@@ -20,14 +21,15 @@ inline constexpr int kExitDone = 0;      // ended without a message
 inline constexpr int kExitMessage = 1;   // a message box or a fault ended "Konstrukce"
 inline constexpr int kExitBadUsage = 2;  // a usage or file error; nothing written
 
+// The paths as the system's bytes.
 struct CommandLine {
   std::optional<int> exitNow;  // --help, --version or a usage error: done, with this status
-  QString file;                // the file to open, or empty
-  QString exportTo;            // the PNG to write without windows, or empty
+  std::string file;            // the file to open, or empty
+  std::string exportTo;        // the PNG to write without windows ("-": standard output), or empty
 };
 
-// Reads argv before any application object exists; prints help, the version
-// and usage errors itself.
+// Reads argv before any application object exists (io/command_args.h);
+// prints help, the version and usage errors itself.
 CommandLine ParseCommandLine(int argc, char* argv[]);
 
 // --export: returns the exit status.

@@ -46,7 +46,7 @@ void TCompanionWindows::ShowResultWindow() {
     result_ = std::make_unique<TResultWindow>(session_);
     AddKeys(result_.get());
     connect(result_.get(), &TResultWindow::UseAsFunction, &panel_, &TControl_Panel::UseFitAsFunction);
-    PlaceBeside(result_.get(), &panel_.Draw2D());
+    PlaceBeside(*result_, panel_.Draw2D());
   }
   Raise(result_.get());
 }
@@ -57,7 +57,7 @@ void TCompanionWindows::ShowHelpWindow() {
     AddKey(help_.get(), Qt::Key_F2, this, [this] { ShowResultWindow(); });
     // Beside the plot, as the result is: beside the panel it would cover
     // the panel's buttons on a screen too narrow for both.
-    PlaceBeside(help_.get(), &panel_.Draw2D());
+    PlaceBeside(*help_, panel_.Draw2D());
   }
   Raise(help_.get());
 }

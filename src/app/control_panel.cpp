@@ -17,6 +17,7 @@
 #include "edit_history.h"
 #include "enter_clicks.h"
 #include "lesson_files.h"
+#include "io/text_length.h"
 #include "number_marks.h"
 #include "panel_layout.h"
 #include "result_window.h"
@@ -61,10 +62,13 @@ QWidget* CreateControl(const ControlLayout& entry, PointGrid& grid, QWidget* par
       control = new TStringGrid(grid, parent);
       bold = false;
       break;
-    case ControlKind::Edit:
-      control = new QLineEdit(text, parent);
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(text, parent);
+      edit->setMaxLength(static_cast<int>(io::kMaxTextLength));
+      control = edit;
       bold = false;
       break;
+    }
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, parent);
       radio->setChecked(entry.checked);

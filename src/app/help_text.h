@@ -26,8 +26,9 @@ inline constexpr std::array<ControlHelp, 4> kResultHelp{{
    "Zkopíruje celý výsledek do schránky jako text; tabulky mají sloupce oddělené tabulátorem, "
    "takže se dají vložit do tabulkového procesoru."},
   {"ButtonUse", "Použít jako f(x)",
-   "Zapíše polynom do pole f(x) a definiční obor D(f) nastaví na rozsah osy x grafu. Po změně stupně "
-   "a nové Konstrukci lze nový polynom (modrý) srovnat se starým (červeným)."},
+   "Zapíše polynom do pole f(x), definiční obor D(f) nastaví na rozsah osy x grafu a zaškrtne "
+   "„zadanou funkci“. Po změně stupně a nové Konstrukci lze nový polynom (modrý) srovnat se starým "
+   "(červeným)."},
 }};
 
 inline constexpr ControlHelp kHelpWindowHelp{

@@ -1,29 +1,26 @@
-// Files on the disk, shared by the windows and the command line: the bytes
-// of a file read whole, a file written whole (a temporary file renamed over
-// it, never half written), the picture as PNG. What the bytes are, and the
-// messages, are the session's (session/input_file.h).
+// Files out, shared by the windows and the command line: a file written
+// whole (a temporary file renamed over it, never half written), the picture
+// as PNG. Paths are the system's bytes (io/disk_file.h); a name the toolkit
+// gives is turned into them by NativePath. What a file read is, is the
+// session's (session/input_file.h).
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <string>
 
 #include "draw/surface.h"
 
 namespace aprox {
 
-struct FileBytes {
-  QByteArray bytes;  // up to one byte past the largest file the readers take
-  QString error;     // the whole message, naming the file; empty on success
-};
+std::string NativePath(const QString& path);
 
-FileBytes ReadFileBytes(const QString& path);
-
-// The file's name without its folder, as the messages name it.
-std::string FileName(const QString& path);
+// The picture as the bytes of a PNG file; empty if it could not be made.
+QByteArray PictureBytes(const Surface& surface);
 
 // Each returns the whole message of what went wrong, naming the file; empty
 // on success.
-QString WriteWholeFile(const QString& path, const QByteArray& bytes);
-QString WritePicture(const QString& path, const Surface& surface);
+QString WriteWholeFile(const std::string& path, const std::string& bytes);
+QString WritePicture(const std::string& path, const Surface& surface);
 
 }  // namespace aprox

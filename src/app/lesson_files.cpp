@@ -10,6 +10,9 @@
 #include "control_panel.h"
 #include "draw2d.h"
 #include "input_file.h"
+#include "io/disk_file.h"
+#include "io/io_limits.h"
+#include "io/shown_text.h"
 #include "panel_layout.h"
 #include "run_command.h"
 #include "widget_action.h"
@@ -40,8 +43,10 @@ QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title
   const QString path = dialog.selectedFiles().constFirst();
   if (mode == QFileDialog::AcceptSave && QFileInfo::exists(path)) {
     QMessageBox ask(QMessageBox::Question, QString::fromUtf8(layout::kAppTitle),
-                    QString::fromUtf8("Soubor „%1“ už existuje. Nahradit ho?").arg(QFileInfo(path).fileName()),
+                    QString::fromUtf8("Soubor „%1“ už existuje. Nahradit ho?")
+                        .arg(QString::fromStdString(io::ShownText(QFileInfo(path).fileName().toStdString()))),
                     QMessageBox::NoButton, parent);
+    ask.setTextFormat(Qt::PlainText);
     QPushButton* replace = ask.addButton(QString::fromUtf8("Nahradit"), QMessageBox::AcceptRole);
     ask.addButton(QString::fromUtf8("Zrušit"), QMessageBox::RejectRole);
     ask.exec();
@@ -96,28 +101,31 @@ class FileDrop : public QObject {
 
 io::Lesson ReadPanel(TControl_Panel& panel) { return LessonOf(panel.GetSession().GetPanel(), panel.State()); }
 
-bool OpenFile(TControl_Panel& panel, const QString& path) {
-  const FileBytes file = ReadFileBytes(path);
-  if (!Report(panel, file.error)) return false;
-  const std::string_view bytes(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
+bool OpenFile(TControl_Panel& panel, const QString& path) { return OpenFile(panel, NativePath(path)); }
+
+bool OpenFile(TControl_Panel& panel, const std::string& path) {
+  const io::ReadResult<std::string> file = io::ReadFileStart(path, io::kMaxInputBytes);
+  if (!Report(panel, QString::fromStdString(file.error))) return false;
   Session& session = panel.GetSession();
-  const Outcome outcome = RunCommand(panel.Draw2D(), [&] { return session.OpenFile(FileName(path), bytes); });
+  const Outcome outcome = RunCommand(panel.Draw2D(), [&] { return session.OpenFile(path, file.value); });
   panel.Show(outcome, &panel);
   return !outcome.refused;
 }
 
 bool SaveLesson(TControl_Panel& panel, const QString& path) {
-  return Report(panel, WriteWholeFile(path, QByteArray::fromStdString(panel.GetSession().SaveLesson().bytes)));
+  const SavedFile lesson = panel.GetSession().SaveLesson();
+  if (!lesson.error.empty()) return Report(panel, QString::fromStdString(lesson.error));
+  return Report(panel, WriteWholeFile(NativePath(path), lesson.bytes));
 }
 
 bool SavePoints(TControl_Panel& panel, const QString& path) {
   const SavedFile points = panel.GetSession().SavePoints();
   if (!points.error.empty()) return Report(panel, QString::fromStdString(points.error));
-  return Report(panel, WriteWholeFile(path, QByteArray::fromStdString(points.bytes)));
+  return Report(panel, WriteWholeFile(NativePath(path), points.bytes));
 }
 
 bool SavePicture(TControl_Panel& panel, const QString& path) {
-  return Report(panel, WritePicture(path, panel.State().Image));
+  return Report(panel, WritePicture(NativePath(path), panel.State().Image));
 }
 
 void OpenFileDialog(TControl_Panel& panel, QWidget* parent) {

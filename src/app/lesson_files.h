@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "io/lesson.h"
 
@@ -22,6 +23,8 @@ io::Lesson ReadPanel(TControl_Panel& panel);
 // Each returns whether it succeeded; what went wrong is shown in a message
 // box over the panel.
 bool OpenFile(TControl_Panel& panel, const QString& path);
+// The path as the system's bytes, as the command line gives it.
+bool OpenFile(TControl_Panel& panel, const std::string& path);
 bool SaveLesson(TControl_Panel& panel, const QString& path);
 bool SavePoints(TControl_Panel& panel, const QString& path);
 bool SavePicture(TControl_Panel& panel, const QString& path);

@@ -15,7 +15,7 @@
 int main(int argc, char* argv[]) {
   const aprox::CommandLine command = aprox::ParseCommandLine(argc, argv);
   if (command.exitNow) return *command.exitNow;
-  if (!command.exportTo.isEmpty()) return aprox::ExportPicture(command);
+  if (!command.exportTo.empty()) return aprox::ExportPicture(command);
 
   aprox::PrepareScreenScaling();
   // The application sees no argument: the toolkit's own options are not
@@ -28,6 +28,6 @@ int main(int argc, char* argv[]) {
   aprox::TControl_Panel panel(*session);
   panel.show();
   panel.activateWindow();
-  if (!command.file.isEmpty()) QTimer::singleShot(0, &panel, [&panel, &command] { aprox::OpenFile(panel, command.file); });
+  if (!command.file.empty()) QTimer::singleShot(0, &panel, [&panel, &command] { aprox::OpenFile(panel, command.file); });
   return QApplication::exec();
 }

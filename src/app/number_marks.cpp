@@ -3,19 +3,19 @@
 #include <QLineEdit>
 #include <QPalette>
 
-#include "session/number_note.h"
+#include "base/number_note.h"
 
 namespace aprox {
 
 QColor NotANumberColor() { return QColor(200, 0, 0); }
 
-QString NotANumberNote(const QString& text) { return QString::fromStdString(aprox::NotANumberNote(text.toStdString())); }
+QColor EmptyCellColor() { return QColor(255, 185, 185); }
 
 void MarkNotANumber(QLineEdit* edit) {
   const QString description = edit->accessibleDescription();
   const QString toolTip = edit->toolTip();
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, description, toolTip](const QString& text) {
-    const QString note = NotANumberNote(text);
+    const QString note = QString::fromStdString(NotANumberNote(text.toStdString()));
     QPalette palette;  // the inherited one
     if (!note.isEmpty()) {
       palette = edit->palette();

@@ -1,5 +1,7 @@
-// Numbers typed into the panel that are not wholly numbers (number_note.h)
-// shown in red, with the note that says why.
+// Numbers typed into the panel that are not wholly numbers ("12abc", "1e",
+// a lone "-"), and empty cells of the point table: the Construct command
+// reads only their leading part, or 0, without a word, so the panel shows
+// them in red and says why (the notes of base/number_note.h).
 #pragma once
 
 #include <QColor>
@@ -12,8 +14,9 @@ namespace aprox {
 // The colour of a text that is not wholly a number.
 QColor NotANumberColor();
 
-// NotANumberNote of the session, for the toolkit's texts.
-QString NotANumberNote(const QString& text);
+// The background of an empty point cell, pale red: it has no text to show
+// in NotANumberColor.
+QColor EmptyCellColor();
 
 // From now on edit shows its text in red while it is not wholly a number,
 // with the note in front of the description and tooltip it has now.

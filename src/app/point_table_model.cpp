@@ -1,7 +1,9 @@
 #include "point_table_model.h"
 
 #include <QBrush>
+#include <string>
 
+#include "base/number_note.h"
 #include "number_marks.h"
 
 namespace aprox {
@@ -21,13 +23,14 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return text;
     case Qt::ForegroundRole:
+    case Qt::BackgroundRole:
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
-      if (!grid_.HoldsNumber(index.column())) return {};
-      const QString note = NotANumberNote(text);
-      if (note.isEmpty()) return {};
+      const std::string note = grid_.Note(index.column(), index.row());
+      if (note.empty()) return {};
       if (role == Qt::ForegroundRole) return QBrush(NotANumberColor());
-      return note;
+      if (role == Qt::BackgroundRole) return note == kEmptyCellNote ? QVariant(QBrush(EmptyCellColor())) : QVariant();
+      return QString::fromStdString(note);
     }
     default:
       return {};

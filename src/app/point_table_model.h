@@ -1,8 +1,8 @@
 // The cells of the point table as the view sees them: a thin adapter over
 // the session's PointGrid, which holds every text (hidden columns too) and
 // the column rules. Sync shows the grid as it is now. A point's cell whose
-// text is not wholly a number is shown in red, with a tooltip and accessible
-// description saying why.
+// text is not wholly a number is shown in red, one that is empty on pale
+// red, with a tooltip and accessible description saying why (its Note).
 #pragma once
 
 #include <QAbstractTableModel>

@@ -8,6 +8,8 @@ namespace {
 
 void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
   QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+  // Never rich text: a message may quote a file.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -1,21 +1,35 @@
 #include "string_grid.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
 #include "frozen_columns.h"
+#include "io/table_block.h"
+#include "io/text_length.h"
 
 namespace aprox {
 
 namespace {
 
 // Draws a fixed cell (one without flags) in the button-face colour with
-// ordinary text.
-class FixedCellDelegate : public QStyledItemDelegate {
+// ordinary text; a cell's editor holds as much as the files do. A block
+// pasted into the editor of the current cell while it still holds the
+// cell's own text goes to the table (io::PastesAsBlock): the editor is
+// closed unchanged and Ctrl+V left to the table's own shortcut.
+class CellDelegate : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  explicit CellDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), view_(view) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->setMaxLength(static_cast<int>(io::kMaxTextLength));
+    return editor;
+  }
 
  protected:
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -26,13 +40,30 @@ class FixedCellDelegate : public QStyledItemDelegate {
       option->backgroundBrush = option->palette.button();
     }
   }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    if (editor && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+      const bool holdsCellText = editor->text() == view_->currentIndex().data(Qt::EditRole).toString();
+      if (io::PastesAsBlock(QGuiApplication::clipboard()->text().toStdString(), holdsCellText)) {
+        emit closeEditor(editor, RevertModelCache);
+        event->ignore();
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+ private:
+  QAbstractItemView* view_;
 };
 
 }  // namespace
 
 TStringGrid::TStringGrid(PointGrid& grid, QWidget* parent) : QTableView(parent), model_(grid) {
   setModel(&model_);
-  setItemDelegate(new FixedCellDelegate(this));
+  setItemDelegate(new CellDelegate(this));
   horizontalHeader()->hide();
   verticalHeader()->hide();
   horizontalHeader()->setMinimumSectionSize(1);
@@ -108,6 +139,8 @@ bool TStringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* ev
   }
   return QTableView::edit(index, trigger, event);
 }
+
+void TStringGrid::EndClickWait() { QTableView::edit(currentIndex(), CurrentChanged, nullptr); }
 
 bool TStringGrid::AtEdge(bool forward) const {
   const QModelIndex current = currentIndex();

@@ -27,6 +27,9 @@ class TStringGrid : public QTableView {
   void Sync();
   int FixedCols() const { return model_.FixedCols(); }
   QString Cells(int column, int row) const { return model_.Cell(column, row); }
+  // Ends the wait that a click on the current cell starts before opening its
+  // editor: the cell has just been filled otherwise (a paste).
+  void EndClickWait();
   void SetCells(int column, int row, const QString& text) { model_.SetCell(column, row, text); }
 
   // A fixed cell stays where it is drawn, at the left edge, however far the

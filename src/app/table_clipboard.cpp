@@ -34,6 +34,7 @@ void CopyCells(TControl_Panel& panel) {
 }
 
 void PasteCells(TControl_Panel& panel) {
+  panel.StringGrid1->EndClickWait();
   const QModelIndex current = panel.StringGrid1->currentIndex();
   const std::string text = QGuiApplication::clipboard()->text().toStdString();
   panel.Show(panel.GetSession().Paste(text, current.isValid() ? current.column() : 1, current.isValid() ? current.row() : 0),

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
-#include <algorithm>
 
 #include "panel_layout.h"
 #include "screen/window_placement.h"
@@ -13,41 +12,79 @@ namespace aprox {
 
 namespace {
 
-// The frame of a top-level window: its place, and the outer size of the
-// layout unless the frame the desktop gave it is known to be larger.
-ScreenRect FrameOf(const QWidget& window, int outerWidth, int outerHeight) {
+ScreenRect RectOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+// The frame's margins around the client area; none until the desktop has
+// framed the window.
+FrameMargins MarginsOf(const QWidget& window) {
   const QRect frame = window.frameGeometry();
-  return {window.x(), window.y(), std::max(outerWidth, frame.width()), std::max(outerHeight, frame.height())};
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// The frame of a top-level window, its place being that of its frame.
+ScreenRect FrameOf(const QWidget& window, const QWidget& other, int outerWidth, int outerHeight) {
+  return GuessFrame({window.x(), window.y(), window.width(), window.height(), MarginsOf(window), MarginsOf(other),
+                     outerWidth, outerHeight});
 }
 
 void MoveTo(QWidget& window, const ScreenRect& from, const ScreenRect& to) {
   if (to.left != from.left || to.top != from.top) window.move(to.left, to.top);
 }
 
-}  // namespace
-
-void PlaceWindowsOnScreen(QWidget& panel, QWidget& plot) {
+void Place(QWidget& panel, QWidget& plot) {
   const QScreen* screen = QGuiApplication::screenAt(plot.pos());
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  const WindowPlaces laidOut{FrameOf(panel, layout::kPanelOuterWidth, layout::kPanelOuterHeight),
-                             FrameOf(plot, layout::kPlotOuterWidth, layout::kPlotOuterHeight)};
-  const WindowPlaces placed = PlaceWindows(laidOut, {area.x(), area.y(), area.width(), area.height()});
+  const WindowPlaces laidOut{FrameOf(panel, plot, layout::kPanelOuterWidth, layout::kPanelOuterHeight),
+                             FrameOf(plot, panel, layout::kPlotOuterWidth, layout::kPlotOuterHeight)};
+  const WindowPlaces placed = PlaceWindows(laidOut, RectOf(screen->availableGeometry()));
   MoveTo(plot, laidOut.plot, placed.plot);
   MoveTo(panel, laidOut.panel, placed.panel);
 }
 
-void PlaceBeside(QWidget* window, const QWidget* anchor) {
-  const QRect frame = anchor->frameGeometry();
-  const QScreen* screen = anchor->screen();
-  const QRect room = screen ? screen->availableGeometry() : frame;
-  const QSize size = window->frameGeometry().size();
-  const ScreenRect placed = aprox::PlaceBeside({0, 0, size.width(), size.height()},
-                                               {frame.x(), frame.y(), frame.width(), frame.height()},
-                                               {room.x(), room.y(), room.width(), room.height()});
-  window->resize(window->width(), window->height() - (size.height() - placed.height));
-  window->move(placed.left, placed.top);
+// Places the two windows again when the desktop has framed one of them
+// (the toolkit learns the frame as the window moves into it), and then no
+// more for that window: later moves are the user's.
+class PlaceWhenFramed : public QObject {
+ public:
+  PlaceWhenFramed(QWidget& panel, QWidget& plot) : QObject(&panel), panel_(panel), plot_(plot) {
+    panel.installEventFilter(this);
+    plot.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+      auto* window = static_cast<QWidget*>(watched);
+      if (MarginsOf(*window).Any()) {
+        window->removeEventFilter(this);
+        Place(panel_, plot_);
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& panel_;
+  QWidget& plot_;
+};
+
+}  // namespace
+
+void PlaceWindowsOnScreen(QWidget& panel, QWidget& plot) {
+  Place(panel, plot);
+  new PlaceWhenFramed(panel, plot);
+}
+
+void PlaceBeside(QWidget& window, const QWidget& anchor) {
+  const ScreenRect anchorFrame = RectOf(anchor.frameGeometry());
+  const QScreen* screen = anchor.screen();
+  const ScreenRect room = screen ? RectOf(screen->availableGeometry()) : anchorFrame;
+  const ScreenRect frame = FrameOf(window, anchor, 0, 0);
+  const ScreenRect placed = PlaceBeside(frame, anchorFrame, room);
+  window.resize(window.width(), window.height() - (frame.height - placed.height));
+  window.move(placed.left, placed.top);
 }
 
 void BindPanelKey(QWidget& plot, QWidget& panel) {

@@ -1,11 +1,16 @@
 // The built program run with --export and no display: its PNG holds exactly
 // the surface that the same inputs give in the core, its output streams and
 // exit status tell how "Konstrukce" ended.
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "session/session.h"
 #include "io/lesson_json.h"
@@ -18,20 +23,30 @@ struct Run {
   int status = -1;
   QString out;
   QString err;
+  QByteArray outBytes;
 };
 
 // The program with the arguments, without DISPLAY or any other way to a
-// screen.
-Run RunProgram(const QStringList& arguments) {
+// screen; its standard output into the file, if one is named. With a shell
+// command instead, the shell runs it with the program as $0, so that its
+// arguments can be any bytes.
+Run RunProgram(const QStringList& arguments, const QString& outFile = {}, const QString& shellCommand = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(APROX_PROGRAM), arguments);
+  if (!outFile.isEmpty()) process.setStandardOutputFile(outFile);
+  if (shellCommand.isEmpty()) {
+    process.start(QStringLiteral(APROX_PROGRAM), arguments);
+  } else {
+    process.start(QStringLiteral("/bin/sh"), QStringList{"-c", shellCommand, QStringLiteral(APROX_PROGRAM)} + arguments);
+  }
   if (!process.waitForFinished(30000)) return {};
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+  const QByteArray out = process.readAllStandardOutput();
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(out),
+          QString::fromUtf8(process.readAllStandardError()), out};
 }
+
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -136,6 +151,17 @@ class ExportTest : public QObject {
     QTest::newRow("two files") << QStringList{"--export", "OUT", "IN", "IN"}
                                << QString::fromUtf8(
                                       "aproximace: zadejte nejvýše jeden soubor\nNápovědu vypíše: aproximace --help\n");
+    QTest::newRow("help with a value") << QStringList{"--help=x", "--export", "OUT"}
+                                       << QString::fromUtf8(
+                                              "aproximace: volba --help nemá hodnotu\nNápovědu vypíše: aproximace --help\n");
+    QTest::newRow("option for a name") << QStringList{"--export", "--help", "OUT"}
+                                       << QString::fromUtf8(
+                                              "aproximace: volba --export potřebuje jméno souboru PNG\nNápovědu vypíše: "
+                                              "aproximace --help\n");
+    QTest::newRow("two pictures") << QStringList{"--export", "OUT", "--export", "OUT.png"}
+                                  << QString::fromUtf8(
+                                         "aproximace: volba --export je zadaná víckrát, obrázek může být jen jeden\n"
+                                         "Nápovědu vypíše: aproximace --help\n");
   }
 
   void refusesWithoutWriting() {
@@ -154,7 +180,113 @@ class ExportTest : public QObject {
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, err);
     QCOMPARE(run.out, QString());
-    QVERIFY(!QFile::exists(png));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files) == QStringList{QString::fromUtf8("špatná.json")});
+  }
+
+  // Only a regular file is written, new or replaced: the input itself (also
+  // through a link), a folder, a pipe or a device stays as it was.
+  void writesOnlyAPictureFile_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("err");
+    const QString input = QString::fromUtf8("Soubor „lekce.json“ nelze uložit: je to vstupní soubor, zápis by ho zničil.\n");
+    QTest::newRow("the input") << "lekce.json" << input;
+    QTest::newRow("a link to the input") << "link.png"
+                                         << QString::fromUtf8(
+                                                "Soubor „link.png“ nelze uložit: je to vstupní soubor, zápis by ho "
+                                                "zničil.\n");
+    QTest::newRow("a folder") << "folder.png" << QString::fromUtf8("Soubor „folder.png“ nelze uložit: je to složka.\n");
+    QTest::newRow("a FIFO") << "out.png"
+                            << QString::fromUtf8("Soubor „out.png“ nelze uložit: je to roura (FIFO), ne soubor.\n");
+    QTest::newRow("a device") << "/dev/null"
+                              << QString::fromUtf8("Soubor „null“ nelze uložit: je to zařízení, ne soubor.\n");
+  }
+
+  void writesOnlyAPictureFile() {
+    QFETCH(QString, output);
+    QFETCH(QString, err);
+    // The superuser could otherwise replace the device.
+    if (output.startsWith("/dev/") && geteuid() != 0) QSKIP("only the superuser could replace a device");
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString lesson = folder.filePath("lekce.json");
+    const QByteArray content = ReadAll(QStringLiteral(APROX_EXAMPLES "/parabola.json"));
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+    QVERIFY(QFile::link(lesson, folder.filePath("link.png")));
+    QVERIFY(folder.mkdir("folder.png"));
+    QVERIFY(::mkfifo(folder.filePath("out.png").toLocal8Bit().constData(), 0600) == 0);
+    const auto kinds = [&] {
+      QStringList entries;
+      for (const QFileInfo& info : folder.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        entries << info.fileName() + (info.isSymLink() ? "@" : info.isDir() ? "/" : info.isFile() ? "" : "|");
+      }
+      return entries;
+    };
+    const QStringList before = kinds();
+
+    const Run run = RunProgram({"--export", output.startsWith('/') ? output : folder.filePath(output), lesson});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, err);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(kinds(), before);
+    QCOMPARE(ReadAll(lesson), content);
+    QVERIFY(QFileInfo("/dev/null").exists() && !QFileInfo("/dev/null").isFile());
+  }
+
+  // "-" is standard output: the picture alone, so that it can be piped; the
+  // fit in words goes to standard error then.
+  void pictureToStandardOutput() {
+    const QString lesson = QStringLiteral(APROX_EXAMPLES "/parabola.json");
+    const Run run = RunProgram({"--export", "-", lesson});
+    QCOMPARE(run.status, 0);
+    Session session;
+    session.OpenLesson(LessonOf(ReadAll(lesson), true));
+    QVERIFY(!session.FitSummary().empty());
+    QCOMPARE(run.err, QString::fromStdString(session.FitSummary()) + "\n");
+    QImage image;
+    QVERIFY(image.loadFromData(run.outBytes, "png"));
+    QVERIFY(ShowsSurfaceExactly(image, session.State().Image));
+  }
+
+  // Standard output that cannot be written is an error, whatever was meant
+  // for it.
+  void failedStandardOutput_data() {
+    QTest::addColumn<QStringList>("arguments");  // OUT stands for a PNG in a folder of the test's
+    QTest::newRow("fit in words") << QStringList{"--export", "OUT", APROX_EXAMPLES "/parabola.json"};
+    QTest::newRow("picture") << QStringList{"--export", "-"};
+    QTest::newRow("version") << QStringList{"--version"};
+  }
+
+  void failedStandardOutput() {
+    QFETCH(QStringList, arguments);
+    if (!QFileInfo::exists("/dev/full")) QSKIP("the system has no /dev/full");
+    QTemporaryDir dir;
+    for (QString& argument : arguments) argument.replace("OUT", dir.filePath("out.png"));
+    const Run run = RunProgram(arguments, "/dev/full");
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.endsWith(QString::fromUtf8("aproximace: zápis na standardní výstup se nezdařil\n")), qPrintable(run.err));
+  }
+
+  // A name that is not UTF-8 (here Latin-2) is the file of that name.
+  void namesThatAreNotUtf8() {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray input = folder + "/lat\xE8.csv";
+    {
+      std::ofstream file(input.toStdString());
+      file << "x;y\n0;1\n1;3\n2;2\n";
+    }
+    const Run run = RunProgram({dir.path()}, {}, R"sh(cd "$1" && exec "$0" --export "$(printf 'obr\350.png')" "$(printf 'lat\350.csv')")sh");
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.status, 0);
+    QVERIFY(std::filesystem::is_regular_file(std::filesystem::path((folder + "/obr\xE8.png").toStdString())));
+    const std::filesystem::directory_iterator entries(folder.toStdString());
+    QCOMPARE(std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)), 2);  // nothing mangled
+
+    const Run missing = RunProgram({dir.path()}, {}, R"sh(cd "$1" && exec "$0" --export - "$(printf 'chyb\354\033[2J.csv')")sh");
+    QCOMPARE(missing.status, 2);
+    QCOMPARE(missing.err, QString::fromUtf8("Soubor „chyb\\xEC\\x1B[2J.csv“ nelze otevřít: neexistuje.\n"));
   }
 
   void helpAndVersion() {
@@ -164,6 +296,23 @@ class ExportTest : public QObject {
     const Run version = RunProgram({"--version"});
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QStringLiteral("aproximace " APROX_VERSION "\n"));
+  }
+
+  // Every x equal: no least-squares line, so no R² on the output either,
+  // only the reasons.
+  void everyXEqualHasNoRSquared() {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("lekce.json");
+    QFile file(input);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"pointCount": 5, "degree": 1, "draw": {"fit": true},
+                   "table": [["1", "1"], ["1", "2"], ["1", "3"], ["1", "4"], ["1", "5"]]})");
+    file.close();
+    const Run run = RunProgram({"--export", dir.filePath("obrázek.png"), input});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(QString::fromUtf8("\nKoeficient determinace R² nelze určit.\n")), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QString::fromUtf8("R² =")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QString::fromUtf8("nepodařilo vyřešit")), qPrintable(run.out));
   }
 };
 

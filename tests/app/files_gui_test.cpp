@@ -278,16 +278,16 @@ class FilesGuiTest : public ProgramTest {
       QTest::keyClick(&Panel(), Qt::Key_S, Qt::ControlModifier);
       QCOMPARE(answer.Titles(), QStringList{QString::fromUtf8("Uložit lekci")});
     }
-    QCOMPARE(QString::fromUtf8(ReadAll(path)), QString::fromStdString(io::WriteLesson(saved)));
+    QCOMPARE(QString::fromUtf8(ReadAll(path)), QString::fromStdString(io::WriteLesson(saved).value));
 
     Panel().Edit1->setText("x");
     Panel().SpinEdit1->SetValue(9);
     Panel().StringGrid1->SetCells(5, 0, "changed");
     Panel().ClearImage();
     QVERIFY(OpenFile(Panel(), path));
-    // The clicked points are the file's until "Konstrukce" reads the table
-    // over them.
-    QVERIFY(io::SamePanel(ReadPanel(Panel()).panel, saved.panel));
+    // The clicked points stay the file's, though "Konstrukce" read the table
+    // into the same store.
+    QVERIFY(io::SameLesson(ReadPanel(Panel()), saved));
     QCOMPARE(Panel().StringGrid1->ColCount(), 4);
     QCOMPARE(Panel().StringGrid1->Cells(5, 0), QString("2"));
     ShowsLessonPicture(saved);
@@ -309,7 +309,8 @@ class FilesGuiTest : public ProgramTest {
     QTest::addColumn<QString>("message");
 
     QTest::newRow("broken JSON") << "a.json" << QByteArray("{\n\"degree\": 3,\n\"formula\" \"x\"}")
-                                 << QString::fromUtf8("Soubor „a.json“ nelze otevřít: řádek 3: chybný zápis JSON.");
+                                 << QString::fromUtf8(
+                                        "Soubor „a.json“ nelze otevřít: řádek 3, sloupec 10: chybný zápis JSON.");
     QTest::newRow("wrong type") << "b.json" << QByteArray(R"({"formula": "x", "pointCount": "7"})")
                                 << QString::fromUtf8(
                                        "Soubor „b.json“ nelze otevřít: klíč „pointCount“: má být celé číslo od 2 do 15.");
@@ -329,6 +330,18 @@ class FilesGuiTest : public ProgramTest {
                                << QString::fromUtf8("Soubor „g.json“ nelze otevřít: je to složka.");
     QTest::newRow("no permission") << "h.json" << QByteArray("{}")
                                    << QString::fromUtf8("Soubor „h.json“ nelze otevřít: chybí oprávnění ke čtení.");
+    // Shown as it stands: no link, heading or picture, no control character.
+    QTest::newRow("markup and escapes") << "i.csv"
+                                        << QByteArray("x;y\n1;2\n<a href=\"file:///etc\"><h1>\x1B[2Jvelk\xC3\xA9</h1></a>"
+                                                      "<img src=\"/usr/share/pixmaps/debian-logo.png\">\n")
+                                        << QString::fromUtf8(
+                                               "Soubor „i.csv“ nelze otevřít: řádek 3: místo dvou čísel (x a y) je tu "
+                                               "„<a href=\"file:///etc\"><h1>\\x1B[2Jvelké</h1></a><img "
+                                               "src=\"/usr/share/pixmaps/debian-logo.png\">“.");
+    QTest::newRow("old Mac line ends") << "j.csv" << QByteArray("x;y\r1;2\r3;4\r")
+                                       << QString::fromUtf8(
+                                              "Soubor „j.csv“ nelze otevřít: řádek 1: řádky končí znakem CR jako ve "
+                                              "starých souborech z Macu, program čte konce řádků LF nebo CR LF.");
   }
 
   void badFileChangesNothing() {
@@ -352,6 +365,7 @@ class FilesGuiTest : public ProgramTest {
     QVERIFY(!OpenFile(Panel(), path));
     QCOMPARE(boxes.Seen().size(), std::size_t{1});
     QCOMPARE(boxes.Seen()[0].text, message);
+    QCOMPARE(boxes.Seen()[0].format, Qt::PlainText);
     CompareSnapshots(before, Take());
   }
 

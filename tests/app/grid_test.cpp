@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,6 +91,8 @@ class GridTest : public ProgramTest {
   void fastTyping();
   void editorKeepsTheText_data();
   void editorKeepsTheText();
+  void pasteIntoAnOpenEditor_data();
+  void pasteIntoAnOpenEditor();
   void f2StaysWithTheTable();
   void focusOrderBothWays_data();
   void focusOrderBothWays();
@@ -250,6 +253,65 @@ void GridTest::editorKeepsTheText() {
   QTRY_VERIFY(OpenEditor(grid));
   QCOMPARE(OpenEditor(grid)->text(), QStringLiteral("-2"));
   QCOMPARE(grid->currentIndex(), grid->model()->index(0, 1));
+}
+
+void GridTest::pasteIntoAnOpenEditor_data() {
+  QTest::addColumn<QString>("how");  // how the editor of cell (1, 0) was opened
+  QTest::addColumn<QString>("clipboard");
+  QTest::addColumn<bool>("toTable");
+  // Twelve points under a line of names, decimal commas, as a spreadsheet copies them.
+  QString block = QString::fromUtf8("čas\tteplota\n");
+  for (int i = 0; i < 12; ++i) block += QStringLiteral("%1\t%2,5\n").arg(i).arg(20 + i);
+  QTest::newRow("block at once after a click on the current cell") << "click, at once" << block << true;
+  QTest::newRow("block after a click on the current cell") << "click" << block << true;
+  QTest::newRow("block into the editor of F2") << "F2" << block << true;
+  QTest::newRow("block after selecting the editor's text") << "F2, Ctrl+A" << block << true;
+  QTest::newRow("number into the editor") << "F2" << "7,5" << false;
+  QTest::newRow("block into a typed text") << "type" << block << false;
+}
+
+// A block pasted into a cell editor that still holds the cell's own text
+// fills the table as a paste on the cell does; anything else goes into the
+// editor.
+void GridTest::pasteIntoAnOpenEditor() {
+  QFETCH(QString, how);
+  QFETCH(QString, clipboard);
+  QFETCH(bool, toTable);
+  TStringGrid* grid = Grid();
+  if (how.startsWith("click")) {
+    ClickCell(grid, 0, 1);
+  } else {
+    grid->setFocus(Qt::OtherFocusReason);
+    if (how == "type") {
+      Type("3");
+    } else {
+      QTest::keyClick(grid, Qt::Key_F2);
+    }
+  }
+  if (!how.endsWith("at once")) QTRY_VERIFY(OpenEditor(grid));
+  if (how.endsWith("Ctrl+A")) QTest::keyClick(OpenEditor(grid), Qt::Key_A, Qt::ControlModifier);
+  QApplication::clipboard()->setText(clipboard);
+  BoxCatcher boxes;
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  QVERIFY(boxes.Seen().empty());
+  if (toTable) {
+    // No editor opens later on the pasted cell.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QVERIFY(!OpenEditor(grid));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
+    QCOMPARE(Panel().SpinEdit1->Text(), QStringLiteral("12"));
+    QCOMPARE(grid->ColCount(), 13);
+    for (int i = 0; i < 12; ++i) {
+      QCOMPARE(grid->Cells(i + 1, 0), QString::number(i));
+      QCOMPARE(grid->Cells(i + 1, 1), QStringLiteral("%1.5").arg(20 + i));
+    }
+  } else {
+    QLineEdit* editor = OpenEditor(grid);
+    QVERIFY(editor);
+    QVERIFY(editor->text().contains(clipboard.left(3)));
+    QCOMPARE(Panel().SpinEdit1->Text(), QStringLiteral("5"));
+    QCOMPARE(grid->Cells(1, 0), QStringLiteral("-2"));
+  }
 }
 
 void GridTest::f2StaysWithTheTable() {

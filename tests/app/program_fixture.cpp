@@ -55,7 +55,7 @@ BoxCatcher::BoxCatcher() {
 void BoxCatcher::Poll() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (!box || !box->isVisible()) return;
-  seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+  seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()});
   QAbstractButton* ok = box->button(QMessageBox::Ok);
   if (ok) {
     QTest::mouseClick(ok, Qt::LeftButton);

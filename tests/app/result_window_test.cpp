@@ -48,6 +48,7 @@ class ResultWindowTest : public ProgramTest {
   void copyFillsTheClipboard();
   void residualSwitchChangesTheNextPicture();
   void useAsFunctionFillsTheFormulaAndTheDomain();
+  void everyXEqualHasNoRSquaredAnywhere();
   void f1OpensTheHelp_data();
   void f1OpensTheHelp();
   void helpExamplesAreFormulasTheEngineReads();
@@ -212,8 +213,9 @@ void ResultWindowTest::residualSwitchChangesTheNextPicture() {
   QCOMPARE(CountColor(State().Image, kResidualColor), 0);
 }
 
-// The fit goes into f(x) over the graph window's x range; drawn with a new
-// press, the red curve covers the blue one it came from.
+// The fit goes into f(x) over the graph window's x range and "zadanou
+// funkci" is ticked; drawn with a new press, the red curve covers the blue
+// one it came from.
 void ResultWindowTest::useAsFunctionFillsTheFormulaAndTheDomain() {
   SetEdit(Panel().EditX1, QStringLiteral("-2.5"));
   Panel().CheckBox2->setChecked(false);
@@ -232,10 +234,26 @@ void ResultWindowTest::useAsFunctionFillsTheFormulaAndTheDomain() {
     // P(x) of the sample table: 69/70 x^2 - x/50 + 367/350.
     QVERIFY2(std::abs(value - (69.0 / 70 * x * x - x / 50 + 367.0 / 350)) < 1e-14, formula.c_str());
   }
-  Panel().CheckBox2->setChecked(true);
+  // "zadanou funkci" is ticked, so the next press draws the kept curve.
+  QVERIFY(Panel().CheckBox2->isChecked());
   Press();
   QCOMPARE(CountColor(State().Image, kFitColor), 0);
   QVERIFY(CountColor(State().Image, kFunctionColor) > 100);
+}
+
+// Every x of the table equal: the line is not determined, and neither the
+// tooltip of "m. nejmenších čtverců" nor the window gives an R².
+void ResultWindowTest::everyXEqualHasNoRSquaredAnywhere() {
+  for (int column = 1; column <= 5; ++column) Panel().StringGrid1->SetCells(column, 0, QStringLiteral("1"));
+  Panel().SpinEdit2->SetValue(1);
+  PressWithFit();
+  const QString toolTip = Panel().CheckBox3->toolTip();
+  QVERIFY2(toolTip.contains(QString::fromUtf8("\nKoeficient determinace R² nelze určit.\n")), qPrintable(toolTip));
+  QVERIFY2(!toolTip.contains(QString::fromUtf8("R² =")), qPrintable(toolTip));
+  OpenByF2();
+  QVERIFY2(Result()->PlainText().contains(QString::fromUtf8("\nKoeficient determinace R²\tnelze určit\n")),
+           qPrintable(Result()->PlainText()));
+  QVERIFY2(Shown().contains(QString::fromUtf8("nelze určit")), qPrintable(Shown()));
 }
 
 void ResultWindowTest::f1OpensTheHelp_data() {

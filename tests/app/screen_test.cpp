@@ -1,8 +1,9 @@
 // The windows on a real X server (run by xvfb_run.sh): their places on
-// screens of several sizes, the magnification of a dense screen, where a
-// press lands on it, and the key that brings the control panel back.
-// APROX_SCREEN_SCALE gives the whole factor the screen is expected to
-// magnify by (1 when unset).
+// screens of several sizes, with and without a window manager, the
+// magnification of a dense screen, where a press lands on it, and the key
+// that brings the control panel back. APROX_SCREEN_SCALE gives the whole
+// factor the screen is expected to magnify by (1 when unset);
+// APROX_WINDOW_MANAGER names the window manager running, if any.
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -14,7 +15,10 @@
 
 #include "application.h"
 #include "commands/commands.h"
+#include "companion_windows.h"
+#include "help_window.h"
 #include "program_fixture.h"
+#include "result_window.h"
 
 namespace aprox::test {
 
@@ -23,12 +27,14 @@ class ScreenTest : public ProgramTest {
 
  private slots:
   void windowsOnTheScreen();
+  void windowsBesideThePlotOnTheScreen();
   void pictureMagnifiedCrisp();
   void pressLandsOnTheSurfacePixel_data();
   void pressLandsOnTheSurfacePixel();
   void keyBringsThePanelBack();
 
  private:
+  static bool Framed() { return qEnvironmentVariableIsSet("APROX_WINDOW_MANAGER"); }
   static int Scale() {
     return qEnvironmentVariableIsSet("APROX_SCREEN_SCALE") ? qEnvironmentVariableIntValue("APROX_SCREEN_SCALE") : 1;
   }
@@ -46,8 +52,17 @@ constexpr ScreenCase kScreens[] = {
     {{1366, 768}, {54, 24}, {57, 241}},   // plot up to the lower edge, panel above it
 };
 
+// Under a window manager the frames are its own: once it has framed both
+// windows, both frames lie wholly on the screen, apart.
 void ScreenTest::windowsOnTheScreen() {
   QScreen* screen = Plot().screen();
+  if (Framed()) {
+    QTRY_VERIFY(Plot().frameGeometry() != Plot().geometry() && Panel().frameGeometry() != Panel().geometry());
+    QTRY_VERIFY2(screen->availableGeometry().contains(Plot().frameGeometry()), "the plot window is off the screen");
+    QTRY_VERIFY2(!Panel().frameGeometry().intersects(Plot().frameGeometry()), "the panel covers the plot window");
+    QVERIFY(screen->availableGeometry().contains(Panel().frameGeometry()));
+    return;
+  }
   const ScreenCase* found = nullptr;
   for (const ScreenCase& c : kScreens) {
     if (c.screen == screen->geometry().size()) found = &c;
@@ -58,6 +73,22 @@ void ScreenTest::windowsOnTheScreen() {
   QVERIFY(screen->availableGeometry().contains(Plot().frameGeometry()));
   QVERIFY(screen->availableGeometry().contains(Panel().frameGeometry()));
   QVERIFY(!Panel().frameGeometry().intersects(Plot().frameGeometry()));
+}
+
+// "Výsledek aproximace" and the help open beside the plot window, their
+// frames wholly on the screen and clear of the control panel.
+void ScreenTest::windowsBesideThePlotOnTheScreen() {
+  QScreen* screen = Plot().screen();
+  if (Framed()) QTRY_VERIFY(Plot().frameGeometry() != Plot().geometry());
+  Panel().ShowResultWindow();
+  Panel().Companions().ShowHelpWindow();
+  for (QWidget* window : {static_cast<QWidget*>(Panel().Companions().ResultWindow()),
+                          static_cast<QWidget*>(Panel().Companions().HelpWindow())}) {
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (Framed()) QTRY_VERIFY(window->frameGeometry() != window->geometry());
+    QVERIFY2(screen->availableGeometry().contains(window->frameGeometry()), qPrintable(window->windowTitle()));
+    QVERIFY2(!window->frameGeometry().intersects(Panel().frameGeometry()), qPrintable(window->windowTitle()));
+  }
 }
 
 // The plot window as the X server holds it: Scale() device pixels for each

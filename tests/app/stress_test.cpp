@@ -2,12 +2,13 @@
 // the plot with any button, hostile texts typed or pasted into every edit and
 // table cell (decimal commas too), spin values out of range, the check boxes
 // and radio buttons, "Konstrukce" and "Vymaž graf", blocks pasted into the
-// table, lessons and point sets opened (good ones and every kind of bad one)
-// and saved, the help and the result window with its switch and "Použít jako
-// f(x)", Shift+Tab and Enter. The program must not crash or hang, every box
-// it shows must carry one of its own texts, a file or block it refuses
-// changes nothing, the count of mouse points stays within the point array,
-// the table agrees with the point count and the surface keeps its size.
+// table (also into a cell's open editor), lessons and point sets opened (good
+// ones and every kind of bad one) and saved, the help and the result window
+// with its switch and "Použít jako f(x)", Shift+Tab and Enter. The program
+// must not crash or hang, every box it shows must carry one of its own texts,
+// a file or block it refuses changes nothing, the count of mouse points stays
+// within the point array, the table agrees with the point count, its cells'
+// marks with their texts, and the surface keeps its size.
 //
 // The run is seeded; the seed is printed, and APROX_STRESS_SEED repeats a run
 // (APROX_STRESS_ACTIONS changes its length, APROX_STRESS_TRACE=1 prints every
@@ -35,9 +36,11 @@
 #include <vector>
 
 #include "application.h"
+#include "base/number_note.h"
 #include "base/text_to_real.h"
 #include "companion_windows.h"
 #include "help_window.h"
+#include "io/table_block.h"
 #include "lesson_files.h"
 #include "result_window.h"
 #include "program_fixture.h"
@@ -383,7 +386,7 @@ QByteArray PointLines(Dice& dice, int points, char separator) {
 FileCase MakeFile(Dice& dice) {
   static const char kSeparators[] = {';', '\t', ','};
   const char separator = kSeparators[dice.Below(3)];
-  switch (dice.Below(14)) {
+  switch (dice.Below(19)) {
     case 0:
     case 1:
     case 2:
@@ -419,6 +422,23 @@ FileCase MakeFile(Dice& dice) {
       return {"folder", ".json", {}, false, true};
     case 12:
       return {"empty point set", ".csv", dice.Percent(50) ? QByteArray() : QByteArray("x;y\n")};
+    case 13:
+      return {"point set with old Mac line ends", ".csv",
+              PointLines(dice, dice.Between(2, 15), separator).replace('\n', '\r')};
+    case 14: {
+      const QString text = QString::fromUtf8(PointLines(dice, dice.Between(2, 15), separator));
+      return {"point set in UTF-16 without a byte-order mark", ".csv",
+              QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)};
+    }
+    case 15:
+      return {"lesson with a key twice", ".json", R"({"degree": 2, "formula": "x", "degree": 3})"};
+    case 16:
+      // Whatever an unknown key holds is ignored.
+      return {"lesson with anything under an unknown key", ".json",
+              "{\"later\": [1e999, {\"a\": 1, \"a\": -1e400}, [[[]]]], " + GoodLesson(dice).mid(1), true};
+    case 17:
+      return {"point set with markup and control sequences", ".csv",
+              "x;y\n1;2\n<a href=\"file:///\"><h1>\x1b]0;x\x07\x1b[2J</h1></a>;3\n"};
     default:
       return {"lesson in bytes that are no text", ".json", "{\"formula\": \"\xc3\x28\"}"};
   }
@@ -594,6 +614,11 @@ void StressRun::CheckAfter(int boxesAllowed) {
     QVERIFY2(box.icon == (fault ? QMessageBox::Critical : QMessageBox::NoIcon), Where("box with the wrong icon"));
     QVERIFY2(box.title == QStringLiteral("Aproximace"), Where("box with the wrong title"));
     QVERIFY2(box.buttons == QMessageBox::StandardButtons(QMessageBox::Ok), Where("box without its one OK button"));
+    QVERIFY2(box.format == Qt::PlainText, Where("a box that could show its text as rich text"));
+    const bool control = std::any_of(box.text.begin(), box.text.end(), [](QChar c) {
+      return c != u'\n' && c.category() == QChar::Other_Control;
+    });
+    QVERIFY2(!control, Where("a box showing a control character"));
   }
   QVERIFY2(QApplication::activeModalWidget() == nullptr, Where("a modal window is still open"));
   QVERIFY2(State().PointCount >= 0 && State().PointCount <= kBufferSize, Where("PointCount out of 0..801"));
@@ -606,6 +631,16 @@ void StressRun::CheckAfter(int boxesAllowed) {
   const long long columns = std::clamp(static_cast<long long>(Panel().SpinEdit1->Value()) + 1, 1LL,
                                        static_cast<long long>(PointTableModel::kMaxColCount));
   QVERIFY2(Panel().StringGrid1->ColCount() == columns, Where("table size differs from the point count"));
+  // The cells of the points (the first few) say how a press reads them: an
+  // empty one as 0, one that is not wholly a number by its leading part.
+  const TStringGrid* grid = Panel().StringGrid1;
+  for (int column = std::max(grid->FixedCols(), 1); column < std::min(grid->ColCount(), 21); ++column) {
+    for (int row = 0; row < 2; ++row) {
+      const std::string note = PointCellNote(grid->Cells(column, row).toStdString());
+      QVERIFY2(grid->model()->index(row, column).data(Qt::ToolTipRole).toString() == QString::fromStdString(note),
+               Where("a cell's mark differs from its text"));
+    }
+  }
 }
 
 void StressRun::UsePanel() {
@@ -817,7 +852,9 @@ void StressRun::EditCell() {
   }
   const int column = dice_.Between(grid->FixedCols(), grid->ColCount() - 1);
   const int row = dice_.Below(2);
-  const QString text = BoundText(dice_, row == 0 ? dice_.Percent(50) : true);
+  // Now and then a block from a spreadsheet, pasted into the open editor.
+  const QString text = dice_.Percent(5) ? BlockText(dice_, dice_.Between(1, 16))
+                                        : BoundText(dice_, row == 0 ? dice_.Percent(50) : true);
   const bool paste = text.size() > 200 || std::any_of(text.begin(), text.end(), [](QChar c) { return c < u' '; });
   const int how = dice_.Below(3);   // double click, F2, or typing over the cell
   const int end = dice_.Below(10);  // Enter, Escape, or Tab
@@ -857,6 +894,32 @@ void StressRun::EditCell() {
              Where(("no cell editor; the focus is on " + FocusName()).toUtf8().constData()));
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) QTest::keyClick(editor, Qt::Key_Delete);
+  }
+  if (paste && io::PastesAsBlock(text.toStdString(), editor != grid)) {
+    // A block into an editor still holding the cell's text: the table's paste.
+    const io::PasteResult expected = io::PasteBlock(text.toStdString(), column, row, Panel().SpinEdit1->Value());
+    const QStringList before = PanelSnapshot();
+    fileBoxes_ = true;
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    Idle();
+    CheckAfter(1);
+    if (Failed()) return;
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY2(!(qobject_cast<QLineEdit*>(now) && now->parentWidget() == grid->viewport()),
+             Where("the block did not close the editor"));
+    if (!expected.error.empty()) {
+      QVERIFY2(NewBox() && NewBox()->text == QString::fromStdString(expected.error), Where("no box for the block"));
+      QVERIFY2(PanelSnapshot() == before, Where("a refused block changed the panel"));
+      return;
+    }
+    QVERIFY2(!NewBox(), Where("a block that fits showed a box"));
+    QVERIFY2(Panel().SpinEdit1->Value() == expected.pointCount, Where("the block set another point count"));
+    for (const io::CellText& cell : expected.cells) {
+      QVERIFY2(grid->Cells(cell.column, cell.row) == QString::fromStdString(cell.text),
+               Where("the block went elsewhere than a paste on the cell puts it"));
+    }
+    return;
   }
   if (paste) {
     QApplication::clipboard()->setText(text);
@@ -1090,13 +1153,8 @@ void StressRun::SaveAndReopen() {
   QVERIFY2(SaveLesson(Panel(), second), Where("the reopened lesson was not saved"));
   QFile a(first), b(second);
   QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-  // The clicked points, the last key, may be used up by the press that
-  // opening makes.
-  const auto withoutClicks = [](QFile& file) {
-    const QByteArray bytes = file.readAll();
-    return bytes.left(bytes.indexOf("\"clicked\""));
-  };
-  QVERIFY2(withoutClicks(a) == withoutClicks(b), Where("a saved lesson reopened is another lesson"));
+  // The clicked points too: the press that opening makes keeps them.
+  QVERIFY2(a.readAll() == b.readAll(), Where("a saved lesson reopened is another lesson"));
 }
 
 // F1 or F2 on either window, or one of those windows closed again.
@@ -1138,7 +1196,7 @@ void StressRun::SwitchResiduals() {
 }
 
 // "Použít jako f(x)" where the last press drew a fit: the fit becomes the
-// formula and D(f) the graph's x range.
+// formula, D(f) the graph's x range, and "zadanou funkci" is ticked.
 void StressRun::UseFitAsFunction() {
   Begin(QStringLiteral("Použít jako f(x)"));
   Panel().ShowResultWindow();
@@ -1152,6 +1210,7 @@ void StressRun::UseFitAsFunction() {
   QVERIFY2(TextToReal(Panel().EditDX1->text().toStdString()) == State().GraphX1 &&
                TextToReal(Panel().EditDX2->text().toStdString()) == State().GraphX2,
            Where("D(f) is not the graph's x range"));
+  QVERIFY2(Panel().CheckBox2->isChecked(), Where("\"zadanou funkci\" is not ticked"));
 }
 
 // Shift+Tab from any control of the panel: the focus moves on backwards and

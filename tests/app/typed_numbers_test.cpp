@@ -1,6 +1,7 @@
 // Numbers typed into the panel: a decimal comma reads like a decimal point,
-// and a cell or number edit whose text is not wholly a number is shown in
-// red and says why, while "Konstrukce" reads it as before, without a word.
+// and a cell or number edit whose text is not wholly a number, or a point's
+// cell left empty, is shown in red and says why, while "Konstrukce" reads it
+// as before, without a word.
 #include <QAccessible>
 #include <QApplication>
 #include <QBrush>
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <cstring>
 
+#include "commands/commands.h"
+#include "control_panel.h"
 #include "number_marks.h"
 #include "program_fixture.h"
 #include "spin_edit.h"
@@ -70,7 +73,10 @@ bool SameSurface(const Surface& a, const Surface& b) {
 
 const QString kNoteStart = QStringLiteral("Toto není číslo: Konstrukce z něj přečte ");
 
-void AddTextRows() {
+const QString kEmptyCellNote = QStringLiteral("Prázdná buňka: Konstrukce z ní přečte 0.");
+
+// Texts and their notes; an empty edit is not marked, an empty cell is.
+void AddTextRows(bool cells) {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("note");
   const auto onlyPart = [](const char* read) { return kNoteStart + QStringLiteral("jen „%1“.").arg(read); };
@@ -85,7 +91,8 @@ void AddTextRows() {
   QTest::newRow("negative decimal comma") << "-0,25" << QString();
   QTest::newRow("exponent") << "2.5E-2" << QString();
   QTest::newRow("spaces around") << " 7 " << QString();
-  QTest::newRow("empty") << "" << QString();
+  QTest::newRow("empty") << "" << (cells ? kEmptyCellNote : QString());
+  QTest::newRow("spaces only") << "  " << (cells ? kEmptyCellNote : QString());
 }
 
 }  // namespace
@@ -99,12 +106,12 @@ class TypedNumbersTest : public ProgramTest {
   void formulaAndSpinEditsAreNotMarked();
   void cellShowsTextsThatAreNotNumbers_data();
   void cellShowsTextsThatAreNotNumbers();
-  void labelsAndEmptyCellsAreNotMarked();
+  void emptyCellsAreMarkedLabelsAreNot();
   void konstrukceReadsTheTypedTexts_data();
   void konstrukceReadsTheTypedTexts();
 };
 
-void TypedNumbersTest::editShowsTextsThatAreNotNumbers_data() { AddTextRows(); }
+void TypedNumbersTest::editShowsTextsThatAreNotNumbers_data() { AddTextRows(false); }
 
 void TypedNumbersTest::editShowsTextsThatAreNotNumbers() {
   QFETCH(QString, text);
@@ -145,7 +152,7 @@ void TypedNumbersTest::formulaAndSpinEditsAreNotMarked() {
   }
 }
 
-void TypedNumbersTest::cellShowsTextsThatAreNotNumbers_data() { AddTextRows(); }
+void TypedNumbersTest::cellShowsTextsThatAreNotNumbers_data() { AddTextRows(true); }
 
 void TypedNumbersTest::cellShowsTextsThatAreNotNumbers() {
   QFETCH(QString, text);
@@ -174,24 +181,53 @@ void TypedNumbersTest::cellShowsTextsThatAreNotNumbers() {
   }
 }
 
-void TypedNumbersTest::labelsAndEmptyCellsAreNotMarked() {
+// Empty cells of the points add points at 0: they are marked, while the
+// picture and the messages of a press stay what they were.
+void TypedNumbersTest::emptyCellsAreMarkedLabelsAreNot() {
   TStringGrid* grid = Panel().StringGrid1;
   TSpinEdit* spin = Panel().SpinEdit1;
-  const auto anyMarked = [grid] {
+  const auto marked = [grid](int column, int row) {
+    return grid->model()->index(row, column).data(Qt::ForegroundRole).isValid();
+  };
+  const auto anyMarked = [&] {
     for (int column = 0; column < grid->ColCount(); ++column) {
-      for (int row = 0; row < 2; ++row) {
-        if (grid->model()->index(row, column).data(Qt::ForegroundRole).isValid()) return true;
-      }
+      if (marked(column, 0) || marked(column, 1)) return true;
     }
     return MarkPixels(grid->grab().toImage()) > 0;
   };
   QVERIFY(!anyMarked());
-  // Seven points: the seventh column is empty, read as 0.
+  // Seven points: the sixth and seventh columns are empty, read as 0.
   QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, spin->height() / 2));
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(spin, QStringLiteral("7"));
   QCOMPARE(grid->ColCount(), 8);
-  QVERIFY(!anyMarked());
+  for (int column = 1; column <= 7; ++column) {
+    for (int row = 0; row < 2; ++row) {
+      const QModelIndex cell = grid->model()->index(row, column);
+      const QString note = column >= 6 ? kEmptyCellNote : QString();
+      QCOMPARE(marked(column, row), column >= 6);
+      QCOMPARE(cell.data(Qt::ToolTipRole).toString(), note);
+      QCOMPARE(CellDescription(grid, column, row), note);
+      grid->scrollTo(cell);
+      QCOMPARE(MarkPixels(grid->viewport()->grab(grid->visualRect(cell)).toImage()) > 0, column >= 6);
+    }
+  }
+  // The press reads them as 0, without a word, as it always has.
+  PanelInputs inputs = Panel().GatherInputs();
+  ProgramState expected;
+  SetDraw2D(expected);
+  QCOMPARE(Interpolation(expected, inputs), std::string());
+  BoxCatcher boxes;
+  QTest::mouseClick(Panel().Button3, Qt::LeftButton);
+  QVERIFY(boxes.Seen().empty());
+  QVERIFY(SameSurface(State().Image, expected.Image));
+  QCOMPARE(State().Points[6].x, 0.0);
+  QCOMPARE(State().Points[6].y, 0.0);
+  // A number typed in takes the mark away.
+  TypeIntoCell(grid, 6, 0, QStringLiteral("3"));
+  QVERIFY(!marked(6, 0));
+  QVERIFY(marked(6, 1));
+
   // The label column, once no longer fixed, still holds labels, not numbers.
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(spin, QStringLiteral("0"));

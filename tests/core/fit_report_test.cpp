@@ -98,6 +98,34 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"IllConditioned", WideOffsetPoints(), 6, "špatně podmíněná"}),
     [](const testing::TestParamInfo<WarningCase>& param_info) { return std::string(param_info.param.name); });
 
+// R² of a polynomial that is not the least-squares one says nothing (every
+// x equal at degree 1 gives zero coefficients and R² = -4.5): it reads
+// "nelze určit", and the warnings say why.
+struct UndeterminedCase {
+  const char* name;
+  std::vector<TPoint3> points;
+  int degree;
+};
+
+class UndeterminedFit : public testing::TestWithParam<UndeterminedCase> {};
+
+TEST_P(UndeterminedFit, HasNoRSquared) {
+  const Fitted f = Fit(GetParam().points, GetParam().degree);
+  EXPECT_FALSE(FitIsDetermined(f.report));
+  EXPECT_FALSE(f.table.hasRSquared);
+  EXPECT_NE(f.text.find("\nKoeficient determinace R² nelze určit.\n"), std::string::npos) << f.text;
+  EXPECT_EQ(f.text.find("R² ="), std::string::npos) << f.text;
+  EXPECT_NE(f.text.find("Pozor"), std::string::npos) << f.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UndeterminedFit,
+    testing::Values(UndeterminedCase{"EveryXEqual", {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, 1},
+                    UndeterminedCase{"EveryXEqualHigherDegree", {{-2, 0.5}, {-2, 7}, {-2, 3}}, 2},
+                    UndeterminedCase{"TooFewDistinctX", {{1, 1}, {1, 2}, {2, 3}}, 2},
+                    UndeterminedCase{"SolverGaveUp", kSampleTable, 5}),
+    [](const testing::TestParamInfo<UndeterminedCase>& param_info) { return std::string(param_info.param.name); });
+
 TEST(FitReport, EqualYValuesHaveNoRSquared) {
   const Fitted f = Fit({{0, 2}, {1, 2}, {2, 2}}, 1);
   EXPECT_FALSE(f.table.hasRSquared);

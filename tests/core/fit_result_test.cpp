@@ -69,6 +69,8 @@ TEST_F(FitResult, FitAsFunctionTakesTheGraphWindowAsTheDomain) {
   EXPECT_EQ(FitAsFunction(state)->domainFrom, "-1e+20");
   EXPECT_EQ(TextToReal(FitAsFunction(state)->domainFrom), -1e20);
   EXPECT_EQ(TextToReal(FitAsFunction(state)->domainTo), 0.30000000000000004);
+  // The last press had the function off: it is ticked, so the kept curve shows.
+  EXPECT_TRUE(FitAsFunction(state)->CheckBox2);
 }
 
 // The fit taken as f(x) and drawn over its own curve: the red function

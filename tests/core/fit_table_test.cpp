@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/real_text.h"
 #include "fit/fit_sheet.h"
 #include "fit/fit_value.h"
 
@@ -176,6 +177,23 @@ TEST(FitTable, EveryYTheSameHasNoRSquared) {
   ASSERT_EQ(sheet.summary.rows.size(), 3u);
   EXPECT_EQ(sheet.summary.rows[2][0], "Koeficient determinace R²");
   EXPECT_EQ(sheet.summary.rows[2][1], "nelze určit (všechna y jsou stejná)");
+}
+
+// A polynomial that is not the least-squares one (no solution, or too few
+// distinct x to determine it) has no R²; the sums of its residuals, which
+// the rows above them show, stand.
+TEST(FitTable, UndeterminedFitHasNoRSquaredButItsSums) {
+  for (const auto& [points, degree] : {std::pair{std::vector<TPoint3>{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, 1},
+                                       std::pair{std::vector<TPoint3>{{1, 1}, {1, 2}, {2, 3}}, 2}}) {
+    const FitTable table = TabulateFit(Record(points, degree));
+    SCOPED_TRACE(points.size());
+    EXPECT_TRUE(table.complete);
+    EXPECT_FALSE(table.hasRSquared);
+    const FitSheet sheet = FitSheetOf(table);
+    ASSERT_EQ(sheet.summary.rows.size(), 3u);
+    EXPECT_EQ(sheet.summary.rows[0][1], ShortestExtText(table.residualSquares));
+    EXPECT_EQ(sheet.summary.rows[2][1], "nelze určit");
+  }
 }
 
 // A value beyond the range of a 64-bit real at one point: that row has no

@@ -9,6 +9,12 @@
 namespace aprox::io {
 namespace {
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 struct GoodLesson {
   const char* name;
   std::string bytes;
@@ -66,7 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lesson& l) {
                      l.panel.Table.clear();
                      l.panel.SpinEdit1 = 15;
-                   }}),
+                   }},
+        // An unknown key is ignored whatever it holds: numbers beyond any
+        // real, a key twice, many values.
+        GoodLesson{"unknown_key_holds_anything",
+                   R"j({"later": [null, 1e999, {"a": 1, "a": -1e400}, null, [[], {}]], "degree": 3,
+                       "draw": {"later": 1E+400, "fit": true}, "clicked": [[1, 2]] , "next": null})j",
+                   [](Lesson& l) {
+                     l.panel.SpinEdit2 = 3;
+                     l.panel.CheckBox3 = true;
+                     l.clicked = {{1, 2}};
+                   }},
+        GoodLesson{"tiny_number_reads_as_zero", R"j({"later": 1e999, "clicked": [[1e-999, -0.5e-400]]})j",
+                   [](Lesson& l) { l.clicked = {{0, 0}}; }},
+        // An edit holds 32767 characters, however many bytes they take.
+        GoodLesson{"longest_formula_of_two_byte_letters", "{\"formula\": \"" + Repeated("é", 32767) + "\"}",
+                   [](Lesson& l) { l.panel.Edit1 = Repeated("é", 32767); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct BadLesson {
@@ -82,10 +103,22 @@ TEST_P(RefusesLesson, NamingTheLineOrTheKey) { EXPECT_EQ(ReadLesson(GetParam().b
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusesLesson,
     ::testing::Values(
-        BadLesson{"broken_json", "{\n  \"degree\": 2,\n  \"formula\": \"x\"\n  \"input\": \"table\"\n}",
-                  "řádek 4: chybný zápis JSON"},
-        BadLesson{"cut_short", "{\"table\": [[\"1\", ", "řádek 1: chybný zápis JSON"},
-        BadLesson{"empty", "", "řádek 1: chybný zápis JSON"},
+        // A syntax error is where the fault is: a missing comma after the
+        // value before it, an unclosed file after its last value.
+        BadLesson{"missing_comma", "{\n  \"degree\": 2,\n  \"formula\": \"x\"\n  \"input\": \"table\"\n}",
+                  "řádek 3, sloupec 17: chybný zápis JSON"},
+        BadLesson{"cut_short", "{\"table\": [[\"1\", ", "řádek 1, sloupec 17: chybný zápis JSON"},
+        BadLesson{"unclosed", "{\n  \"formula\": \"ž\"\n\n", "řádek 2, sloupec 17: chybný zápis JSON"},
+        BadLesson{"trailing_comma", "{\"degree\": 2,\n}", "řádek 1, sloupec 14: chybný zápis JSON"},
+        BadLesson{"bad_literal", "{\"draw\": {\"fit\": tru}}", "řádek 1, sloupec 21: chybný zápis JSON"},
+        BadLesson{"line_end_in_text", "{\"formula\":\n \"x\n\"}", "řádek 2, sloupec 4: chybný zápis JSON"},
+        BadLesson{"empty", "", "řádek 1, sloupec 1: chybný zápis JSON"},
+        BadLesson{"utf16_without_mark", std::string("{\0}\0", 4), "soubor je v kódování UTF-16, program čte jen UTF-8"},
+        BadLesson{"duplicate_key", R"j({"degree": 2, "formula": "x", "degree": 3})j", "klíč „degree“: je v souboru dvakrát"},
+        BadLesson{"duplicate_inner_key", R"j({"window": {"x": ["1", "2"], "y": ["1", "2"], "x": ["0", "1"]}})j",
+                  "klíč „window.x“: je v souboru dvakrát"},
+        BadLesson{"duplicate_key_shown_harmlessly", R"j({"table": [{"\u001b]0;x\u0007": 1, "\u001b]0;x\u0007": 1}]})j",
+                  "klíč „table[0].\\x1B]0;x\\x07“: je v souboru dvakrát"},
         BadLesson{"not_utf8", "{\n\"formula\": \"\xFF\"}", "řádek 2: text není v kódování UTF-8"},
         BadLesson{"not_an_object", "[1, 2]", "soubor nemá podobu objektu JSON { ... }"},
         BadLesson{"too_deep", "{\"a\": [[[[[[[[[[1]]]]]]]]]]}", "hodnoty jsou vnořené příliš hluboko"},
@@ -114,16 +147,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadLesson{"draw_text", R"j({"draw": {"fit": "yes"}})j", "klíč „draw.fit“: má být true nebo false"},
         BadLesson{"input_other", R"j({"input": "keyboard"})j", "klíč „input“: má být \"table\" nebo \"mouse\""},
         BadLesson{"clicked_text", R"j({"clicked": [[1, "2"]]})j", "klíč „clicked[0][1]“: má být číslo"},
-        BadLesson{"clicked_infinite", R"j({"clicked": [[1e999, 0]]})j", "číslo je mimo rozsah reálných čísel"},
+        BadLesson{"clicked_infinite", R"j({"later": null, "clicked": [[0, 1], [-2e308, 0]]})j",
+                  "klíč „clicked[1][0]“: číslo je mimo rozsah reálných čísel"},
         BadLesson{"clicked_single", R"j({"clicked": [[1]]})j", "klíč „clicked[0]“: má být dvojice čísel [x, y]"},
         BadLesson{"long_formula", "{\"formula\": \"" + std::string(32768, 'x') + "\"}",
+                  "klíč „formula“: text je delší než 32767 znaků"},
+        // A character beyond U+FFFF takes two of an edit's places.
+        BadLesson{"long_formula_of_emoji", "{\"formula\": \"" + Repeated("😀", 16384) + "\"}",
                   "klíč „formula“: text je delší než 32767 znaků"},
         BadLesson{"too_large", "{\"formula\": \"" + std::string(1024 * 1024, 'x') + "\"}",
                   "soubor je větší než 1 MB"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(WriteLesson, EveryKeyInTheOrderOfThePanel) {
-  EXPECT_EQ(WriteLesson(StartUpLesson()),
+  EXPECT_EQ(WriteLesson(StartUpLesson()).value,
             R"j({
   "aproximace": 1,
   "formula": "1.00*x^2-0.02*x+1.00",
@@ -181,9 +218,26 @@ TEST(WriteLesson, ReadsBackAsTheSameLesson) {
   lesson.panel.Edit1 = "„uvozovky“ \"a\" \\ \t";
   lesson.panel.Table.push_back({"", "x"});
   lesson.clicked = {{0.1, -1e-300}, {1.0 / 3.0, 12345.678}};
-  const ReadResult<Lesson> read = ReadLesson(WriteLesson(lesson));
+  const ReadResult<std::string> written = WriteLesson(lesson);
+  ASSERT_TRUE(written.Ok()) << written.error;
+  const ReadResult<Lesson> read = ReadLesson(written.value);
   ASSERT_TRUE(read.Ok()) << read.error;
   EXPECT_TRUE(SameLesson(read.value, lesson));
+}
+
+// Saving refuses what the reader would refuse on opening.
+TEST(WriteLesson, RefusesWhatCouldNotBeOpenedAgain) {
+  Lesson lesson = StartUpLesson();
+  lesson.panel.Table[1].y = std::string(32768, '1');
+  EXPECT_EQ(WriteLesson(lesson).error, "klíč „table[1][1]“: text je delší než 32767 znaků");
+  EXPECT_FALSE(ReadLesson("{\"table\": [[\"1\", \"" + lesson.panel.Table[1].y + "\"]]}").Ok());
+
+  // Every text as long as an edit holds, but the whole over the size limit.
+  lesson = StartUpLesson();
+  lesson.panel.Table.assign(15, {Repeated("ž", 32767), Repeated("ž", 32767)});
+  const ReadResult<std::string> written = WriteLesson(lesson);
+  EXPECT_EQ(written.error, "soubor by byl větší než 1 MB a nešel by znovu otevřít");
+  EXPECT_TRUE(written.value.empty());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_P(LessonRoundTrip, SameMessageFitAndPicture) {
   const std::string message = Press();
   const std::string summary = FitSummary(state);
 
-  const io::ReadResult<io::Lesson> opened = io::ReadLesson(io::WriteLesson(saved));
+  const io::ReadResult<io::Lesson> opened = io::ReadLesson(io::WriteLesson(saved).value);
   ASSERT_TRUE(opened.Ok()) << opened.error;
   EXPECT_TRUE(io::SameLesson(opened.value, saved));
 
@@ -66,6 +66,39 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         RoundTrip{"formula_message", [](ProgramState&, PanelInputs& in) { in.Edit1 = "ln(x)"; }}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Opening a lesson runs "Konstrukce"; saving it then gives back the points
+// it was opened with, though a table's points went through the same store.
+class ClickedPointsKept : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ClickedPointsKept, ThroughOpeningAndSavingAgain) {
+  const std::string file = std::string(R"j({"clicked": [[-1.5, 4], [0.5, 1], [2.5, 3]], )j") + GetParam() + "}";
+  const io::ReadResult<io::Lesson> opened = io::ReadLesson(file);
+  ASSERT_TRUE(opened.Ok()) << opened.error;
+  Session session;
+  session.OpenLesson(opened.value);
+  const std::vector<io::ClickedPoint> expected{{-1.5, 4}, {0.5, 1}, {2.5, 3}};
+  EXPECT_EQ(io::ClickedPoints(session.State()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, ClickedPointsKept,
+                         ::testing::Values(R"j("input": "table", "pointCount": 2)j",
+                                           R"j("input": "table", "draw": {"fit": true})j",
+                                           R"j("input": "mouse", "draw": {"fit": true}, "degree": 1)j",
+                                           R"j("input": "mouse", "degree": 5)j"));
+
+TEST_F(StartedProgram, ClickedPointsAreWhatWasClickedSinceTheLastClearOrUse) {
+  io::LoadClickedPoints(state, {{1, 2}, {3, 4}});
+  inputs.MouseMode = true;
+  inputs.CheckBox3 = true;
+  inputs.SpinEdit2 = 1;
+  Press();  // uses the two points: the next click starts a new set
+  SetPoint(state, 250, 250);
+  ASSERT_EQ(io::ClickedPoints(state).size(), 1u);
+  EXPECT_EQ(io::ClickedPoints(state)[0].x, state.Points[0].x);
+  ClearImage(state);
+  EXPECT_TRUE(io::ClickedPoints(state).empty());
+}
 
 TEST(OpenedLesson, FaultIsTheErrorBoxText) {
   io::Lesson lesson = io::StartUpLesson();

@@ -75,7 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"sixteen_points", Repeated("1;2\n", 15) + "\n3;4\n", "řádek 17: bodů je víc než 15"},
         BadFile{"one_point", "x;y\n1;2\n", "soubor má méně než 2 body"},
         BadFile{"empty", "", "soubor má méně než 2 body"},
-        BadFile{"too_large", std::string(1024 * 1024 + 1, '\n'), "soubor je větší než 1 MB"}),
+        BadFile{"too_large", std::string(1024 * 1024 + 1, '\n'), "soubor je větší než 1 MB"},
+        BadFile{"old_mac_line_ends", "x;y\r1;2\r3;4\r",
+                "řádek 1: řádky končí znakem CR jako ve starých souborech z Macu, program čte konce řádků LF nebo CR "
+                "LF"},
+        BadFile{"utf16_without_mark", std::string("x\0;\0y\0\n\0" "1\0;\0" "2\0\n\0", 16),
+                "soubor je v kódování UTF-16, program čte jen UTF-8"},
+        BadFile{"utf16_with_mark", "\xFF\xFEx\0;\0y\0", "soubor je v kódování UTF-16, program čte jen UTF-8"},
+        // Quoted text cannot reach a terminal as its control sequences.
+        BadFile{"control_characters_shown", "x;y\n1;\x1B]0;title\x07\x1B[2J\xC2\x9B\n",
+                "řádek 2: místo dvou čísel (x a y) je tu „1;\\x1B]0;title\\x07\\x1B[2J\\u{009B}“"},
+        BadFile{"number_longer_than_an_edit", "1;" + std::string(32768, '1') + "\n2;3\n",
+                "řádek 1: číslo je delší než 32767 znaků"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(WritePointSet, HeaderThenOneLinePerPointWithDecimalPoints) {

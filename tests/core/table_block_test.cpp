@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"no_number", "x\ty\na\tb\nc\td\n", 1, "Ve schránce není žádné číslo, které by šlo vložit do tabulky."},
         Refused{"empty", "", 1, "Ve schránce není žádné číslo, které by šlo vložit do tabulky."},
         Refused{"three_by_three", "1\t2\t3\n4\t5\t6\n7\t8\t9\n", 1,
-                "Do tabulky lze vložit dva řádky (x a y) nebo dva sloupce (x a y)."}),
+                "Do tabulky lze vložit dva řádky (x a y) nebo dva sloupce (x a y)."},
+        // A cell holds what its editor holds, so a saved lesson opens again.
+        Refused{"cell_longer_than_an_edit", "1\t" + std::string(32768, '2') + "\n3\t4", 1,
+                "Do buňky tabulky se vejde nejvýše 32767 znaků."}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BlockText, TabsBetweenFieldsAndALineEndAfterEachRow) {
@@ -96,6 +99,32 @@ TEST(BlockText, TabsBetweenFieldsAndALineEndAfterEachRow) {
   const PasteResult back = PasteBlock(BlockText({{"x(i)", "-2"}, {"y(i)", "5.1"}}), 1, 0, 5);
   EXPECT_EQ(Written(back), (std::vector<std::string>{"1,0=-2", "1,1=5.1"}));
 }
+
+struct EditorPaste {
+  const char* name;
+  const char* text;
+  bool editorHoldsCellText;
+  bool toTable;
+};
+
+class PasteIntoEditor : public ::testing::TestWithParam<EditorPaste> {};
+
+TEST_P(PasteIntoEditor, ABlockGoesToTheTableWhileTheEditorIsUntouched) {
+  EXPECT_EQ(PastesAsBlock(GetParam().text, GetParam().editorHoldsCellText), GetParam().toTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PasteIntoEditor,
+    ::testing::Values(EditorPaste{"rows", "x\t1\t2\ny\t3\t4\n", true, true},
+                      EditorPaste{"one_row_of_fields", "1\t2", true, true},
+                      EditorPaste{"one_column", "1\n2\n3", true, true},
+                      EditorPaste{"windows_line_ends", "1\r\n2", true, true},
+                      EditorPaste{"spreadsheet_cell", "2,5\n", true, true},
+                      EditorPaste{"number", "2,5", true, false},
+                      EditorPaste{"empty", "", true, false},
+                      EditorPaste{"rows_into_typed_text", "x\t1\t2\ny\t3\t4\n", false, false},
+                      EditorPaste{"number_into_typed_text", "7", false, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace aprox::io

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
-#include <string>
 
 namespace aprox {
 
@@ -56,50 +54,81 @@ INSTANTIATE_TEST_SUITE_P(
         // A screen right of another: both move onto it.
         PlacementCase{"second screen", {1920, 0, 1920, 1080}, {1920, 73, 723, 217}, {1920, 293, 509, 527}}));
 
-}  // namespace
-}  // namespace aprox
+// Frames as a window manager draws them: a title bar of 23 rows, borders of
+// 1 and a handle of 6 below; the two windows framed alike.
+constexpr FrameMargins kDecorated{1, 23, 1, 7};
 
-namespace aprox {
-namespace {
+TEST(GuessFrame, OwnFrameElseAnotherWindowsElseTheLayoutsOuterSize) {
+  FrameGuess panel{54, 24, 715, 186, {}, {}, 723, 217};
+  // Nothing framed yet (or no window manager): the layout's outer size.
+  EXPECT_EQ(GuessFrame(panel), (ScreenRect{54, 24, 723, 217}));
+  // The plot framed first: the panel is framed alike.
+  panel.other = kDecorated;
+  EXPECT_EQ(GuessFrame(panel), (ScreenRect{54, 24, 717, 216}));
+  // Its own frame, once it has one, whatever the other's.
+  panel.own = {4, 30, 4, 4};
+  EXPECT_EQ(GuessFrame(panel), (ScreenRect{54, 24, 723, 220}));
+  // A window without a laid-out size, framed like the plot.
+  EXPECT_EQ(GuessFrame({100, 50, 720, 560, {}, kDecorated, 0, 0}), (ScreenRect{100, 50, 722, 590}));
+}
+
+// Under a window manager on 1366 x 768 the frames are taller than the
+// layout's: the plot still reaches down to the lower edge, wholly on the
+// screen, and the panel stays clear of its title bar.
+TEST(PlaceWindows, FramesTallerThanTheLayoutStayOnTheScreen) {
+  const ScreenRect screen{0, 0, 1366, 768};
+  const WindowPlaces laidOut{GuessFrame({54, 73, 715, 186, kDecorated, {}, 723, 217}),
+                             GuessFrame({57, 293, 500, 500, kDecorated, {}, 509, 527})};
+  const WindowPlaces placed = PlaceWindows(laidOut, screen);
+  EXPECT_EQ(placed.plot, (ScreenRect{57, 238, 502, 530}));
+  EXPECT_EQ(placed.panel, (ScreenRect{54, 22, 717, 216}));
+}
 
 struct BesideCase {
   const char* name;
+  ScreenRect window;
+  ScreenRect anchor;
   ScreenRect available;
-  ScreenRect placed;  // of a 728 x 588 window beside the plot at its laid-out place
+  ScreenRect placed;
 };
+
+void PrintTo(const BesideCase& c, std::ostream* out) { *out << c.name; }
 
 class PlaceBesideTest : public testing::TestWithParam<BesideCase> {};
 
-TEST_P(PlaceBesideTest, PlacesTheWindowBesideThePlot) {
-  const ScreenRect plot{57, 293, 509, 527};
-  EXPECT_EQ(PlaceBeside({0, 0, 728, 588}, plot, GetParam().available), GetParam().placed);
+TEST_P(PlaceBesideTest, KeepsTheFrameOnTheArea) {
+  const BesideCase& c = GetParam();
+  const ScreenRect placed = PlaceBeside(c.window, c.anchor, c.available);
+  EXPECT_EQ(placed, c.placed);
+  EXPECT_LE(placed.Bottom(), c.available.Bottom());
+  EXPECT_GE(placed.top, c.available.top);
 }
 
+// The plot's frame on 1366 x 768 under a window manager: (57, 238) 502 x 530.
+constexpr ScreenRect kPlot768{57, 238, 502, 530};
+
 INSTANTIATE_TEST_SUITE_P(
-    Screens, PlaceBesideTest,
+    Windows, PlaceBesideTest,
     testing::Values(
-        // To the right, 8 pixels clear of the plot, level with its top.
-        BesideCase{"1920x1080", {0, 0, 1920, 1080}, {574, 293, 728, 588}},
-        // No room on either side: as far right as the area allows, made
-        // shorter down to the area's lower edge.
-        BesideCase{"1280x1024", {0, 0, 1280, 1024}, {552, 293, 728, 588}},
-        BesideCase{"1280x800", {0, 0, 1280, 800}, {552, 293, 728, 507}},
-        // Too low for a useful height: 300 rows, moved up as far as they need.
-        BesideCase{"1366x500", {0, 0, 1366, 500}, {574, 200, 728, 300}},
-        BesideCase{"1024x768", {0, 0, 1024, 768}, {296, 293, 728, 475}},
-        // Room on the left, on a screen left of the plot's.
-        BesideCase{"screen on the left", {-1920, 0, 1920 + 1280, 1024}, {-679, 293, 728, 588}}),
-    [](const auto& param) {
-      std::string name = param.param.name;
+        // The result window's frame, 722 x 590: right of the plot, shortened
+        // to end at the lower edge.
+        BesideCase{"result on 1366x768", {0, 0, 722, 590}, kPlot768, {0, 0, 1366, 768}, {567, 238, 722, 530}},
+        BesideCase{"room below", {0, 0, 722, 590}, {57, 293, 509, 527}, {0, 0, 1920, 1080}, {574, 293, 722, 590}},
+        // No room on the right: left of the plot, else at the right edge.
+        BesideCase{"left of the plot", {0, 0, 400, 300}, {700, 100, 509, 527}, {0, 0, 1280, 1024},
+                   {292, 100, 400, 300}},
+        BesideCase{"right edge", {0, 0, 722, 300}, {300, 100, 509, 527}, {0, 0, 1280, 1024}, {558, 100, 722, 300}},
+        // Too little room below the plot's top: the lowest useful height,
+        // lifted to end at the lower edge.
+        BesideCase{"low screen", {0, 0, 722, 590}, {57, 400, 502, 200}, {0, 0, 1366, 600}, {567, 300, 722, 300}},
+        BesideCase{"bar on top", {0, 0, 722, 590}, {57, 40, 502, 530}, {0, 32, 1366, 568}, {567, 40, 722, 560}}),
+    [](const testing::TestParamInfo<BesideCase>& param_info) {
+      std::string name = param_info.param.name;
       for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
       }
       return name;
     });
-
-TEST(PlaceBeside, LeftOfAnAnchorAtTheRightEdge) {
-  EXPECT_EQ(PlaceBeside({0, 0, 300, 200}, {900, 100, 100, 100}, {0, 0, 1000, 800}), (ScreenRect{592, 100, 300, 200}));
-}
 
 }  // namespace
 }  // namespace aprox

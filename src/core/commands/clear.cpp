@@ -5,11 +5,12 @@ namespace aprox {
 
 // The stored graph window is drawn with the mapping in force; neither the
 // edits nor SetWindow are involved. The stored points stay and are
-// overwritten by the next clicks.
+// overwritten by the next clicks; the clicked points are forgotten.
 void ClearImage(ProgramState& state) {
   state.Image.FillImage(kWhite);
   DrawGraphAxes(state);
   state.PointCount = 0;
+  state.ClickedCount = 0;
 }
 
 }  // namespace aprox

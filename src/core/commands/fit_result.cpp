@@ -19,7 +19,8 @@ FitSheet ResultSheet(const ProgramState& state) {
 
 std::optional<FunctionTexts> FitAsFunction(const ProgramState& state) {
   if (!state.LastFit) return std::nullopt;
-  return FunctionTexts{FitFormula(state.LastFit->solved), ShortestText(state.GraphX1), ShortestText(state.GraphX2)};
+  return FunctionTexts{FitFormula(state.LastFit->solved), ShortestText(state.GraphX1), ShortestText(state.GraphX2),
+                       /*CheckBox2=*/true};
 }
 
 }  // namespace aprox

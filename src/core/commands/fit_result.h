@@ -21,14 +21,16 @@ inline constexpr std::string_view kFitOfEarlierPress =
 // last press did not make it; before any fit only the note kNoFitYet.
 FitSheet ResultSheet(const ProgramState& state);
 
-// The texts for the panel's edits that make the last fit the given
-// function: the formula for Edit1 (FitFormula) and D(f), EditDX1 and
-// EditDX2, set to the stored graph window's x range. Nothing before any fit.
-// A coefficient beyond the range of a 64-bit real is an overflow.
+// What makes the last fit the given function on the panel: the formula for
+// Edit1 (FitFormula) and D(f), EditDX1 and EditDX2, set to the stored graph
+// window's x range; and CheckBox2 ("zadanou funkci") ticked, so that the
+// next press draws it. Nothing before any fit. A coefficient beyond the
+// range of a 64-bit real is an overflow.
 struct FunctionTexts {
   std::string formula;
   std::string domainFrom;
   std::string domainTo;
+  bool CheckBox2 = false;
 };
 std::optional<FunctionTexts> FitAsFunction(const ProgramState& state);
 

@@ -25,6 +25,11 @@ struct ProgramState {
   double GraphY2 = 0;
   PointBuffer Points{};
   std::int32_t PointCount = 0;
+  // The points as they were clicked into the plot (or opened with a
+  // lesson), the first ClickedCount of them: a "Konstrukce" from the table
+  // overwrites Points, not these, so a lesson keeps what was clicked.
+  PointBuffer Clicked{};
+  std::int32_t ClickedCount = 0;
   PointBuffer CurveBuf{};
   double SampleStep = 0;
   Rgb FitColor{};

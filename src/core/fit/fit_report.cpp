@@ -87,8 +87,12 @@ FitReport DescribeFit(const FitRecord& fit) {
   const Ext norm = OneNorm(normalMatrix, n);
   r.singular = !Invert(normalMatrix, n, inverse);
   r.condition = r.singular ? 0 : norm * OneNorm(inverse, n);
+  r.sameY = true;
+  for (int k = 0; k < r.pointCount; ++k) r.sameY = r.sameY && points[k].y == points[0].y;
   return r;
 }
+
+bool FitIsDetermined(const FitReport& report) { return !report.solverGaveUp && report.distinctX >= report.degree + 1; }
 
 // Pieces are appended one at a time: "literal" + std::string chains make
 // GCC 12 at -O3 warn falsely (-Wrestrict).

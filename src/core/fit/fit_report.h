@@ -41,9 +41,18 @@ struct FitReport {
   bool solverGaveUp = false;        // the coefficients are zero for want of a solution
   Ext condition = 0;                // 1-norm estimate; 0 when the matrix is singular
   bool singular = false;            // the estimate found no inverse
+  bool sameY = false;               // every point has the same y
 };
 
 FitReport DescribeFit(const FitRecord& fit);
+
+// Whether the coefficients are the least-squares polynomial of the points:
+// the solver found them and there are at least as many distinct x as
+// coefficients. R² measures that polynomial against the mean of y; for the
+// zero coefficients of a failed solution, or for one of the many polynomials
+// that too few distinct x leave open, it says nothing and may lie far below
+// 0, so it cannot be told.
+bool FitIsDetermined(const FitReport& report);
 
 // The warnings of the report, each a line of Czech text beginning "Pozor:":
 // no solution, too few distinct x values, a badly conditioned system.

@@ -115,8 +115,9 @@ FitSheet FitSheetOf(const FitTable& table) {
       {"Součet čtverců odchylek", sum(table.residualSquares)},
       {"Střední kvadratická odchylka", sum(table.rootMeanSquare)},
       {"Koeficient determinace R²", table.hasRSquared ? ShortestExtText(table.rSquared)
-                                    : table.complete  ? std::string(kCannotTell) + " (všechna y jsou stejná)"
-                                                      : std::string(kCannotTell)},
+                                    : table.complete && table.report.sameY
+                                        ? std::string(kCannotTell) + " (všechna y jsou stejná)"
+                                        : std::string(kCannotTell)},
   };
 
   sheet.warnings = FitWarnings(report);

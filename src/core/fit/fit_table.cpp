@@ -39,7 +39,7 @@ FitTable TabulateFit(const FitRecord& fit) {
   }
   Ext total = 0;
   for (const FitTableRow& row : table.rows) total += (row.y - meanY) * (row.y - meanY);
-  table.hasRSquared = table.complete && total > 0;
+  table.hasRSquared = table.complete && !table.report.sameY && total > 0 && FitIsDetermined(table.report);
   if (table.hasRSquared) table.rSquared = 1 - table.residualSquares / total;
 
   table.interpolates = !table.report.solverGaveUp && table.report.distinctX == table.report.degree + 1;

@@ -34,7 +34,8 @@ Lesson StartUpLesson();
 // count and switches to table input; the rest stays.
 void ApplyPointSet(Lesson& lesson, const std::vector<TableCell>& points);
 
-// The clicked points into the plot's point store.
+// The clicked points into the plot's point store; back out as they were
+// clicked, whatever a "Konstrukce" from the table wrote over them since.
 void LoadClickedPoints(ProgramState& state, const std::vector<ClickedPoint>& clicked);
 std::vector<ClickedPoint> ClickedPoints(const ProgramState& state);
 

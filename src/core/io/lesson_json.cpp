@@ -2,8 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
 #include "io/io_limits.h"
+#include "io/json_scan.h"
 #include "io/number_text.h"
+#include "io/shown_text.h"
+#include "io/text_length.h"
 
 namespace aprox::io {
 namespace {
@@ -16,14 +23,138 @@ struct KeyError {
   std::string what;
 };
 
-// Nesting deeper than any lesson needs; it ends the reading early.
-struct TooDeep {};
-constexpr int kMaxDepth = 8;
+// Nesting deeper than any lesson needs ends the reading: at most this many
+// arrays and objects within the outer one.
+constexpr std::size_t kMaxDepth = 8;
+
+// The keys a lesson's objects know; whatever another key holds is skipped
+// unread, as later versions may add keys.
+const std::vector<std::string_view> kLessonKeys{"aproximace", "formula", "domain", "window", "pointCount",
+                                                 "degree",     "table",   "draw",   "input",  "clicked"};
+const std::vector<std::string_view> kWindowKeys{"x", "y"};
+const std::vector<std::string_view> kDrawKeys{"points", "function", "fit"};
+
+// Builds the file's values as the parser meets them, in time linear in the
+// size: the values of known keys (a number too large for a real as a
+// discarded value), nothing under an unknown key; a key twice in one object
+// and too deep a nesting end the reading with an error.
+class LessonSax : public nlohmann::json_sax<json> {
+ public:
+  explicit LessonSax(std::vector<std::size_t> hugeNumbers) : huge_(std::move(hugeNumbers)) {}
+
+  json root;
+  std::string error;  // our own refusal, which stopped the parser
+  std::size_t failedAt = 0;  // where the parser's token ended, or the byte it stopped at
+  bool unexpected = false;    // a token out of place, not a malformed one
+  std::string failure;  // the parser's reason, at byte failedAt
+
+  bool null() override {
+    const bool huge = next_huge_ < huge_.size() && huge_[next_huge_] == nulls_;
+    if (huge) ++next_huge_;
+    ++nulls_;
+    Put(huge ? json(json::value_t::discarded) : json(nullptr));
+    return true;
+  }
+  bool boolean(bool value) override { Put(value); return true; }
+  bool number_integer(number_integer_t value) override { Put(value); return true; }
+  bool number_unsigned(number_unsigned_t value) override { Put(value); return true; }
+  bool number_float(number_float_t value, const string_t&) override { Put(value); return true; }
+  bool string(string_t& value) override { Put(std::move(value)); return true; }
+  bool binary(binary_t&) override { return false; }
+
+  bool start_object(std::size_t) override { return Open(json::object(), true); }
+  bool start_array(std::size_t) override { return Open(json::array(), false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+
+  bool key(string_t& name) override {
+    Frame& frame = frames_.back();
+    frame.skipNext = frame.value == nullptr ||
+                     (frame.known && std::find(frame.known->begin(), frame.known->end(), name) == frame.known->end());
+    if (frame.skipNext) return true;
+    if (frame.value->contains(name)) {
+      error = "klíč „" + ShownText(PathOf(frame, name)) + "“: je v souboru dvakrát";
+      return false;
+    }
+    frame.key = std::move(name);
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& fault) override {
+    // An unexpected token is out of place where the text before it ends (a
+    // missing comma, an unclosed bracket); a malformed one where the reading
+    // of it stopped.
+    unexpected = std::string_view(fault.what()).find("- unexpected ") != std::string_view::npos;
+    failedAt = unexpected ? position : position - std::min<std::size_t>(position, 1);
+    failure = fault.id == 406 ? "číslo je mimo rozsah reálných čísel" : "chybný zápis JSON";
+    return false;
+  }
+
+ private:
+  struct Frame {
+    json* value;  // the array or object being built; nullptr when skipped
+    std::string path;
+    const std::vector<std::string_view>* known = nullptr;  // an object's known keys; nullptr: all
+    std::string key;
+    bool skipNext = false;
+  };
+
+  static std::string PathOf(const Frame& frame, const std::string& name) {
+    return frame.path.empty() ? name : frame.path + "." + name;
+  }
+
+  // The value into its place, and where it went; nullptr when skipped.
+  json* Place(json value, std::string* path) {
+    if (frames_.empty()) {
+      root = std::move(value);
+      return &root;
+    }
+    Frame& frame = frames_.back();
+    if (frame.value == nullptr || frame.skipNext) return nullptr;
+    if (frame.value->is_array()) {
+      if (path) *path = frame.path + "[" + std::to_string(frame.value->size()) + "]";
+      frame.value->push_back(std::move(value));
+      return &frame.value->back();
+    }
+    if (path) *path = PathOf(frame, frame.key);
+    json& slot = (*frame.value)[frame.key];
+    slot = std::move(value);
+    return &slot;
+  }
+
+  void Put(json value) { Place(std::move(value), nullptr); }
+
+  bool Open(json container, bool object) {
+    if (frames_.size() > kMaxDepth) {
+      error = "hodnoty jsou vnořené příliš hluboko";
+      return false;
+    }
+    Frame frame{};
+    frame.value = Place(std::move(container), &frame.path);
+    if (object && frame.value != nullptr) {
+      if (frames_.empty()) frame.known = &kLessonKeys;
+      if (frames_.size() == 1 && frame.path == "window") frame.known = &kWindowKeys;
+      if (frames_.size() == 1 && frame.path == "draw") frame.known = &kDrawKeys;
+    }
+    frames_.push_back(std::move(frame));
+    return true;
+  }
+
+  bool Close() {
+    frames_.pop_back();
+    return true;
+  }
+
+  std::vector<Frame> frames_;
+  std::vector<std::size_t> huge_;
+  std::size_t next_huge_ = 0;
+  std::size_t nulls_ = 0;
+};
 
 std::string Text(const json& value, const std::string& key) {
   if (!value.is_string()) throw KeyError{key, "má být text v uvozovkách"};
   const auto& text = value.get_ref<const std::string&>();
-  if (text.size() > kMaxTextBytes) throw KeyError{key, "text je delší než " + std::to_string(kMaxTextBytes) + " znaků"};
+  if (!FitsEdit(text)) throw KeyError{key, "text je delší než " + std::to_string(kMaxTextLength) + " znaků"};
   return text;
 }
 
@@ -111,6 +242,9 @@ void ReadKeys(const json& object, Lesson& lesson) {
       ClickedPoint point;
       for (std::size_t k = 0; k < 2; ++k) {
         const json& number = clicked[i][k];
+        if (number.is_discarded()) {
+          throw KeyError{key + "[" + std::to_string(k) + "]", "číslo je mimo rozsah reálných čísel"};
+        }
         if (!number.is_number()) throw KeyError{key + "[" + std::to_string(k) + "]", "má být číslo"};
         (k == 0 ? point.x : point.y) = number.get<double>();
       }
@@ -127,29 +261,21 @@ ReadResult<Lesson> ReadLesson(std::string_view bytes) {
     result.error = "soubor je větší než 1 MB";
     return result;
   }
-  if (const std::size_t bad = FirstBadUtf8Line(bytes); bad != 0) {
-    result.error = "řádek " + std::to_string(bad) + ": text není v kódování UTF-8";
+  if (std::string problem = EncodingProblem(bytes); !problem.empty()) {
+    result.error = std::move(problem);
     return result;
   }
   const std::string_view text = WithoutBom(bytes);
 
-  json object;
-  try {
-    object = json::parse(text, [](int depth, json::parse_event_t, json&) {
-      if (depth > kMaxDepth) throw TooDeep{};
-      return true;
-    });
-  } catch (const json::parse_error& error) {
-    const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-    result.error = "řádek " + std::to_string(LineOfOffset(text, offset)) + ": chybný zápis JSON";
-    return result;
-  } catch (const json::out_of_range&) {
-    result.error = "číslo je mimo rozsah reálných čísel";
-    return result;
-  } catch (const TooDeep&) {
-    result.error = "hodnoty jsou vnořené příliš hluboko";
+  const PatchedNumbers patched = PatchHugeNumbers(text);
+  const std::string_view parsed = patched.text.empty() ? text : std::string_view(patched.text);
+  LessonSax sax(patched.ordinals);
+  if (!json::sax_parse(parsed.begin(), parsed.end(), &sax)) {
+    const std::size_t at = sax.unexpected ? EndBeforeToken(text, sax.failedAt) : sax.failedAt;
+    result.error = sax.error.empty() ? LineAndColumn(text, at) + ": " + sax.failure : sax.error;
     return result;
   }
+  const json& object = sax.root;
   if (!object.is_object()) {
     result.error = "soubor nemá podobu objektu JSON { ... }";
     return result;
@@ -166,9 +292,29 @@ ReadResult<Lesson> ReadLesson(std::string_view bytes) {
   return result;
 }
 
-std::string WriteLesson(const Lesson& lesson) {
+// Only what ReadLesson takes back is written: every text within the
+// length an edit holds, the whole within the size a file may have.
+ReadResult<std::string> WriteLesson(const Lesson& lesson) {
   using ordered = nlohmann::ordered_json;
+  ReadResult<std::string> result;
   const PanelInputs& panel = lesson.panel;
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"formula", &panel.Edit1},    {"domain[0]", &panel.EditDX1},  {"domain[1]", &panel.EditDX2},
+      {"window.x[0]", &panel.EditX1}, {"window.x[1]", &panel.EditX2}, {"window.y[0]", &panel.EditY1},
+      {"window.y[1]", &panel.EditY2}};
+  const auto too_long = [&](const std::string& key, const std::string& text) {
+    if (FitsEdit(text)) return false;
+    result.error = "klíč „" + key + "“: text je delší než " + std::to_string(kMaxTextLength) + " znaků";
+    return true;
+  };
+  for (const auto& [key, text] : texts) {
+    if (too_long(key, *text)) return result;
+  }
+  for (std::size_t i = 0; i < panel.Table.size(); ++i) {
+    const std::string key = "table[" + std::to_string(i) + "]";
+    if (too_long(key + "[0]", panel.Table[i].x) || too_long(key + "[1]", panel.Table[i].y)) return result;
+  }
+
   ordered table = ordered::array();
   for (const TableCell& cell : panel.Table) table.push_back({cell.x, cell.y});
   ordered clicked = ordered::array();
@@ -185,7 +331,12 @@ std::string WriteLesson(const Lesson& lesson) {
   file["draw"] = {{"points", panel.CheckBox1}, {"function", panel.CheckBox2}, {"fit", panel.CheckBox3}};
   file["input"] = panel.MouseMode ? "mouse" : "table";
   file["clicked"] = std::move(clicked);
-  return file.dump(2, ' ', false, ordered::error_handler_t::replace) + "\n";
+  result.value = file.dump(2, ' ', false, ordered::error_handler_t::replace) + "\n";
+  if (result.value.size() > kMaxInputBytes) {
+    result.value.clear();
+    result.error = "soubor by byl větší než 1 MB a nešel by znovu otevřít";
+  }
+  return result;
 }
 
 }  // namespace aprox::io

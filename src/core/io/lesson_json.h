@@ -26,7 +26,9 @@ inline constexpr int kLessonVersion = 1;
 // key (a wrong type or value).
 ReadResult<Lesson> ReadLesson(std::string_view bytes);
 
-// The file's text of a lesson, every key written.
-std::string WriteLesson(const Lesson& lesson);
+// The file's text of a lesson, every key written; or an error when
+// ReadLesson would refuse it (a text longer than an edit holds, naming its
+// key; a file over the size limit).
+ReadResult<std::string> WriteLesson(const Lesson& lesson);
 
 }  // namespace aprox::io

@@ -6,11 +6,8 @@
 #include "base/text_to_real.h"
 
 namespace aprox::io {
-namespace {
 
-// The length of the UTF-8 sequence that starts at text[i], or 0 when it is
-// not a valid one (overlong forms, surrogates and values above U+10FFFF are
-// not).
+// Overlong forms, surrogates and values above U+10FFFF are not valid.
 std::size_t Utf8Length(std::string_view text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
   const std::uint8_t lead = byte(i);
@@ -39,8 +36,6 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
   return length;
 }
 
-}  // namespace
-
 std::string_view TrimBlanks(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -68,6 +63,18 @@ std::size_t FirstBadUtf8Line(std::string_view text) {
     i += length;
   }
   return 0;
+}
+
+std::string EncodingProblem(std::string_view bytes) {
+  // UTF-16 writes every character of the ASCII range as that byte and a 0.
+  const auto zeros = std::count(bytes.begin(), bytes.end(), '\0');
+  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
+                     (zeros > 0 && static_cast<std::size_t>(zeros) * 4 >= bytes.size());
+  if (utf16) return "soubor je v kódování UTF-16, program čte jen UTF-8";
+  if (const std::size_t bad = FirstBadUtf8Line(bytes); bad != 0) {
+    return "řádek " + std::to_string(bad) + ": text není v kódování UTF-8";
+  }
+  return {};
 }
 
 std::size_t LineOfOffset(std::string_view text, std::size_t offset) {

@@ -18,9 +18,18 @@ bool IsNumberText(std::string_view text);
 // The text with every decimal comma turned into a decimal point.
 std::string WithDecimalPoints(std::string_view text);
 
+// The length of the UTF-8 sequence that starts at text[i], or 0 when it is
+// not a valid one.
+std::size_t Utf8Length(std::string_view text, std::size_t i);
+
 // The 1-based line of the first byte that is not part of valid UTF-8, or 0
 // when the whole text is valid.
 std::size_t FirstBadUtf8Line(std::string_view text);
+
+// What keeps the bytes from being read as UTF-8 text, with the line where
+// that shows; empty when nothing does: a text in UTF-16 (with or without a
+// byte-order mark), a byte that is not part of valid UTF-8.
+std::string EncodingProblem(std::string_view bytes);
 
 // The 1-based line that holds the byte at offset.
 std::size_t LineOfOffset(std::string_view text, std::size_t offset);

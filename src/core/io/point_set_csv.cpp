@@ -5,12 +5,22 @@
 
 #include "io/io_limits.h"
 #include "io/number_text.h"
+#include "io/shown_text.h"
+#include "io/text_length.h"
 
 namespace aprox::io {
 namespace {
 
 std::string LineError(std::size_t line, std::string_view what) {
   return "řádek " + std::to_string(line) + ": " + std::string(what);
+}
+
+// Where a line end is a CR alone, or npos.
+std::size_t BareCarriageReturn(std::string_view text) {
+  for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') return at;
+  }
+  return std::string_view::npos;
 }
 
 char SeparatorOf(std::string_view line) {
@@ -41,11 +51,17 @@ ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
     result.error = "soubor je větší než 1 MB";
     return result;
   }
-  if (const std::size_t bad = FirstBadUtf8Line(bytes); bad != 0) {
-    result.error = LineError(bad, "text není v kódování UTF-8");
+  if (std::string problem = EncodingProblem(bytes); !problem.empty()) {
+    result.error = std::move(problem);
     return result;
   }
   const std::string_view text = WithoutBom(bytes);
+  if (const std::size_t cr = BareCarriageReturn(text); cr != std::string_view::npos) {
+    result.error = LineError(LineOfOffset(text, cr),
+                             "řádky končí znakem CR jako ve starých souborech z Macu, program čte konce řádků LF "
+                             "nebo CR LF");
+    return result;
+  }
 
   std::optional<char> separator;
   std::vector<TableCell> points;
@@ -67,8 +83,12 @@ ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
       // The first line may name the two columns: then neither is a number.
       const bool names = first && fields && !IsNumberText((*fields)[0]) && !IsNumberText((*fields)[1]);
       if (names) continue;
-      result.error = LineError(line_number, "místo dvou čísel (x a y) je tu „" + std::string(line) + "“");
+      result.error = LineError(line_number, "místo dvou čísel (x a y) je tu „" + ShownText(line) + "“");
       if (result.error.size() > 200) result.error = LineError(line_number, "místo dvou čísel (x a y) je tu jiný text");
+      return result;
+    }
+    if (!FitsEdit((*fields)[0]) || !FitsEdit((*fields)[1])) {
+      result.error = LineError(line_number, "číslo je delší než " + std::to_string(kMaxTextLength) + " znaků");
       return result;
     }
     if (points.size() == static_cast<std::size_t>(kMaxPointCount)) {

@@ -4,6 +4,7 @@
 
 #include "io/io_limits.h"
 #include "io/number_text.h"
+#include "io/text_length.h"
 
 namespace aprox::io {
 namespace {
@@ -73,6 +74,12 @@ PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t 
     return result;
   }
   const Block lines = SplitBlock(text);
+  for (const std::vector<std::string>& fields : lines) {
+    if (!std::all_of(fields.begin(), fields.end(), FitsEdit)) {
+      result.error = "Do buňky tabulky se vejde nejvýše " + std::to_string(kMaxTextLength) + " znaků.";
+      return result;
+    }
+  }
   const auto narrow = [](const std::vector<std::string>& fields) { return fields.size() <= 2; };
   const bool all_narrow = std::all_of(lines.begin(), lines.end(), narrow);
   // Two lines of two fields are columns only under a line of names.
@@ -124,6 +131,10 @@ PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t 
   }
   result.pointCount = std::max(pointCount, last_column);
   return result;
+}
+
+bool PastesAsBlock(std::string_view text, bool editorHoldsCellText) {
+  return editorHoldsCellText && text.find_first_of("\t\n\r") != std::string_view::npos;
 }
 
 }  // namespace aprox::io

@@ -32,8 +32,14 @@ struct PasteResult {
 // is turned to rows; a single line goes into the given row. A first line or
 // column of names (no number in it) is skipped; decimal commas become
 // decimal points. The point count grows to hold the block; a block that
-// needs more than 15 points, holds no number or has another shape is
-// refused with a message.
+// needs more than 15 points, holds no number, has another shape or a field
+// longer than a cell holds is refused with a message.
 PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t pointCount);
+
+// Whether a text pasted into an open cell editor goes to the table instead,
+// as if no editor were open: a block (a tab or a line break in it) while the
+// editor still holds the cell's own text. Into an editor being typed in, any
+// text goes as it is.
+bool PastesAsBlock(std::string_view text, bool editorHoldsCellText);
 
 }  // namespace aprox::io

@@ -34,19 +34,28 @@ WindowPlaces PlaceWindows(const WindowPlaces& laidOut, const ScreenRect& availab
   return placed;
 }
 
-ScreenRect PlaceBeside(const ScreenRect& window, const ScreenRect& anchor, const ScreenRect& available) {
-  constexpr int kGap = 8;
-  constexpr int kLowestHeight = 300;
-  int left = anchor.Right() + kGap;
-  if (left + window.width > available.Right()) {
-    const int onLeft = anchor.left - kGap - window.width;
-    left = onLeft >= available.left ? onLeft : std::max(available.left, available.Right() - window.width);
+ScreenRect GuessFrame(const FrameGuess& guess) {
+  const FrameMargins& margins = guess.own.Any() ? guess.own : guess.other;
+  ScreenRect frame{guess.left, guess.top, guess.clientWidth + margins.left + margins.right,
+                   guess.clientHeight + margins.top + margins.bottom};
+  if (!margins.Any()) {
+    frame.width = std::max(frame.width, guess.outerWidth);
+    frame.height = std::max(frame.height, guess.outerHeight);
   }
-  int height = window.height;
+  return frame;
+}
+
+ScreenRect PlaceBeside(const ScreenRect& window, const ScreenRect& anchor, const ScreenRect& available) {
+  ScreenRect placed = window;
+  placed.left = anchor.Right() + kBesideGap;
+  if (placed.Right() > available.Right()) {
+    const int onLeft = anchor.left - kBesideGap - window.width;
+    placed.left = onLeft >= available.left ? onLeft : std::max(available.left, available.Right() - window.width);
+  }
   const int below = available.Bottom() - anchor.top;
-  if (height > below) height = std::max(below, std::min(height, kLowestHeight));
-  const int top = std::max(available.top, std::min(anchor.top, available.Bottom() - height));
-  return {left, top, window.width, height};
+  if (placed.height > below) placed.height = std::max(below, std::min(placed.height, kLowestBesideHeight));
+  placed.top = std::max(available.top, std::min(anchor.top, available.Bottom() - placed.height));
+  return placed;
 }
 
 }  // namespace aprox

@@ -1,6 +1,7 @@
-// Where the two windows go on a screen: at their laid-out places where
+// Where the windows go on a screen: the two at their laid-out places where
 // those lie wholly on the screen's available area, and moved as little as
-// needed where not.
+// needed where not; the others beside the plot window. Every place and size
+// is that of a window's frame, title bar and borders included.
 #pragma once
 
 namespace aprox {
@@ -17,6 +18,34 @@ struct ScreenRect {
   bool operator==(const ScreenRect&) const = default;
 };
 
+// How far a window's frame reaches beyond its client area on each side.
+struct FrameMargins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  bool Any() const { return left != 0 || top != 0 || right != 0 || bottom != 0; }
+  bool operator==(const FrameMargins&) const = default;
+};
+
+// A window's frame for placing it, from its frame's top left corner and its
+// client size: framed by its own margins once the desktop has framed it;
+// before that by those of a window the desktop has framed (it frames its
+// windows alike); with none framed yet (or no frames at all), at least the
+// laid-out outer size.
+struct FrameGuess {
+  int left = 0;
+  int top = 0;
+  int clientWidth = 0;
+  int clientHeight = 0;
+  FrameMargins own;    // none until framed
+  FrameMargins other;  // of another window of the program; none when unknown
+  int outerWidth = 0;  // the layout's, when it has one
+  int outerHeight = 0;
+};
+ScreenRect GuessFrame(const FrameGuess& guess);
+
 struct WindowPlaces {
   ScreenRect panel;
   ScreenRect plot;
@@ -31,12 +60,13 @@ struct WindowPlaces {
 // overlap keep their places.
 WindowPlaces PlaceWindows(const WindowPlaces& laidOut, const ScreenRect& available);
 
-// The frame of a window opened beside another (the result or the help
-// beside the plot): to the anchor's right, a small gap between, where the
-// area has room; else to its left; else as far right as the area allows.
-// The tops level; where the window would reach below the area it is made
-// shorter rather than moved up over what stands above the anchor, down to a
-// useful height.
+// A window opened beside the plot window (the anchor): right of the
+// anchor's frame with a gap, else left of it, else as far right as the area
+// allows; level with the anchor's top, and where it would reach below the
+// area made shorter, down to kLowestBesideHeight, rather than moved up over
+// what stands above the anchor (the control panel). Frames in, frame out.
+inline constexpr int kBesideGap = 8;
+inline constexpr int kLowestBesideHeight = 300;
 ScreenRect PlaceBeside(const ScreenRect& window, const ScreenRect& anchor, const ScreenRect& available);
 
 }  // namespace aprox

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "io/disk_file.h"
 #include "io/lesson_json.h"
 #include "io/number_text.h"
 #include "io/point_set_csv.h"
@@ -27,43 +28,11 @@ bool LooksLikeLesson(std::string_view name, std::string_view bytes) {
   return first != std::string_view::npos && text[first] == '{';
 }
 
-std::string Quoted(std::string_view name) {
-  std::string text = "„";
-  text += name;
-  text += "“";
-  return text;
-}
-
-std::string Sentence(std::string_view verb, std::string_view name, std::string_view what) {
-  std::string text = "Soubor ";
-  text += Quoted(name);
-  text += verb;
-  text += what;
-  text += ".";
-  return text;
-}
-
-std::string OpenError(std::string_view name, std::string_view what) { return Sentence(" nelze otevřít: ", name, what); }
-
-std::string_view ProblemText(FileProblem problem) {
-  switch (problem) {
-    case FileProblem::IsFolder: return "je to složka";
-    case FileProblem::Missing: return "neexistuje";
-    case FileProblem::NoReadPermission: return "chybí oprávnění ke čtení";
-    case FileProblem::ReadFailed: return "čtení se nezdařilo";
-    case FileProblem::NoFolder: return "složka neexistuje";
-    case FileProblem::NoWritePermission: return "chybí oprávnění k zápisu";
-    case FileProblem::WriteFailed: return "zápis se nezdařil";
-    case FileProblem::PictureFailed: return "obrázek se nepodařilo zapsat";
-  }
-  return {};
-}
-
 }  // namespace
 
-InputFile ReadInputFile(std::string_view name, std::string_view bytes) {
+InputFile ReadInputFile(const std::string& path, std::string_view bytes) {
   InputFile result;
-  result.isLesson = LooksLikeLesson(name, bytes);
+  result.isLesson = LooksLikeLesson(path, bytes);
   std::string error;
   if (result.isLesson) {
     io::ReadResult<io::Lesson> read = io::ReadLesson(bytes);
@@ -74,20 +43,8 @@ InputFile ReadInputFile(std::string_view name, std::string_view bytes) {
     result.points = std::move(read.value);
     error = std::move(read.error);
   }
-  if (!error.empty()) result.error = OpenError(name, error);
+  if (!error.empty()) result.error = io::OpenError(path, error);
   return result;
-}
-
-std::string OpenErrorText(std::string_view name, FileProblem problem) { return OpenError(name, ProblemText(problem)); }
-
-std::string SaveErrorText(std::string_view name, FileProblem problem, std::string_view folder) {
-  if (problem == FileProblem::NoFolder) {
-    std::string what = "složka ";
-    what += folder;
-    what += " neexistuje";
-    return Sentence(" nelze uložit: ", name, what);
-  }
-  return Sentence(" nelze uložit: ", name, ProblemText(problem));
 }
 
 }  // namespace aprox

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/number_note.h"
+#include "real.h"
+
 namespace aprox {
 
 PointGrid::PointGrid(int colCount, int fixedCols)
@@ -16,6 +19,11 @@ const std::string& PointGrid::Cell(int column, int row) const {
   static const std::string kEmpty;
   if (column < 0 || static_cast<std::size_t>(column) >= cells_.size() || row < 0 || row >= kRowCount) return kEmpty;
   return cells_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+}
+
+std::string PointGrid::Note(int column, int row) const {
+  if (!HoldsNumber(column)) return {};
+  return column <= kBufferSize ? PointCellNote(Cell(column, row)) : NotANumberNote(Cell(column, row));
 }
 
 void PointGrid::SetCell(int column, int row, std::string text) {

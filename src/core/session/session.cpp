@@ -97,11 +97,12 @@ Outcome Session::UseFitAsFunction() {
     panel_.Edit1 = texts->formula;
     panel_.EditDX1 = texts->domainFrom;
     panel_.EditDX2 = texts->domainTo;
+    panel_.CheckBox2 = texts->CheckBox2;
   });
 }
 
-Outcome Session::OpenFile(std::string_view name, std::string_view bytes) {
-  InputFile file = ReadInputFile(name, bytes);
+Outcome Session::OpenFile(const std::string& path, std::string_view bytes) {
+  InputFile file = ReadInputFile(path, bytes);
   if (!file.error.empty()) {
     return Run([&](Outcome& outcome) {
       outcome.message = std::move(file.error);
@@ -125,7 +126,11 @@ Outcome Session::OpenLesson(const io::Lesson& lesson) {
   return outcome;
 }
 
-SavedFile Session::SaveLesson() const { return {io::WriteLesson(LessonOf(panel_, *state_)), {}}; }
+SavedFile Session::SaveLesson() const {
+  io::ReadResult<std::string> text = io::WriteLesson(LessonOf(panel_, *state_));
+  if (!text.Ok()) return {{}, "Lekci nelze uložit: " + text.error + "."};
+  return {std::move(text.value), {}};
+}
 
 SavedFile Session::SavePoints() const {
   io::ReadResult<std::string> text = io::WritePointSet(ShownPoints(panel_));

@@ -60,16 +60,16 @@ class Session {
   // "Použít jako f(x)": the last fit becomes the given function.
   Outcome UseFitAsFunction();
 
-  // A file opened by its name (without the folder) and bytes: a lesson sets
+  // A file opened by its path and bytes: a lesson sets
   // the whole panel and the clicked points, a point set the table; then one
   // "Konstrukce". A file that cannot be read wholly changes nothing and is
   // refused with its message.
-  Outcome OpenFile(std::string_view name, std::string_view bytes);
+  Outcome OpenFile(const std::string& path, std::string_view bytes);
   // A lesson opened: the panel, the clicked points, one "Konstrukce".
   Outcome OpenLesson(const io::Lesson& lesson);
   // The bytes of the lesson's file (the whole panel and the clicked points)
-  // and of the point set's file (the table's shown points), or why the
-  // points cannot be saved.
+  // and of the point set's file (the table's shown points), or why they
+  // cannot be saved.
   SavedFile SaveLesson() const;
   SavedFile SavePoints() const;
 

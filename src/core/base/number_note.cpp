@@ -1,4 +1,4 @@
-#include "session/number_note.h"
+#include "base/number_note.h"
 
 #include "base/text_to_real.h"
 
@@ -12,6 +12,11 @@ std::string NotANumberNote(std::string_view text) {
   note += read;
   note += "“.";
   return note;
+}
+
+std::string PointCellNote(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return std::string(kEmptyCellNote);
+  return NotANumberNote(text);
 }
 
 }  // namespace aprox

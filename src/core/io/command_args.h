@@ -1,0 +1,29 @@
+// The program's arguments, as the system passes them (bytes, whatever their
+// encoding):
+//   [SOUBOR]                      the windows, with the file opened
+//   --export OBRÁZEK.png [SOUBOR] the picture without windows; "-" is
+//                                 standard output, --export=NAME takes any
+//                                 name, also one that starts with "-"
+//   -h, --help | -v, --version
+//   --                            what follows is a file, not an option
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace aprox::io {
+
+struct CommandArgs {
+  enum class Action { Windows, Export, Help, Version, Refuse };
+  Action action = Action::Windows;
+  std::string file;      // the file to open, or empty
+  std::string exportTo;  // the PNG to write, "-" for standard output
+  std::string error;     // Refuse: what is wrong, in Czech, without a full stop
+};
+
+// The arguments after the program's name. Any option the program does not
+// know is refused, the toolkit's own too (-reverse, -stylesheet, ...): they
+// would change the windows' layout and captions.
+CommandArgs ParseCommandArgs(const std::vector<std::string>& arguments);
+
+}  // namespace aprox::io

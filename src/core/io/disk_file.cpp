@@ -1,0 +1,146 @@
+#include "io/disk_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "io/shown_text.h"
+
+namespace aprox::io {
+namespace {
+
+std::string Quoted(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return "„" + ShownText(slash == std::string::npos ? path : path.substr(slash + 1)) + "“";
+}
+
+// The folder a file is in, as an absolute path.
+std::string FolderOf(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(path), error);
+  return (error ? std::filesystem::path(path) : absolute).parent_path().string();
+}
+
+// Why a file could not be written: no such folder, the folder or the file
+// may not be written to, or the writing itself failed (a full disk).
+std::string WriteReason(const std::string& path, int error) {
+  const std::string folder = FolderOf(path);
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+    return "složka " + ShownText(folder) + " neexistuje";
+  }
+  return error == EACCES || error == EPERM || error == EROFS ? "chybí oprávnění k zápisu" : "zápis se nezdařil";
+}
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string OpenError(const std::string& path, std::string_view what) {
+  return "Soubor " + Quoted(path) + " nelze otevřít: " + std::string(what) + ".";
+}
+
+std::string SaveError(const std::string& path, std::string_view what) {
+  return "Soubor " + Quoted(path) + " nelze uložit: " + std::string(what) + ".";
+}
+
+ReadResult<std::string> ReadFileStart(const std::string& path, std::size_t limit) {
+  ReadResult<std::string> result;
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    result.error = OpenError(path, errno == EACCES ? "chybí oprávnění ke čtení" : "neexistuje");
+    return result;
+  }
+  if (S_ISDIR(info.st_mode)) {
+    result.error = OpenError(path, "je to složka");
+    return result;
+  }
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    result.error = OpenError(path, "chybí oprávnění ke čtení");
+    return result;
+  }
+  std::string bytes(limit + 1, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t got = ::read(descriptor, bytes.data() + filled, bytes.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(descriptor);
+      result.error = OpenError(path, "čtení se nezdařilo");
+      return result;
+    }
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  ::close(descriptor);
+  bytes.resize(filled);
+  result.value = std::move(bytes);
+  return result;
+}
+
+std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
+  // A link is followed: the file it leads to is replaced, the link stays.
+  std::string target = path;
+  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+    target = resolved;
+    std::free(resolved);
+  }
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+    return SaveError(path, "chybí oprávnění k zápisu");
+  }
+  std::string temporary = target + ".XXXXXX";
+  const int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0) return SaveError(path, WriteReason(target, errno));
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  // A new file gets the permissions the user's mask allows; a replaced one
+  // keeps its own.
+  mode_t mode = 0666;
+  if (replacing) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode &= ~mask;
+  }
+  const bool written = ::fchmod(descriptor, mode) == 0 && WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+  const int write_error = errno;
+  const bool closed = ::close(descriptor) == 0;
+  if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = written && closed ? errno : write_error;
+    ::unlink(temporary.c_str());
+    return SaveError(path, WriteReason(target, error));
+  }
+  return {};
+}
+
+std::string OutputProblem(const std::string& path, const std::string& input) {
+  struct stat output {};
+  if (::stat(path.c_str(), &output) != 0) return {};  // a new file
+  if (S_ISDIR(output.st_mode)) return "je to složka";
+  if (S_ISCHR(output.st_mode) || S_ISBLK(output.st_mode)) return "je to zařízení, ne soubor";
+  if (S_ISFIFO(output.st_mode)) return "je to roura (FIFO), ne soubor";
+  if (!S_ISREG(output.st_mode)) return "není to obyčejný soubor";
+  struct stat read_from {};
+  if (!input.empty() && ::stat(input.c_str(), &read_from) == 0 && read_from.st_dev == output.st_dev &&
+      read_from.st_ino == output.st_ino) {
+    return "je to vstupní soubor, zápis by ho zničil";
+  }
+  return {};
+}
+
+}  // namespace aprox::io

@@ -1,0 +1,85 @@
+// Files on disk through the system's own names, in a folder of the test's.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "io/disk_file.h"
+#include "io/shown_text.h"
+
+namespace aprox::io {
+namespace {
+
+class DiskFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "aproximace-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string Path(const std::string& name) const { return folder_ + "/" + name; }
+  void Make(const std::string& name, const std::string& bytes) const { std::ofstream(Path(name)) << bytes; }
+
+  std::string folder_;
+};
+
+TEST_F(DiskFile, NamesThatAreNotUtf8AreReadAndWrittenAsTheyStand) {
+  const std::string latin2 = Path("lat\xE8.json");
+  ASSERT_EQ(WriteWholeFile(latin2, "{}"), "");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(latin2)));
+  const ReadResult<std::string> read = ReadFileStart(latin2, 100);
+  EXPECT_EQ(read.error, "");
+  EXPECT_EQ(read.value, "{}");
+  EXPECT_EQ(ReadFileStart(Path("chyb\xEC.json"), 100).error, "Soubor „chyb\\xEC.json“ nelze otevřít: neexistuje.");
+}
+
+TEST_F(DiskFile, ReadsOneBytePastTheLimitAtMost) {
+  Make("big.csv", std::string(50, 'x'));
+  EXPECT_EQ(ReadFileStart(Path("big.csv"), 10).value.size(), 11u);
+  EXPECT_EQ(ReadFileStart(folder_, 10).error, "Soubor „" + ShownText(std::filesystem::path(folder_).filename().string()) +
+                                                  "“ nelze otevřít: je to složka.");
+}
+
+TEST_F(DiskFile, WritingThroughALinkReplacesTheFileItLeadsTo) {
+  Make("target.json", "old");
+  std::filesystem::create_symlink(Path("target.json"), Path("link.json"));
+  ASSERT_EQ(WriteWholeFile(Path("link.json"), "new"), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("link.json")));
+  EXPECT_EQ(ReadFileStart(Path("target.json"), 10).value, "new");
+  EXPECT_EQ(WriteWholeFile(Path("no/such.json"), "x"),
+            "Soubor „such.json“ nelze uložit: složka " + folder_ + "/no neexistuje.");
+}
+
+TEST_F(DiskFile, OutputIsOnlyARegularFileOtherThanTheInput) {
+  Make("in.json", "{}");
+  Make("other.png", "");
+  std::filesystem::create_symlink(Path("in.json"), Path("link.png"));
+  std::filesystem::create_hard_link(Path("in.json"), Path("hard.png"));
+  ASSERT_EQ(::mkfifo(Path("fifo.png").c_str(), 0600), 0);
+  const std::string in = Path("in.json");
+  EXPECT_EQ(OutputProblem(Path("new.png"), in), "");
+  EXPECT_EQ(OutputProblem(Path("other.png"), in), "");
+  EXPECT_EQ(OutputProblem(Path("other.png"), ""), "");
+  EXPECT_EQ(OutputProblem(folder_, in), "je to složka");
+  EXPECT_EQ(OutputProblem(Path("fifo.png"), in), "je to roura (FIFO), ne soubor");
+  EXPECT_EQ(OutputProblem("/dev/null", in), "je to zařízení, ne soubor");
+  for (const char* same : {"in.json", "link.png", "hard.png"}) {
+    EXPECT_EQ(OutputProblem(Path(same), in), "je to vstupní soubor, zápis by ho zničil") << same;
+  }
+  EXPECT_EQ(OutputProblem(Path("in.json"), Path("link.png")), "je to vstupní soubor, zápis by ho zničil");
+}
+
+TEST(ShownText, ControlCharactersAndBadBytesEscapedTheRestKept) {
+  EXPECT_EQ(ShownText("Příliš žluťoučký kůň\t1;2"), "Příliš žluťoučký kůň\t1;2");
+  EXPECT_EQ(ShownText("a\nb\rc\x7F"), "a\\x0Ab\\x0Dc\\x7F");
+  EXPECT_EQ(ShownText("\xC2\x9B" "31m \xE2\x80\xAE" "cba"), "\\u{009B}31m \\u{202E}cba");
+  EXPECT_EQ(ShownText("lat\xE8.json \xF0\x9F\x98\x80"), "lat\\xE8.json 😀");
+}
+
+}  // namespace
+}  // namespace aprox::io
