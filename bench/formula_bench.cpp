@@ -1,6 +1,6 @@
 // The formula engine per call, as the function layer uses it (normalize,
 // compile and evaluate anew), side by side with muparser parsing and
-// evaluating the same formula each time.
+// evaluating the same formula each time; and the diagnosis of a typed formula.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -76,6 +76,24 @@ void BM_WorstCaseFormula(benchmark::State& state) {
   state.SetLabel(std::to_string(text.size()) + " characters");
 }
 BENCHMARK(BM_WorstCaseFormula)->Unit(benchmark::kMillisecond);
+
+// The check of f(x) while it is typed, on the longest formulas: one the
+// engine takes (255 items), and one of 254 items with an operator missing
+// near its end, whose fix is checked in turn.
+void BM_DiagnoseFormula(benchmark::State& state) {
+  std::string text;
+  for (int k = 0; k < 126; ++k) text += "x+";
+  text += state.range(0) == 0 ? "x+x" : "2x";
+  bool faulty = false;
+  for (auto _ : state) {
+    aprox::FormulaDiagnosis diagnosis = aprox::DiagnoseFormula(text);
+    faulty = diagnosis.faulty;
+    benchmark::DoNotOptimize(diagnosis);
+  }
+  if (faulty != (state.range(0) == 1)) state.SkipWithError("unexpected diagnosis");
+  state.SetLabel(state.range(0) == 0 ? "255 items, no fault" : "254 items, a missing *");
+}
+BENCHMARK(BM_DiagnoseFormula)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

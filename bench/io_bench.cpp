@@ -31,7 +31,9 @@ std::string Filled(const std::string& head, const std::string& piece, const std:
 std::string ManyKeys(const std::string& head, const std::string& tail) {
   std::string text = head;
   for (int i = 0;; ++i) {
-    const std::string piece = (i == 0 ? "" : ",") + std::string("\"k") + std::to_string(i) + "\":0";
+    std::string piece = i == 0 ? "\"k" : ",\"k";
+    piece += std::to_string(i);
+    piece += "\":0";
     if (text.size() + piece.size() + tail.size() > kMaxInputBytes) break;
     text += piece;
   }

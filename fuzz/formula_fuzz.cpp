@@ -6,7 +6,10 @@
 // Every evaluation must end in one of three ways: a finite value with an
 // empty error text, one of the engine's error texts, or an arithmetic fault.
 // The entry point must also agree with compiling and evaluating in two
-// steps. Anything else aborts, and so does any sanitizer report.
+// steps, and the diagnosis with both: a text it finds no fault in compiles
+// and never evaluates to "Chybný výraz"; one it finds a fault in never gives
+// a value without an error. Anything else aborts, and so does any sanitizer
+// report.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -85,6 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       direct.fault || std::memcmp(&direct.value, &stepwise.value, sizeof(double)) == 0;
   if (!same_fault || direct.error != stepwise.error || !same_value) {
     Fail("EvaluateFormula disagrees with CompileFormula and EvaluatePostfix", stepwise);
+  }
+
+  const aprox::FormulaDiagnosis diagnosis = aprox::DiagnoseFormula(text);
+  if (diagnosis.faulty) {
+    if (diagnosis.position < 1 || diagnosis.message.empty()) Fail("a diagnosis without a place", direct);
+    if (!direct.fault && direct.error.empty()) Fail("a diagnosed fault in a formula that evaluates", direct);
+  } else {
+    if (direct.error == aprox::kBadExpression || direct.error == aprox::kBadNumber ||
+        direct.error == aprox::TextOf(aprox::EvaluationError::BadExpression)) {
+      Fail("no diagnosis for a formula the engine refuses", direct);
+    }
   }
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "draw2d.h"
 #include "edit_history.h"
 #include "enter_clicks.h"
+#include "formula_mark.h"
 #include "lesson_files.h"
 #include "io/text_length.h"
 #include "number_marks.h"
@@ -110,6 +111,7 @@ TControl_Panel::TControl_Panel(Session& session, QWidget* parent) : QWidget(pare
   ShowControls(AllControls());
   help::ApplyPanelHelp(this);
   for (QLineEdit* edit : {EditDX1, EditDX2, EditX1, EditX2, EditY1, EditY2}) MarkNotANumber(edit);
+  MarkFaultyFormula(Edit1);
   for (QPushButton* button : {Button1, Button2, Button3}) ClickOnEnter(button);
   ForgetUndoOnLeaving(this);
   resize(layout::kPanelClientWidth, layout::kPanelClientHeight);

@@ -1,5 +1,6 @@
 #include "help_text.h"
 
+#include <string>
 #include <string_view>
 
 #include "base/arith_fault.h"
@@ -107,6 +108,16 @@ QString HelpDocument() {
   html += QStringLiteral("<ul>");
   for (const FormulaExample& example : kFormulaExamples) {
     Item(html, QStringLiteral("<code>%1</code>").arg(Escaped(example.formula)), Escaped(example.meaning));
+  }
+  html += QStringLiteral("</ul>");
+  html += Escaped(
+      "Vzorec, který program nepřečte, se v poli f(x) po chvilce bez psaní zbarví červeně a jeho bublina "
+      "řekne, na kterém znaku je chyba, co je na něm špatně a jak se to obvykle opraví. Vzorec smí mít nejvýš " +
+      std::to_string(kMaxProgramItems) + " čísel, proměnných, znamének a funkcí. Časté chyby a jejich opravy:");
+  html += QStringLiteral("<ul>");
+  for (const UsualMistake& mistake : kUsualMistakes) {
+    Item(html, QStringLiteral("<code>%1</code> → <code>%2</code>").arg(Escaped(mistake.wrong), Escaped(mistake.right)),
+         Escaped(mistake.why));
   }
   html += QStringLiteral("</ul>");
 

@@ -69,14 +69,14 @@ class FileDrop : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (DroppedPath(drag->mimeData()).isEmpty()) return false;
+      if (DroppedPath(drag->mimeData()).empty()) return false;
       drag->acceptProposedAction();
       return true;
     }
     if (event->type() == QEvent::Drop) {
       auto* drop = static_cast<QDropEvent*>(event);
-      const QString path = DroppedPath(drop->mimeData());
-      if (path.isEmpty()) return false;
+      const std::string path = DroppedPath(drop->mimeData());
+      if (path.empty()) return false;
       drop->acceptProposedAction();
       TControl_Panel* panel = &panel_;
       QTimer::singleShot(0, panel, [panel, path] { OpenFile(*panel, path); });
@@ -86,10 +86,12 @@ class FileDrop : public QObject {
   }
 
  private:
-  static QString DroppedPath(const QMimeData* mime) {
+  // The path as the system's bytes, from the URL's own encoding, so that a
+  // name that is not UTF-8 opens too.
+  static std::string DroppedPath(const QMimeData* mime) {
     if (!mime) return {};
     for (const QUrl& url : mime->urls()) {
-      if (url.isLocalFile()) return url.toLocalFile();
+      if (url.isLocalFile()) return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
     }
     return {};
   }

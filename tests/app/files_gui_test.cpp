@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <memory>
 #include <unistd.h>
 
@@ -261,6 +262,27 @@ class FilesGuiTest : public ProgramTest {
     io::Lesson expected = io::StartUpLesson();
     expected.panel.Table = {{"0", "1.2"}, {"1", "2.9"}, {"2", "5.1"}, {"3", "6.8"}, {"4", "9.2"}};
     ShowsLessonPicture(expected);
+  }
+
+  // A file manager names a file in the URL's own encoding, whatever the bytes.
+  void openADroppedFileWhoseNameIsNotUtf8() {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    {
+      std::ofstream file((folder + "/lat\xE8.csv").toStdString());
+      file << "x;y\n0;1\n1;3\n2;7\n";
+    }
+    QMimeData mime;
+    mime.setUrls({QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "/lat%E8.csv")});
+    BoxCatcher boxes;
+    QDragEnterEvent enter(QPoint(250, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Plot(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(250, 250), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&Plot(), &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE(Panel().StringGrid1->Cells(3, 1), QString("7"));
+    QCOMPARE(boxes.Seen().size(), std::size_t{0});
   }
 
   void saveAndReopen() {

@@ -283,6 +283,9 @@ void ResultWindowTest::f1OpensTheHelp() {
   QVERIFY(text.contains(Q(kBadNumber)));
   for (std::string_view message : kEvaluationErrorTexts) QVERIFY(text.contains(Q(message)));
   QVERIFY(text.contains(QStringLiteral("Floating point overflow.")));
+  for (const UsualMistake& mistake : kUsualMistakes) {
+    QVERIFY(text.contains(Q(mistake.wrong) + QStringLiteral(" → ") + Q(mistake.right)));
+  }
   // The same text as the tooltips.
   QVERIFY(text.contains(Panel().Button3->toolTip()));
   QVERIFY(text.contains(Panel().Shape3->toolTip()));

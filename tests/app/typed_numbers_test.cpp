@@ -12,6 +12,7 @@
 
 #include "commands/commands.h"
 #include "control_panel.h"
+#include "formula_mark.h"
 #include "number_marks.h"
 #include "program_fixture.h"
 #include "spin_edit.h"
@@ -140,9 +141,16 @@ void TypedNumbersTest::editShowsTextsThatAreNotNumbers() {
 }
 
 void TypedNumbersTest::formulaAndSpinEditsAreNotMarked() {
+  // The formula is not read as a number: whatever it holds, it never gets the
+  // note of a number read in part (its own check says what is wrong with it).
   const QString description = Panel().Edit1->accessibleDescription();
   TypeOver(Panel().Edit1, QStringLiteral("1.2.3x"));
   QVERIFY(Panel().Edit1->palette().color(QPalette::Text) != NotANumberColor());
+  QCOMPARE(Panel().Edit1->accessibleDescription(), description);
+  QTest::qWait(kFormulaCheckPauseMs + 400);
+  QVERIFY(!Panel().Edit1->accessibleDescription().contains(kNoteStart));
+  TypeOver(Panel().Edit1, QStringLiteral("12"));
+  QTest::qWait(kFormulaCheckPauseMs + 400);
   QCOMPARE(Panel().Edit1->accessibleDescription(), description);
   for (TSpinEdit* spin : {Panel().SpinEdit1, Panel().SpinEdit2}) {
     QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, spin->height() / 2));
@@ -213,7 +221,7 @@ void TypedNumbersTest::emptyCellsAreMarkedLabelsAreNot() {
     }
   }
   // The press reads them as 0, without a word, as it always has.
-  PanelInputs inputs = Panel().GatherInputs();
+  const PanelInputs inputs = Panel().GatherInputs();
   ProgramState expected;
   SetDraw2D(expected);
   QCOMPARE(Interpolation(expected, inputs), std::string());

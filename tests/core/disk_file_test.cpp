@@ -41,8 +41,9 @@ TEST_F(DiskFile, NamesThatAreNotUtf8AreReadAndWrittenAsTheyStand) {
 TEST_F(DiskFile, ReadsOneBytePastTheLimitAtMost) {
   Make("big.csv", std::string(50, 'x'));
   EXPECT_EQ(ReadFileStart(Path("big.csv"), 10).value.size(), 11u);
-  EXPECT_EQ(ReadFileStart(folder_, 10).error, "Soubor „" + ShownText(std::filesystem::path(folder_).filename().string()) +
-                                                  "“ nelze otevřít: je to složka.");
+  EXPECT_EQ(
+      ReadFileStart(folder_, 10).error,
+      "Soubor „" + ShownText(std::filesystem::path(folder_).filename().string()) + "“ nelze otevřít: je to složka.");
 }
 
 TEST_F(DiskFile, WritingThroughALinkReplacesTheFileItLeadsTo) {
@@ -77,7 +78,10 @@ TEST_F(DiskFile, OutputIsOnlyARegularFileOtherThanTheInput) {
 TEST(ShownText, ControlCharactersAndBadBytesEscapedTheRestKept) {
   EXPECT_EQ(ShownText("Příliš žluťoučký kůň\t1;2"), "Příliš žluťoučký kůň\t1;2");
   EXPECT_EQ(ShownText("a\nb\rc\x7F"), "a\\x0Ab\\x0Dc\\x7F");
-  EXPECT_EQ(ShownText("\xC2\x9B" "31m \xE2\x80\xAE" "cba"), "\\u{009B}31m \\u{202E}cba");
+  EXPECT_EQ(ShownText("\xC2\x9B"
+                      "31m \xE2\x80\xAE"
+                      "cba"),
+            "\\u{009B}31m \\u{202E}cba");
   EXPECT_EQ(ShownText("lat\xE8.json \xF0\x9F\x98\x80"), "lat\\xE8.json 😀");
 }
 

@@ -83,6 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                      l.panel.CheckBox3 = true;
                      l.clicked = {{1, 2}};
                    }},
+        GoodLesson{"clicked_801", "{\"clicked\": [" + Repeated("[1, 2], ", 800) + "[3, 4]]}",
+                   [](Lesson& l) {
+                     l.clicked.assign(800, {1, 2});
+                     l.clicked.push_back({3, 4});
+                   }},
         GoodLesson{"tiny_number_reads_as_zero", R"j({"later": 1e999, "clicked": [[1e-999, -0.5e-400]]})j",
                    [](Lesson& l) { l.clicked = {{0, 0}}; }},
         // An edit holds 32767 characters, however many bytes they take.
@@ -149,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLesson{"clicked_text", R"j({"clicked": [[1, "2"]]})j", "klíč „clicked[0][1]“: má být číslo"},
         BadLesson{"clicked_infinite", R"j({"later": null, "clicked": [[0, 1], [-2e308, 0]]})j",
                   "klíč „clicked[1][0]“: číslo je mimo rozsah reálných čísel"},
+        // Only as much of a list is kept as shows it is too long.
+        BadLesson{"clicked_802", "{\"clicked\": [" + Repeated("[1, 2], ", 801) + "[3, 4]]}",
+                  "klíč „clicked“: má být seznam nejvýše 801 dvojic čísel [x, y]"},
         BadLesson{"clicked_single", R"j({"clicked": [[1]]})j", "klíč „clicked[0]“: má být dvojice čísel [x, y]"},
         BadLesson{"long_formula", "{\"formula\": \"" + std::string(32768, 'x') + "\"}",
                   "klíč „formula“: text je delší než 32767 znaků"},

@@ -46,10 +46,9 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& arguments) {
         exportTo = argument.substr(std::string("--export=").size());
       }
       if (exportTo.empty()) return Refused("chybí jméno souboru PNG");
-    } else if (const std::size_t equals = argument.find('='); argument.starts_with("--") &&
-                                                               equals != std::string::npos &&
-                                                               (argument.substr(0, equals) == "--help" ||
-                                                                argument.substr(0, equals) == "--version")) {
+    } else if (const std::size_t equals = argument.find('=');
+               argument.starts_with("--") && equals != std::string::npos &&
+               (argument.substr(0, equals) == "--help" || argument.substr(0, equals) == "--version")) {
       return Refused("volba " + argument.substr(0, equals) + " nemá hodnotu");
     } else {
       return Refused("neznámá volba " + Quoted(argument));

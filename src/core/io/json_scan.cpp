@@ -120,7 +120,8 @@ std::size_t EndBeforeToken(std::string_view text, std::size_t tokenEnd) {
     } else if (std::string_view("{}[],:").find(last) != std::string_view::npos) {
       --at;
     } else {
-      while (at > 0 && !blank(text[at - 1]) && std::string_view("{}[],:\"").find(text[at - 1]) == std::string_view::npos) {
+      while (at > 0 && !blank(text[at - 1]) &&
+             std::string_view("{}[],:\"").find(text[at - 1]) == std::string_view::npos) {
         --at;
       }
     }

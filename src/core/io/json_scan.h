@@ -13,7 +13,7 @@ namespace aprox::io {
 // well formed) is replaced by "null" and blanks of its length; the reader
 // knows them by their order among all the nulls of the file.
 struct PatchedNumbers {
-  std::string text;                  // the file's text with the numbers replaced; empty when none was
+  std::string text;                   // the file's text with the numbers replaced; empty when none was
   std::vector<std::size_t> ordinals;  // the 0-based ordinal among the nulls of each replaced number, rising
 };
 PatchedNumbers PatchHugeNumbers(std::string_view text);

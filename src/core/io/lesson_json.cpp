@@ -30,23 +30,24 @@ constexpr std::size_t kMaxDepth = 8;
 // The keys a lesson's objects know; whatever another key holds is skipped
 // unread, as later versions may add keys.
 const std::vector<std::string_view> kLessonKeys{"aproximace", "formula", "domain", "window", "pointCount",
-                                                 "degree",     "table",   "draw",   "input",  "clicked"};
+                                                "degree",     "table",   "draw",   "input",  "clicked"};
 const std::vector<std::string_view> kWindowKeys{"x", "y"};
 const std::vector<std::string_view> kDrawKeys{"points", "function", "fit"};
 
 // Builds the file's values as the parser meets them, in time linear in the
 // size: the values of known keys (a number too large for a real as a
-// discarded value), nothing under an unknown key; a key twice in one object
-// and too deep a nesting end the reading with an error.
+// discarded value), nothing under an unknown key, no more of a list than
+// shows whether it is too long; a key twice in one object and too deep a
+// nesting end the reading with an error.
 class LessonSax : public nlohmann::json_sax<json> {
  public:
   explicit LessonSax(std::vector<std::size_t> hugeNumbers) : huge_(std::move(hugeNumbers)) {}
 
   json root;
-  std::string error;  // our own refusal, which stopped the parser
+  std::string error;         // our own refusal, which stopped the parser
   std::size_t failedAt = 0;  // where the parser's token ended, or the byte it stopped at
-  bool unexpected = false;    // a token out of place, not a malformed one
-  std::string failure;  // the parser's reason, at byte failedAt
+  bool unexpected = false;   // a token out of place, not a malformed one
+  std::string failure;       // the parser's reason, at byte failedAt
 
   bool null() override {
     const bool huge = next_huge_ < huge_.size() && huge_[next_huge_] == nulls_;
@@ -55,11 +56,26 @@ class LessonSax : public nlohmann::json_sax<json> {
     Put(huge ? json(json::value_t::discarded) : json(nullptr));
     return true;
   }
-  bool boolean(bool value) override { Put(value); return true; }
-  bool number_integer(number_integer_t value) override { Put(value); return true; }
-  bool number_unsigned(number_unsigned_t value) override { Put(value); return true; }
-  bool number_float(number_float_t value, const string_t&) override { Put(value); return true; }
-  bool string(string_t& value) override { Put(std::move(value)); return true; }
+  bool boolean(bool value) override {
+    Put(value);
+    return true;
+  }
+  bool number_integer(number_integer_t value) override {
+    Put(value);
+    return true;
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    Put(value);
+    return true;
+  }
+  bool number_float(number_float_t value, const string_t&) override {
+    Put(value);
+    return true;
+  }
+  bool string(string_t& value) override {
+    Put(std::move(value));
+    return true;
+  }
   bool binary(binary_t&) override { return false; }
 
   bool start_object(std::size_t) override { return Open(json::object(), true); }
@@ -95,6 +111,7 @@ class LessonSax : public nlohmann::json_sax<json> {
     json* value;  // the array or object being built; nullptr when skipped
     std::string path;
     const std::vector<std::string_view>* known = nullptr;  // an object's known keys; nullptr: all
+    std::size_t keepAtMost = 3;  // an array's elements kept: enough to tell a pair, or a list that is too long
     std::string key;
     bool skipNext = false;
   };
@@ -112,6 +129,7 @@ class LessonSax : public nlohmann::json_sax<json> {
     Frame& frame = frames_.back();
     if (frame.value == nullptr || frame.skipNext) return nullptr;
     if (frame.value->is_array()) {
+      if (frame.value->size() == frame.keepAtMost) return nullptr;
       if (path) *path = frame.path + "[" + std::to_string(frame.value->size()) + "]";
       frame.value->push_back(std::move(value));
       return &frame.value->back();
@@ -135,6 +153,12 @@ class LessonSax : public nlohmann::json_sax<json> {
       if (frames_.empty()) frame.known = &kLessonKeys;
       if (frames_.size() == 1 && frame.path == "window") frame.known = &kWindowKeys;
       if (frames_.size() == 1 && frame.path == "draw") frame.known = &kDrawKeys;
+    }
+    if (!object) {
+      // A file that is a list holds no lesson: nothing of it is kept.
+      if (frames_.empty()) frame.keepAtMost = 0;
+      if (frames_.size() == 1 && frame.path == "table") frame.keepAtMost = kMaxPointCount + 1;
+      if (frames_.size() == 1 && frame.path == "clicked") frame.keepAtMost = kBufferSize + 1;
     }
     frames_.push_back(std::move(frame));
     return true;
@@ -299,7 +323,7 @@ ReadResult<std::string> WriteLesson(const Lesson& lesson) {
   ReadResult<std::string> result;
   const PanelInputs& panel = lesson.panel;
   const std::pair<const char*, const std::string*> texts[] = {
-      {"formula", &panel.Edit1},    {"domain[0]", &panel.EditDX1},  {"domain[1]", &panel.EditDX2},
+      {"formula", &panel.Edit1},      {"domain[0]", &panel.EditDX1},  {"domain[1]", &panel.EditDX2},
       {"window.x[0]", &panel.EditX1}, {"window.x[1]", &panel.EditX2}, {"window.y[0]", &panel.EditY1},
       {"window.y[1]", &panel.EditY2}};
   const auto too_long = [&](const std::string& key, const std::string& text) {
