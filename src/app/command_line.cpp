@@ -3,14 +3,15 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "commands/construct_lesson.h"
 #include "input_file.h"
 #include "io/command_args.h"
 #include "io/disk_file.h"
+#include "io/io_limits.h"
+#include "session/session.h"
 
 namespace aprox {
 namespace {
@@ -96,36 +97,37 @@ int ExportPicture(const CommandLine& command) {
       return kExitBadUsage;
     }
   }
-  io::Lesson lesson = io::StartUpLesson();
-  if (!command.file.empty()) {
-    const InputFile file = ReadInputFile(command.file);
-    if (!file.error.isEmpty()) {
+  Session session;
+  Outcome outcome;
+  if (command.file.empty()) {
+    outcome = session.Construct();
+  } else {
+    const io::ReadResult<std::string> file = io::ReadFileStart(command.file, io::kMaxInputBytes);
+    if (!file.Ok()) {
       Print(stderr, file.error);
       return kExitBadUsage;
     }
-    if (file.isLesson) {
-      lesson = file.lesson;
-    } else {
-      io::ApplyPointSet(lesson, file.points);
+    outcome = session.OpenFile(command.file, file.value);
+    if (outcome.refused) {
+      Print(stderr, outcome.message);
+      return kExitBadUsage;
     }
   }
-  auto state = std::make_unique<ProgramState>();
-  const ConstructOutcome outcome = ConstructLesson(*state, lesson);
   // With the picture on standard output, the fit in words goes beside the
   // messages. Whatever was meant for standard output must get there.
   bool written = true;
   if (toStdout) {
-    const QByteArray picture = PictureBytes(state->Image);
+    const QByteArray picture = PictureBytes(session.State().Image);
     written = !picture.isEmpty() && Write(stdout, picture.toStdString());
-  } else if (const QString error = WritePicture(command.exportTo, state->Image); !error.isEmpty()) {
+  } else if (const QString error = WritePicture(command.exportTo, session.State().Image); !error.isEmpty()) {
     Print(stderr, error);
     return kExitBadUsage;
   }
-  if (!outcome.fitSummary.empty()) {
+  if (const std::string fit = session.FitSummary(); !fit.empty()) {
     if (toStdout) {
-      Print(stderr, outcome.fitSummary);
+      Print(stderr, fit);
     } else {
-      written = Print(stdout, outcome.fitSummary) && written;
+      written = Print(stdout, fit) && written;
     }
   }
   if (!outcome.message.empty()) Print(stderr, outcome.message);

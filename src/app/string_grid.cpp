@@ -61,8 +61,7 @@ class CellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TStringGrid::TStringGrid(int colCount, QWidget* parent)
-    : QTableView(parent), model_(colCount, /*fixedCols=*/1) {
+TStringGrid::TStringGrid(PointGrid& grid, QWidget* parent) : QTableView(parent), model_(grid) {
   setModel(&model_);
   setItemDelegate(new CellDelegate(this));
   horizontalHeader()->hide();
@@ -91,8 +90,8 @@ TStringGrid::TStringGrid(int colCount, QWidget* parent)
   KeepCurrentCell();
 }
 
-void TStringGrid::SetColCount(long long count) {
-  model_.SetColCount(count);
+void TStringGrid::Sync() {
+  model_.Sync();
   frozen_->SetCount(FixedCols());
   KeepCurrentCell();
 }

@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "commands/construct_lesson.h"
+#include "session/session.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 
@@ -127,13 +127,13 @@ class ExportTest : public QObject {
     QCOMPARE(run.status, status);
     QCOMPARE(run.err, err);
 
-    auto state = std::make_unique<ProgramState>();
-    const ConstructOutcome outcome = ConstructLesson(*state, LessonOf(content, suffix == "json"));
-    QCOMPARE(run.out, fitPrinted ? QString::fromStdString(outcome.fitSummary) + "\n" : QString());
-    QCOMPARE(!outcome.fitSummary.empty(), fitPrinted);
+    Session session;
+    session.OpenLesson(LessonOf(content, suffix == "json"));
+    QCOMPARE(run.out, fitPrinted ? QString::fromStdString(session.FitSummary()) + "\n" : QString());
+    QCOMPARE(!session.FitSummary().empty(), fitPrinted);
     QImage image;
     QVERIFY(image.load(png, "png"));
-    QVERIFY(ShowsSurfaceExactly(image, state->Image));
+    QVERIFY(ShowsSurfaceExactly(image, session.State().Image));
   }
 
   void refusesWithoutWriting_data() {
@@ -240,13 +240,13 @@ class ExportTest : public QObject {
     const QString lesson = QStringLiteral(APROX_EXAMPLES "/parabola.json");
     const Run run = RunProgram({"--export", "-", lesson});
     QCOMPARE(run.status, 0);
-    auto state = std::make_unique<ProgramState>();
-    const ConstructOutcome outcome = ConstructLesson(*state, LessonOf(ReadAll(lesson), true));
-    QVERIFY(!outcome.fitSummary.empty());
-    QCOMPARE(run.err, QString::fromStdString(outcome.fitSummary) + "\n");
+    Session session;
+    session.OpenLesson(LessonOf(ReadAll(lesson), true));
+    QVERIFY(!session.FitSummary().empty());
+    QCOMPARE(run.err, QString::fromStdString(session.FitSummary()) + "\n");
     QImage image;
     QVERIFY(image.loadFromData(run.outBytes, "png"));
-    QVERIFY(ShowsSurfaceExactly(image, state->Image));
+    QVERIFY(ShowsSurfaceExactly(image, session.State().Image));
   }
 
   // Standard output that cannot be written is an error, whatever was meant

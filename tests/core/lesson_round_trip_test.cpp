@@ -4,9 +4,9 @@
 
 #include "base/arith_fault.h"
 #include "command_fixture.h"
-#include "commands/construct_lesson.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
+#include "session/session.h"
 
 namespace aprox {
 namespace {
@@ -31,13 +31,13 @@ TEST_P(LessonRoundTrip, SameMessageFitAndPicture) {
   ASSERT_TRUE(opened.Ok()) << opened.error;
   EXPECT_TRUE(io::SameLesson(opened.value, saved));
 
-  auto fresh = std::make_unique<ProgramState>();
-  const ConstructOutcome outcome = ConstructLesson(*fresh, opened.value);
+  Session fresh;
+  const Outcome outcome = fresh.OpenLesson(opened.value);
   EXPECT_EQ(outcome.message, message);
-  EXPECT_EQ(outcome.fitSummary, summary);
+  EXPECT_EQ(fresh.FitSummary(), summary);
   EXPECT_EQ(outcome.errorBox, "");
-  EXPECT_TRUE(SameBytes(fresh->Image, state.Image));
-  EXPECT_EQ(fresh->PointCount, state.PointCount);
+  EXPECT_TRUE(SameBytes(fresh.State().Image, state.Image));
+  EXPECT_EQ(fresh.State().PointCount, state.PointCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,15 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Opening a lesson runs "Konstrukce"; saving it then gives back the points
 // it was opened with, though a table's points went through the same store.
-class ClickedPointsKept : public StartedProgram, public ::testing::WithParamInterface<const char*> {};
+class ClickedPointsKept : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ClickedPointsKept, ThroughOpeningAndSavingAgain) {
   const std::string file = std::string(R"j({"clicked": [[-1.5, 4], [0.5, 1], [2.5, 3]], )j") + GetParam() + "}";
   const io::ReadResult<io::Lesson> opened = io::ReadLesson(file);
   ASSERT_TRUE(opened.Ok()) << opened.error;
-  ConstructLesson(state, opened.value);
+  Session session;
+  session.OpenLesson(opened.value);
   const std::vector<io::ClickedPoint> expected{{-1.5, 4}, {0.5, 1}, {2.5, 3}};
-  EXPECT_EQ(io::ClickedPoints(state), expected);
+  EXPECT_EQ(io::ClickedPoints(session.State()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, ClickedPointsKept,
@@ -99,10 +100,11 @@ TEST_F(StartedProgram, ClickedPointsAreWhatWasClickedSinceTheLastClearOrUse) {
   EXPECT_TRUE(io::ClickedPoints(state).empty());
 }
 
-TEST_F(StartedProgram, FaultOfALessonIsTheErrorBoxText) {
+TEST(OpenedLesson, FaultIsTheErrorBoxText) {
   io::Lesson lesson = io::StartUpLesson();
   lesson.panel.EditX2 = "-3";  // a window of no width
-  const ConstructOutcome outcome = ConstructLesson(state, lesson);
+  Session session;
+  const Outcome outcome = session.OpenLesson(lesson);
   EXPECT_EQ(outcome.errorBox, ErrorBoxText(FloatDivideByZero().what()));
   EXPECT_EQ(outcome.message, "");
 }
