@@ -483,5 +483,6 @@
   // ---- start ---------------------------------------------------------------
   showPanel();
   drawSurface();
+  performance.mark("aproximace-first-picture");
   if (!openLink()) root.dataset.ready = "true";
 })();
