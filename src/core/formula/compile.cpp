@@ -123,17 +123,21 @@ constexpr std::uint8_t PoppedBy(OperatorClass incoming) {
   return 0;
 }
 
-constexpr std::size_t kMaxItems = kProgramSize - 1;  // the end marker always follows
-constexpr std::size_t kMaxStack = 255;
+constexpr std::size_t kMaxItems = kMaxProgramItems;
+constexpr std::size_t kMaxStack = kMaxOperatorStack;
 
-// The shunting-yard compilation into a program and its operator stack.
+// The shunting-yard compilation into a program and its operator stack. With
+// a trace it also notes where each item and each stack entry comes from, as
+// an index in the encoded text, and where it stops.
 class Compilation {
  public:
-  explicit Compilation(TPostfixProgram& program) : program_(program) {}
+  Compilation(TPostfixProgram& program, CompileTrace* trace, const std::size_t* origins)
+      : program_(program), trace_(trace), origins_(origins) {}
 
   CompileResult Run(std::string_view encoded) {
     std::size_t i = 0;
     while (i < encoded.size()) {
+      current_ = i;
       if (IsNumberPart(encoded[i])) {
         const Token token = TokenAt(encoded, i);
         i += token.length;
@@ -143,17 +147,22 @@ class Compilation {
       }
     }
     while (depth_ > 0 && stack_[depth_ - 1] != '(') {
-      if (!Append(stack_[--depth_], 0)) return failure_;
+      if (!Pop()) return failure_;
     }
     program_[count_] = TPostfixItem{};
-    return depth_ > 0 ? CompileResult::Unclosed : CompileResult::Compiled;
+    if (depth_ == 0) return CompileResult::Compiled;
+    if (trace_) Note(CompileFault::Unclosed, stackOrigins_[depth_ - 1]);
+    return CompileResult::Unclosed;
   }
 
  private:
   bool Handle(const Token& token) {
     switch (token.kind) {
-      case '#': failure_ = CompileResult::BadNumber; return false;
-      case '$': return Append('$', token.value);
+      case '#':
+        failure_ = CompileResult::BadNumber;
+        Note(CompileFault::BadNumber, current_);
+        return false;
+      case '$': return Append('$', token.value, current_);
       case 'K':
       case 'N':
       case 'R':
@@ -161,14 +170,17 @@ class Compilation {
       case 'T':
       case 'X':
       case 'Y':
-      case 'Z': return Append(token.kind, 0);
-      case 'P': return Append('$', std::numbers::pi);
+      case 'Z': return Append(token.kind, 0, current_);
+      case 'P': return Append('$', std::numbers::pi, current_);
       case '(': return Push('(');
       case ')':
         while (depth_ > 0 && stack_[depth_ - 1] != '(') {
-          if (!Append(stack_[--depth_], 0)) return false;
+          if (!Pop()) return false;
         }
-        if (depth_ == 0) return false;
+        if (depth_ == 0) {
+          Note(CompileFault::NoOpening, current_);
+          return false;
+        }
         --depth_;
         return true;
       default: break;
@@ -177,27 +189,51 @@ class Compilation {
     if (incoming == kNone) return false;  // no such character in an encoded text
     const std::uint8_t popped = PoppedBy(incoming);
     while (depth_ > 0 && (ClassOf(stack_[depth_ - 1]) & popped)) {
-      if (!Append(stack_[--depth_], 0)) return false;
+      if (!Pop()) return false;
     }
     return Push(token.kind);
   }
 
-  bool Append(std::uint8_t kind, double value) {
-    if (count_ == kMaxItems) return false;
+  // Moves the top of the stack to the program.
+  bool Pop() {
+    --depth_;
+    return Append(stack_[depth_], 0, trace_ ? stackOrigins_[depth_] : 0);
+  }
+
+  bool Append(std::uint8_t kind, double value, std::size_t origin) {
+    if (count_ == kMaxItems) {
+      Note(CompileFault::TooManyItems, origin);
+      return false;
+    }
+    if (trace_) trace_->items[count_] = origins_[origin];
     program_[count_++] = TPostfixItem{kind, value};
     return true;
   }
 
   bool Push(std::uint8_t kind) {
-    if (depth_ == kMaxStack) return false;
+    if (depth_ == kMaxStack) {
+      Note(CompileFault::TooDeep, current_);
+      return false;
+    }
+    if (trace_) stackOrigins_[depth_] = current_;
     stack_[depth_++] = kind;
     return true;
   }
 
+  void Note(CompileFault fault, std::size_t origin) {
+    if (!trace_) return;
+    trace_->fault = fault;
+    trace_->at = origins_[origin];
+  }
+
   TPostfixProgram& program_;
+  CompileTrace* trace_;
+  const std::size_t* origins_;  // with a trace: for each encoded character, its index in the text
   std::size_t count_ = 0;
   std::array<std::uint8_t, kMaxStack> stack_;  // every entry's value is 0: the kind is all it holds
+  std::array<std::size_t, kMaxStack> stackOrigins_;  // written only with a trace
   std::size_t depth_ = 0;
+  std::size_t current_ = 0;  // where the token being handled starts in the encoded text
   CompileResult failure_ = CompileResult::BadExpression;
 };
 
@@ -227,7 +263,7 @@ std::string_view CompileErrorText(CompileResult result) {
   return kBadExpression;
 }
 
-CompileResult CompileInto(std::string_view text, TPostfixProgram& program) {
+CompileResult CompileInto(std::string_view text, TPostfixProgram& program, CompileTrace* trace) {
   // Ordinary formulas are encoded on the stack; only a long text takes a heap buffer.
   constexpr std::size_t kLocalText = 512;
   std::array<char, kLocalText> local;
@@ -237,9 +273,18 @@ CompileResult CompileInto(std::string_view text, TPostfixProgram& program) {
     heap.resize(text.size());
     buffer = heap.data();
   }
-  const std::optional<std::size_t> length = NormalizeInto(text, buffer);
-  if (!length) return CompileResult::BadExpression;
-  return Compilation(program).Run(std::string_view(buffer, *length));
+  const std::size_t* origins = nullptr;
+  if (trace) {
+    trace->origins.resize(text.size());
+    trace->normalize.origins = trace->origins.data();
+    origins = trace->origins.data();
+  }
+  const std::optional<std::size_t> length = NormalizeInto(text, buffer, trace ? &trace->normalize : nullptr);
+  if (!length) {
+    if (trace) trace->fault = CompileFault::Normalizer;
+    return CompileResult::BadExpression;
+  }
+  return Compilation(program, trace, origins).Run(std::string_view(buffer, *length));
 }
 
 void CompileFormula(std::string_view text, std::string& error, TPostfixProgram& program) {

@@ -1,10 +1,12 @@
 // Second stage of the formula engine: the tokenizer and the postfix compiler.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formula/normalize.h"
 #include "formula/postfix.h"
@@ -41,10 +43,39 @@ enum class CompileResult : std::uint8_t {
 // The error text of a result: empty for Compiled.
 std::string_view CompileErrorText(CompileResult result);
 
+// How much a program holds: compiled items (an end marker always follows
+// them), and entries of the operator stack while it is compiled.
+inline constexpr std::size_t kMaxProgramItems = kProgramSize - 1;
+inline constexpr std::size_t kMaxOperatorStack = 255;
+
+// Where in the text, and why, a compilation stopped.
+enum class CompileFault : std::uint8_t {
+  None,
+  Normalizer,    // the normalizer's fault, in CompileTrace::normalize
+  BadNumber,     // the run of digits and points that starts at `at`
+  NoOpening,     // the ")" at `at`, with no "(" open
+  TooManyItems,  // the item that comes from `at` would be the 256th
+  TooDeep,       // the operator at `at` would be the 256th stack entry
+  Unclosed,      // the "(" at `at` is left open
+};
+
+// What a caller may learn from one compilation besides its result: the
+// fault, and where in the text each compiled item comes from.
+struct CompileTrace {
+  NormalizeTrace normalize;
+  CompileFault fault = CompileFault::None;
+  std::size_t at = 0;  // an index in the text
+  // For each compiled item, the index in the text of the character it stands
+  // for (a number: the first of its run; a function or PI: the first letter).
+  std::array<std::size_t, kProgramSize> items{};
+  std::vector<std::size_t> origins;  // working room of the normalizer's trace
+};
+
 // Normalizes and compiles a formula text into program, writing the items
 // from index 0 on and one end marker after them; the items after that marker
 // are not touched. On BadNumber and BadExpression the program may hold a
-// partial result. Allocates nothing for a text of up to 512 characters.
-CompileResult CompileInto(std::string_view text, TPostfixProgram& program);
+// partial result. Allocates nothing for a text of up to 512 characters and
+// no trace; a trace, when given, receives where the compilation failed.
+CompileResult CompileInto(std::string_view text, TPostfixProgram& program, CompileTrace* trace = nullptr);
 
 }  // namespace aprox

@@ -82,25 +82,35 @@ std::uint8_t EncodeLongWord(std::string_view text, std::size_t begin, std::size_
 // Encoding: a sign at the start or right after "(" is unary (minus becomes
 // opNeg, plus is dropped), a function name becomes its opcode, PI the letter
 // P; everything else is copied. The checks and the encoding are made in one
-// scan: any failure rejects the whole text, so the order of the checks does
-// not matter. The empty text is rejected too: it holds no formula.
-std::optional<std::size_t> NormalizeInto(std::string_view text, char* out) {
+// scan: any failure rejects the whole text, and the fault reported is the
+// first one from the left; the count of parentheses is compared after the
+// scan. The empty text is rejected too: it holds no formula.
+std::optional<std::size_t> NormalizeInto(std::string_view text, char* out, NormalizeTrace* trace) {
   const std::size_t size = text.size();
-  if (size == 0) return std::nullopt;
+  const auto reject = [trace](NormalizeFault fault, std::size_t at) -> std::optional<std::size_t> {
+    if (trace) {
+      trace->fault = fault;
+      trace->at = at;
+    }
+    return std::nullopt;
+  };
+  if (size == 0) return reject(NormalizeFault::Empty, 0);
+  std::size_t* const origins = trace ? trace->origins : nullptr;
   std::size_t opening = 0;
   std::size_t closing = 0;
   std::size_t length = 0;
   std::size_t i = 0;
   while (i < size) {
+    if (origins) origins[length] = i;  // whatever the character at i encodes to comes next
     const unsigned char c = Normalized(text[i]);
     const std::uint8_t cls = kClasses[c];
     if (cls & kDigit) {
       out[length++] = static_cast<char>(c);
       ++i;
     } else if (cls & kPoint) {
-      if (i == 0 || i + 1 == size) return std::nullopt;
+      if (i == 0 || i + 1 == size) return reject(NormalizeFault::Point, i);
       if (!(ClassOf(text[i - 1]) & kNumberPart) || !(ClassOf(text[i + 1]) & kNumberPart))
-        return std::nullopt;
+        return reject(NormalizeFault::Point, i);
       out[length++] = '.';
       ++i;
     } else if (cls & kParenthesis) {
@@ -110,7 +120,7 @@ std::optional<std::size_t> NormalizeInto(std::string_view text, char* out) {
     } else if (cls & kOperator) {
       if (i + 1 < size) {
         const unsigned char next = Normalized(text[i + 1]);
-        if (next == ')' || (ClassOf(text[i + 1]) & kOperator)) return std::nullopt;
+        if (next == ')' || (ClassOf(text[i + 1]) & kOperator)) return reject(NormalizeFault::AfterOperator, i + 1);
       }
       const bool unary = i == 0 || Normalized(text[i - 1]) == '(';
       if (unary && c == '-') {
@@ -128,14 +138,15 @@ std::optional<std::size_t> NormalizeInto(std::string_view text, char* out) {
       } else {
         code = EncodeLongWord(text, i, end);
       }
-      if (code == 0) return std::nullopt;
+      if (code == 0) return reject(NormalizeFault::Word, i);
       out[length++] = static_cast<char>(code);
       i = end;
     } else {
-      return std::nullopt;  // B I O Q where a word would start, or a character outside the set
+      // B I O Q where a word would start, or a character outside the set
+      return reject(cls & kContinueLetter ? NormalizeFault::Word : NormalizeFault::Character, i);
     }
   }
-  if (opening != closing) return std::nullopt;
+  if (opening != closing) return reject(NormalizeFault::Unbalanced, size);
   return length;
 }
 

@@ -1,0 +1,55 @@
+// Where a formula text goes wrong, why, and the usual fix: what the panel
+// says beside f(x) while the formula is typed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace aprox {
+
+// A text is faulty exactly when the engine can compute it for no x: the
+// compiler refuses it, or its program lacks an operand or an operator, which
+// the evaluator reports as "Chybný výraz" whatever x is.
+struct FormulaDiagnosis {
+  bool faulty = false;
+  std::int32_t position = 0;  // 1-based, in characters as the user sees them (UTF-8)
+  std::string problem;        // what is wrong there, in Czech, from a lower-case letter
+  std::string fix;            // the corrected formula; empty where no usual fix is known
+  // "Chyba na znaku N: <problem>. Zkuste „<fix>“." (without the last sentence
+  // when there is no fix; a long fix is cut to the part around the change);
+  // empty when the text is not faulty.
+  std::string message;
+};
+
+FormulaDiagnosis DiagnoseFormula(std::string_view text);
+
+// A mistake that newcomers to the formula language make, where the diagnosis
+// points and what it offers instead; the manual lists them.
+struct UsualMistake {
+  std::string_view wrong;
+  std::int32_t position;
+  std::string_view right;
+  std::string_view why;
+};
+
+// clang-format off
+inline constexpr std::array<UsualMistake, 13> kUsualMistakes{{
+  {"tg(x)", 1, "tan(x)", "tangens se píše tan"},
+  {"arctg(x)", 1, "arctan(x)", "arkus tangens se píše arctan"},
+  {"log(x)", 1, "ln(x)", "logaritmus je jen přirozený a píše se ln"},
+  {"e^x", 1, "exp(x)", "mocnina čísla e se píše exp"},
+  {"2x", 2, "2*x", "násobení se vždy píše znakem *"},
+  {"sin x", 1, "sin(x)", "argument funkce se píše do závorky hned za její jméno"},
+  {"x^-1", 3, "x^(-1)", "znaménko za operátorem musí být v závorce"},
+  {"1e-3", 2, "0.001", "čísla se píší bez exponentu"},
+  {"x²", 2, "x^2", "mocnina se píše znakem ^"},
+  {"(x+1", 1, "(x+1)", "každá závorka se musí uzavřít"},
+  {"x+1)", 4, "x+1", "závorka „)“ navíc"},
+  {"2 * x", 2, "2*x", "mezery se nepíší"},
+  {".5", 1, "0.5", "desetinná tečka stojí mezi číslicemi"},
+}};
+// clang-format on
+
+}  // namespace aprox
