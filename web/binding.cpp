@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/text_to_real.h"
+#include "formula/diagnose.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
 #include "commands/startup_inputs.h"
@@ -326,6 +327,8 @@ class Page {
 
 bool IsNumberText(const std::string& text) { return IsWholeNumber(text); }
 bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
+// What is wrong with a formula and the usual fix; empty when it is sound.
+std::string FormulaDiagnosisText(const std::string& text) { return DiagnoseFormula(text).message; }
 
 }  // namespace
 
@@ -333,6 +336,7 @@ EMSCRIPTEN_BINDINGS(aproximace) {
   emscripten::function("layout", &Layout);
   emscripten::function("isWholeNumber", &IsNumberText);
   emscripten::function("isSpinText", &IsSpinTyping);
+  emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
   emscripten::class_<Page>("Page")
       .constructor<>()
       .function("setText", &Page::SetText)

@@ -197,6 +197,24 @@
     }
   }
 
+  // A formula the engine cannot compute shows red, with what is wrong and
+  // the usual fix as its tooltip and description.
+  function markFormula() {
+    const edit = $("Edit1");
+    const diagnosis = core.diagnoseFormula(edit.value);
+    edit.classList.toggle("red", diagnosis !== "");
+    edit.title = diagnosis;
+    if (diagnosis) edit.setAttribute("aria-description", diagnosis);
+    else edit.removeAttribute("aria-description");
+  }
+  // While the formula is typed it is checked after a short pause, not at
+  // every key.
+  let formulaTimer = 0;
+  $("Edit1").addEventListener("input", () => {
+    clearTimeout(formulaTimer);
+    formulaTimer = setTimeout(markFormula, 400);
+  });
+
   function showPanel() {
     const panel = page.panel();
     for (const [name, text] of Object.entries(panel.texts)) {
@@ -211,6 +229,7 @@
     $("RadioButton2").tabIndex = panel.checks.RadioButton2 ? Number($("RadioButton2").dataset.tab) : -1;
     for (const [name, input] of Object.entries(spins)) input.setAttribute("aria-valuenow", panel.texts[name]);
     showGrid(panel.grid);
+    if ($("Edit1") !== document.activeElement) markFormula();
   }
   for (const name of ["RadioButton1", "RadioButton2"]) $(name).dataset.tab = $(name).tabIndex;
 

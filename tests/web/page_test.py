@@ -390,6 +390,29 @@ class PageTest(unittest.TestCase):
         self.assertIn("red", self.el("StringGrid1-1-1").get_attribute("class"))
         self.assertNotIn("red", self.el("StringGrid1-0-1").get_attribute("class"))
 
+    def test_a_faulty_formula_is_marked_with_its_diagnosis(self):
+        self.open()
+        self.type_into("Edit1", "2x")
+        edit = self.el("Edit1")
+        WebDriverWait(self.driver, 5).until(lambda d: "red" in edit.get_attribute("class"))
+        tip = edit.get_attribute("title")
+        self.assertTrue(tip.startswith("Chyba na znaku 2: "), tip)
+        self.assertIn("Zkuste „2*x“.", tip)
+        self.assertEqual(edit.get_attribute("aria-description"), tip)
+        # Konstrukce reports it as it always has.
+        self.press("Button3")
+        _, message, _ = self.desktop.lesson({"formula": "2x"})
+        self.assertEqual(self.message(), ("Aproximace", message))
+        self.close_message()
+        self.type_into("Edit1", "2*x")
+        WebDriverWait(self.driver, 5).until(lambda d: "red" not in edit.get_attribute("class"))
+        self.assertEqual(edit.get_attribute("title"), "")
+        # A formula set by opening a lesson is checked at once.
+        with open(os.path.join(LESSONS, "bad_formula.json"), "rb") as f:
+            self.open("#lekce=" + base64url(f.read()))
+        self.close_message()
+        self.assertIn("red", self.el("Edit1").get_attribute("class"))
+
     def test_tab_order_and_keys_on_buttons(self):
         self.open()
         self.el("SpinEdit1").click()
@@ -509,7 +532,8 @@ class PageTest(unittest.TestCase):
         csv = os.path.join(ROOT, "examples", "mereni.csv")
         self.open_through_chooser(csv)
         self.assertTrue(self.el("RadioButton1").is_selected())
-        lines = [line for line in open(csv, encoding="utf-8").read().splitlines()[1:] if line.strip()]
+        with open(csv, encoding="utf-8") as f:
+            lines = [line for line in f.read().splitlines()[1:] if line.strip()]
         self.assertEqual(self.value("SpinEdit1"), str(len(lines)))
         # A broken file changes nothing and is reported as on the desktop.
         before = self.canvas_pixels(), self.value("Edit1"), self.value("SpinEdit1")
