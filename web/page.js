@@ -238,6 +238,8 @@
   // Shows what an action of the session returned: the panel, the surface, the
   // result, then its message box. The page is ready again once all is shown.
   async function show(outcome) {
+    $("LinkStatus").hidden = true;
+    $("LinkText").hidden = true;
     if (outcome.changed.length) showPanel();
     if (outcome.surfaceChanged) drawSurface();
     if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) showResult();
@@ -467,10 +469,15 @@
   function lessonLink() {
     return location.href.split("#")[0] + kLinkKey + page.lessonLink();
   }
+  // The link goes to the clipboard; where the browser does not allow that,
+  // it is shown selected, to be copied by hand.
   $("LessonLink").addEventListener("click", async () => {
     const link = lessonLink();
-    $("LessonLink").dataset.link = link;
-    await copyText(link);
+    const copied = await copyText(link);
+    $("LinkStatus").hidden = !copied;
+    $("LinkText").hidden = copied;
+    $("LinkText").value = link;
+    if (!copied) $("LinkText").select();
   });
   function openLink() {
     if (!location.hash.startsWith(kLinkKey)) return null;

@@ -583,7 +583,13 @@ class PageTest(unittest.TestCase):
         self.js("navigator.clipboard.writeText = (t) => { window.copied = t; return Promise.resolve(); };")
         self.press("LessonLink")
         link = self.js("return window.copied")
+        self.assertTrue(self.el("LinkStatus").is_displayed())
         self.assertTrue(link.startswith(self.url + "#lekce="), link)
+        # Where the clipboard is refused, the link is shown to be copied by hand.
+        self.js("navigator.clipboard.writeText = () => Promise.reject(new Error('no'));")
+        self.press("LessonLink")
+        WebDriverWait(self.driver, 5).until(lambda d: self.el("LinkText").is_displayed())
+        self.assertEqual(self.value("LinkText"), link)
         self.assertNotIn("=", link.split("#lekce=")[1].rstrip(), "base64url without padding")
         self.driver.get("about:blank")
         self.driver.get(link)
