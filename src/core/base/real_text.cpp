@@ -1,33 +1,61 @@
 #include "base/real_text.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <dragonbox/dragonbox.h>
+
+#include "base/decimal_layout.h"
+
+#if APROX_EXT_IS_SOFT
+#include "base/soft_ext_text.h"
+#else
 #include <array>
 #include <charconv>
+#endif
 
 namespace aprox {
 namespace {
 
-// Enough for the longest fixed text of a 64-bit real: a sign, "0.", 323
-// zeros and the 17 digits of the smallest denormal.
-constexpr std::size_t kTextRoom = 400;
-
-std::string ToChars(double value, std::chars_format format) {
-  std::array<char, kTextRoom> buffer;
-  const std::to_chars_result result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format);
-  return std::string(buffer.data(), result.ptr);
+// The shortest digits that read back as the same 64-bit real, laid out as
+// std::to_chars lays them out: fixed, or for general the fixed layout for a
+// decimal exponent from -4 to 5 and the scientific one otherwise.
+std::string ShortestLayout(double value, bool general) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  const std::string sign = std::signbit(value) ? "-" : "";
+  if (std::isinf(value)) return sign + "inf";
+  if (value == 0) return sign + "0";
+  const auto decimal = jkj::dragonbox::to_decimal(std::fabs(value));
+  const std::string digits = std::to_string(decimal.significand);
+  const int power = decimal.exponent + static_cast<int>(digits.size()) - 1;
+  if (general && (power < -4 || power >= 6)) return sign + ScientificLayout(digits, decimal.exponent);
+  if (decimal.exponent <= 0) return sign + FixedLayout(digits, decimal.exponent);
+  // A whole number beyond the shortest digits is written exactly, as
+  // std::to_chars writes it.
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const int biased = static_cast<int>(bits >> 52 & 0x7FF);
+  std::string exact;
+  int exponent = ExactDigits((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52), biased - 1075, exact);
+  for (; exponent < 0; ++exponent) exact.pop_back();  // zeros after the point
+  return sign + exact;
 }
 
 }  // namespace
 
-std::string ShortestText(double value) { return ToChars(value, std::chars_format::general); }
+std::string ShortestText(double value) { return ShortestLayout(value, true); }
 
-std::string FixedText(double value) { return ToChars(value, std::chars_format::fixed); }
+std::string FixedText(double value) { return ShortestLayout(value, false); }
 
 std::string SignificantText(Ext value) {
   constexpr int kDigits = 17;
+#if APROX_EXT_IS_SOFT
+  return GeneralText(value, kDigits);
+#else
   std::array<char, 64> buffer;
   const std::to_chars_result result =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, kDigits);
   return std::string(buffer.data(), result.ptr);
+#endif
 }
 
 }  // namespace aprox

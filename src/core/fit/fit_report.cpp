@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/ext_math.h"
+#include "base/soft_ext_text.h"
+
 namespace aprox {
 
 namespace {
@@ -18,7 +21,7 @@ Ext OneNorm(const Matrix& a, int n) {
   Ext best = 0;
   for (int j = 0; j < n; ++j) {
     Ext sum = 0;
-    for (int i = 0; i < n; ++i) sum += std::fabs(a[i][j]);
+    for (int i = 0; i < n; ++i) sum += Abs(a[i][j]);
     best = std::max(best, sum);
   }
   return best;
@@ -36,7 +39,7 @@ bool Invert(const Matrix& a, int n, Matrix& inverse) {
   for (int k = 0; k < n; ++k) {
     int pivot = k;
     for (int i = k + 1; i < n; ++i)
-      if (std::fabs(work[i][k]) > std::fabs(work[pivot][k])) pivot = i;
+      if (Abs(work[i][k]) > Abs(work[pivot][k])) pivot = i;
     if (work[pivot][k] == 0) return false;
     std::swap(work[k], work[pivot]);
     std::swap(inverse[k], inverse[pivot]);
@@ -56,7 +59,7 @@ bool Invert(const Matrix& a, int n, Matrix& inverse) {
   }
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
-      if (!std::isfinite(inverse[i][j])) return false;
+      if (!IsFinite(inverse[i][j])) return false;
   return true;
 }
 
@@ -66,6 +69,12 @@ Ext Polynomial(const FitReport& r, Ext x) {
   return y;
 }
 
+#if APROX_EXT_IS_SOFT
+// The C library knows only its own long double: the software type is
+// written by the same rules.
+std::string Number(Ext v) { return GeneralText(v, 21); }
+std::string ShortNumber(Ext v) { return GeneralText(v, 6); }
+#else
 std::string Number(Ext v) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.21Lg", v);
@@ -77,6 +86,7 @@ std::string ShortNumber(Ext v) {
   std::snprintf(buf, sizeof buf, "%.6Lg", v);
   return buf;
 }
+#endif
 
 }  // namespace
 
@@ -111,7 +121,7 @@ FitReport DescribeFit(const FitRecord& fit) {
     r.residualSquares += residual * residual;
     total += (points[k].y - mean) * (points[k].y - mean);
   }
-  r.hasRSquared = total > 0 && std::isfinite(r.residualSquares);
+  r.hasRSquared = total > 0 && IsFinite(r.residualSquares);
   if (r.hasRSquared) r.rSquared = 1 - r.residualSquares / total;
   return r;
 }
@@ -126,7 +136,7 @@ std::string FitReportText(const FitReport& r) {
   for (int q = 0; q <= r.degree; ++q) {
     const int power = r.degree - q;
     const Ext c = r.coeffs[q];
-    add({q == 0 ? (c < 0 ? " -" : " ") : (c < 0 ? " - " : " + "), Number(std::fabs(c))});
+    add({q == 0 ? (c < 0 ? " -" : " ") : (c < 0 ? " - " : " + "), Number(Abs(c))});
     if (power >= 1) add({"*x"});
     if (power >= 2) add({"^", std::to_string(power)});
   }

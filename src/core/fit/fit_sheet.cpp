@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "base/ext_math.h"
 #include "base/real_text.h"
 
 namespace aprox {
@@ -24,7 +25,7 @@ std::string Polynomial(const FitReport& report) {
     const std::int32_t power = report.degree - q;
     const Ext c = report.coeffs[q];
     const bool negative = c < 0;
-    Append(text, {q == 0 ? (negative ? " -" : " ") : (negative ? " - " : " + "), SignificantText(std::fabs(c))});
+    Append(text, {q == 0 ? (negative ? " -" : " ") : (negative ? " - " : " + "), SignificantText(Abs(c))});
     if (power >= 1) Append(text, {"*x"});
     if (power >= 2) Append(text, {"^", std::to_string(power)});
   }
