@@ -29,6 +29,12 @@ inline constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 // The exponent of the lowest bit of a denormal significand.
 inline constexpr int kDenormalExponent = 1 - kBias - 63;
 
+// std::bit_cast, which not every target's library has yet.
+template <class To, class From>
+constexpr To BitCast(const From& from) {
+  return __builtin_bit_cast(To, from);
+}
+
 constexpr int LeadingZeros(U128 v) {
   const auto high = static_cast<std::uint64_t>(v >> 64);
   return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(v));
@@ -267,7 +273,7 @@ class SoftExt {
   }
 
   static constexpr SoftExt FromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = soft_ext::BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int field = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -282,9 +288,9 @@ class SoftExt {
 
   constexpr double ToDouble() const {
     const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
-    if (IsNan()) return std::bit_cast<double>(sign | 0x7FF8000000000000 | ((significand_ & ~(soft_ext::kTopBit | soft_ext::kQuietBit)) >> 11));
-    if (IsInfinite()) return std::bit_cast<double>(sign | 0x7FF0000000000000);
-    if (significand_ == 0) return std::bit_cast<double>(sign);
+    if (IsNan()) return soft_ext::BitCast<double>(sign | 0x7FF8000000000000 | ((significand_ & ~(soft_ext::kTopBit | soft_ext::kQuietBit)) >> 11));
+    if (IsInfinite()) return soft_ext::BitCast<double>(sign | 0x7FF0000000000000);
+    if (significand_ == 0) return soft_ext::BitCast<double>(sign);
     const int normalise = std::countl_zero(significand_);
     const std::uint64_t m = significand_ << normalise;
     // m * 2^(exponent - 63), m with its leading bit at 63.
@@ -309,8 +315,8 @@ class SoftExt {
       ++biased;
     }
     if (biased == 0 && (kept >> 52) != 0) biased = 1;
-    if (biased >= 0x7FF) return std::bit_cast<double>(sign | 0x7FF0000000000000);
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+    if (biased >= 0x7FF) return soft_ext::BitCast<double>(sign | 0x7FF0000000000000);
+    return soft_ext::BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
                                  (kept & ((std::uint64_t{1} << 52) - 1)));
   }
 

@@ -24,7 +24,13 @@ static_assert(LDBL_MANT_DIG == 64, "the reference is the x87's long double");
 namespace aprox {
 namespace {
 
+// A million of each in an optimised build; a tenth under the sanitizers'
+// unoptimised one.
+#ifdef __OPTIMIZE__
 constexpr int kDraws = 1'000'000;
+#else
+constexpr int kDraws = 100'000;
+#endif
 
 struct Bits {
   std::uint64_t significand;

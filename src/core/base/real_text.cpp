@@ -1,8 +1,8 @@
 #include "base/real_text.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <dragonbox/dragonbox.h>
 
 #include "base/decimal_layout.h"
@@ -32,7 +32,8 @@ std::string ShortestLayout(double value, bool general) {
   if (decimal.exponent <= 0) return sign + FixedLayout(digits, decimal.exponent);
   // A whole number beyond the shortest digits is written exactly, as
   // std::to_chars writes it.
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
   const int biased = static_cast<int>(bits >> 52 & 0x7FF);
   std::string exact;
   int exponent = ExactDigits((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52), biased - 1075, exact);
