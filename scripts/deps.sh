@@ -18,21 +18,39 @@ aprox_missing_packages() {
   echo "${missing[@]}"
 }
 
+# The Czech locale the window tests run under, to show that the numbers the
+# program shows do not follow the locale.
+APROX_LOCALE=cs_CZ.UTF-8
+
+aprox_has_locale() {
+  locale -a 2>/dev/null | grep -qix 'cs_CZ\.utf-\?8'
+}
+
 # Installs what is missing: the desktop build's packages, and the web page's
 # too with "web".
 aprox_install_deps() {
   local missing
   missing=$(aprox_missing_packages "${1:-}")
-  [ -z "$missing" ] && return 0
-  if [ "$(id -u)" != 0 ]; then
-    echo "Missing Debian packages: $missing (run as root, or install them: apt-get install $missing)" >&2
-    return 1
+  if [ -n "$missing" ] || ! aprox_has_locale; then
+    if [ "$(id -u)" != 0 ]; then
+      [ -n "$missing" ] && echo "Missing Debian packages: $missing (run as root, or install them: apt-get install $missing)" >&2
+      aprox_has_locale || echo "Missing locale $APROX_LOCALE (run as root, or: locale-gen $APROX_LOCALE)" >&2
+      return 1
+    fi
   fi
-  echo "Installing: $missing"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  # shellcheck disable=SC2086
-  apt-get install -y -qq --no-install-recommends $missing
+  if [ -n "$missing" ]; then
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+  fi
+  if ! aprox_has_locale; then
+    echo "Generating the locale $APROX_LOCALE"
+    sed -i "s/^# *\($APROX_LOCALE UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$APROX_LOCALE UTF-8" /etc/locale.gen || echo "$APROX_LOCALE UTF-8" >> /etc/locale.gen
+    locale-gen
+  fi
 }
 
 aprox_build() {

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <memory>
+#include <string_view>
 
-#include "commands/construct_lesson.h"
 #include "input_file.h"
+#include "session/session.h"
 
 namespace aprox {
 namespace {
@@ -108,26 +108,28 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
 }
 
 int ExportPicture(const CommandLine& command) {
-  io::Lesson lesson = io::StartUpLesson();
-  if (!command.file.isEmpty()) {
-    const InputFile file = ReadInputFile(command.file);
+  Session session;
+  Outcome outcome;
+  if (command.file.isEmpty()) {
+    outcome = session.Construct();
+  } else {
+    const FileBytes file = ReadFileBytes(command.file);
     if (!file.error.isEmpty()) {
       Print(stderr, file.error);
       return kExitBadUsage;
     }
-    if (file.isLesson) {
-      lesson = file.lesson;
-    } else {
-      io::ApplyPointSet(lesson, file.points);
+    outcome = session.OpenFile(FileName(command.file),
+                               std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+    if (outcome.refused) {
+      Print(stderr, outcome.message);
+      return kExitBadUsage;
     }
   }
-  auto state = std::make_unique<ProgramState>();
-  const ConstructOutcome outcome = ConstructLesson(*state, lesson);
-  if (const QString error = WritePicture(command.exportTo, state->Image); !error.isEmpty()) {
+  if (const QString error = WritePicture(command.exportTo, session.State().Image); !error.isEmpty()) {
     Print(stderr, error);
     return kExitBadUsage;
   }
-  if (!outcome.fitSummary.empty()) Print(stdout, outcome.fitSummary);
+  if (const std::string fit = session.FitSummary(); !fit.empty()) Print(stdout, fit);
   if (!outcome.message.empty()) Print(stderr, outcome.message);
   if (!outcome.errorBox.empty()) Print(stderr, outcome.errorBox);
   return outcome.message.empty() && outcome.errorBox.empty() ? kExitDone : kExitMessage;

@@ -1,17 +1,15 @@
 #include "companion_windows.h"
 
-#include <QLineEdit>
+#include <QCheckBox>
 #include <QShortcut>
 #include <functional>
-#include <optional>
 
 #include "colour_shape.h"
-#include "commands/fit_result.h"
 #include "control_panel.h"
 #include "draw2d.h"
 #include "help_window.h"
 #include "result_window.h"
-#include "run_command.h"
+#include "window_places.h"
 
 namespace aprox {
 
@@ -30,8 +28,7 @@ void Raise(QWidget* window) {
 
 }  // namespace
 
-TCompanionWindows::TCompanionWindows(TControl_Panel& panel, ProgramState& state)
-    : panel_(panel), state_(state) {
+TCompanionWindows::TCompanionWindows(TControl_Panel& panel, Session& session) : panel_(panel), session_(session) {
   AddKeys(&panel);
   AddKeys(&panel.Draw2D());
   connect(panel.Shape3, &TShape::DoubleClicked, this, &TCompanionWindows::ShowResultWindow);
@@ -46,9 +43,9 @@ void TCompanionWindows::AddKeys(QWidget* window) {
 
 void TCompanionWindows::ShowResultWindow() {
   if (!result_) {
-    result_ = std::make_unique<TResultWindow>(state_);
+    result_ = std::make_unique<TResultWindow>(session_);
     AddKeys(result_.get());
-    connect(result_.get(), &TResultWindow::UseAsFunction, this, &TCompanionWindows::UseFitAsFunction);
+    connect(result_.get(), &TResultWindow::UseAsFunction, &panel_, &TControl_Panel::UseFitAsFunction);
     PlaceBeside(result_.get(), &panel_.Draw2D());
   }
   Raise(result_.get());
@@ -65,19 +62,12 @@ void TCompanionWindows::ShowHelpWindow() {
   Raise(help_.get());
 }
 
-void TCompanionWindows::AddInputs(PanelInputs& inputs) const { inputs.DrawResiduals = result_ && result_->DrawResiduals(); }
+void TCompanionWindows::ShowResiduals(bool on) {
+  if (result_) result_->CheckResiduals->setChecked(on);
+}
 
 void TCompanionWindows::AfterPress() {
   if (result_ && result_->isVisible()) result_->Refresh();
-}
-
-void TCompanionWindows::UseFitAsFunction() {
-  std::optional<FunctionTexts> texts;
-  RunCommand(result_.get(), panel_.Draw2D(), [&] { texts = FitAsFunction(state_); });
-  if (!texts) return;
-  panel_.Edit1->setText(QString::fromStdString(texts->formula));
-  panel_.EditDX1->setText(QString::fromStdString(texts->domainFrom));
-  panel_.EditDX2->setText(QString::fromStdString(texts->domainTo));
 }
 
 }  // namespace aprox

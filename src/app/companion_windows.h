@@ -7,8 +7,7 @@
 #include <QObject>
 #include <memory>
 
-#include "commands/panel_inputs.h"
-#include "commands/program_state.h"
+#include "session/session.h"
 
 namespace aprox {
 
@@ -20,7 +19,7 @@ class TCompanionWindows : public QObject {
   Q_OBJECT
 
  public:
-  TCompanionWindows(TControl_Panel& panel, ProgramState& state);
+  TCompanionWindows(TControl_Panel& panel, Session& session);
   ~TCompanionWindows() override;
 
   void ShowResultWindow();
@@ -29,18 +28,17 @@ class TCompanionWindows : public QObject {
   TResultWindow* ResultWindow() const { return result_.get(); }
   THelpWindow* HelpWindow() const { return help_.get(); }
 
-  // What the result window adds to a press: its switch.
-  void AddInputs(PanelInputs& inputs) const;
+  // The residual switch shows the session's.
+  void ShowResiduals(bool on);
   // After a press: the result window shows it, when it is open.
   void AfterPress();
 
  private:
   // F1 and F2 on a window.
   void AddKeys(QWidget* window);
-  void UseFitAsFunction();
 
   TControl_Panel& panel_;
-  ProgramState& state_;
+  Session& session_;
   std::unique_ptr<TResultWindow> result_;
   std::unique_ptr<THelpWindow> help_;
 };

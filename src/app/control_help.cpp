@@ -27,10 +27,11 @@ void Describe(QWidget* widget, const ControlHelp& entry, bool withToolTip) {
 }
 
 // Where a line must break: the last blank within the limit, preferably one
-// before a sign, so that a term of the polynomial stays with its sign.
+// before a sign, so that a term of the polynomial stays with its sign; never
+// within the indent of a continued line, where no break would shorten it.
 qsizetype BreakAt(const QString& line) {
   qsizetype anyBlank = -1;
-  for (qsizetype i = kLongestLine; i > 0; --i) {
+  for (qsizetype i = kLongestLine; i > kContinuationIndent.size(); --i) {
     if (line[i] != u' ') continue;
     if (anyBlank < 0) anyBlank = i;
     if (i + 2 < line.size() && (line[i + 1] == u'+' || line[i + 1] == u'-') && line[i + 2] == u' ') return i;

@@ -1,7 +1,7 @@
 #include "control_panel.h"
 
+#include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,13 +13,13 @@
 #include "colour_shape.h"
 #include "companion_windows.h"
 #include "control_help.h"
-#include "commands/commands.h"
 #include "draw2d.h"
 #include "edit_history.h"
 #include "enter_clicks.h"
 #include "lesson_files.h"
 #include "number_marks.h"
 #include "panel_layout.h"
+#include "result_window.h"
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
@@ -33,7 +33,9 @@ namespace {
 using layout::ControlKind;
 using layout::ControlLayout;
 
-QWidget* CreateControl(const ControlLayout& entry, QWidget* parent) {
+using C = PanelControl;
+
+QWidget* CreateControl(const ControlLayout& entry, PointGrid& grid, QWidget* parent) {
   const QString text = QString::fromUtf8(entry.text);
   QWidget* control = nullptr;
   bool bold = true;
@@ -56,7 +58,7 @@ QWidget* CreateControl(const ControlLayout& entry, QWidget* parent) {
       control = new QPushButton(text, parent);
       break;
     case ControlKind::StringGrid:
-      control = new TStringGrid(layout::kGridLayoutColCount, parent);
+      control = new TStringGrid(grid, parent);
       bold = false;
       break;
     case ControlKind::Edit:
@@ -94,13 +96,14 @@ void FitLabel(QLabel* label) {
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(parent), state_(state) {
+TControl_Panel::TControl_Panel(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
   setObjectName("Control_Panel");
   setWindowTitle(QString::fromUtf8(layout::kPanelCaption));
   setFont(PanelFont());
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   BuildControls();
+  ShowControls(AllControls());
   help::ApplyPanelHelp(this);
   for (QLineEdit* edit : {EditDX1, EditDX2, EditX1, EditX2, EditY1, EditY2}) MarkNotANumber(edit);
   for (QPushButton* button : {Button1, Button2, Button3}) ClickOnEnter(button);
@@ -108,14 +111,13 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
   resize(layout::kPanelClientWidth, layout::kPanelClientHeight);
   move(layout::kPanelLeft, layout::kPanelTop);
 
+  BindControls();
   connect(Button3, &QPushButton::clicked, this, &TControl_Panel::Interpolation);
   connect(Button1, &QPushButton::clicked, this, &TControl_Panel::ClearImage);
   connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Button2Click);
-  connect(SpinEdit1, &TSpinEdit::Change, this, &TControl_Panel::SpinEdit1Change);
-  connect(SpinEdit2, &TSpinEdit::Change, this, &TControl_Panel::SpinEdit1Change);
 
   SetDraw2D();
-  companions_ = std::make_unique<TCompanionWindows>(*this, state_);
+  companions_ = std::make_unique<TCompanionWindows>(*this, session_);
   PlaceWindowsOnScreen(*this, *draw2D_);
   BindPanelKey(*draw2D_, *this);
   InstallFileCommands(*this);
@@ -125,13 +127,13 @@ TControl_Panel::TControl_Panel(ProgramState& state, QWidget* parent) : QWidget(p
 TControl_Panel::~TControl_Panel() {
   // The controls outlive this object's part of the destruction: no handler
   // may run on it any more.
-  for (TSpinEdit* spin : {SpinEdit1, SpinEdit2}) QObject::disconnect(spin, nullptr, this, nullptr);
+  for (QObject* control : findChildren<QObject*>()) QObject::disconnect(control, nullptr, this, nullptr);
 }
 
 void TControl_Panel::BuildControls() {
   std::map<int, QWidget*> tabOrder;
   for (const ControlLayout& entry : layout::kPanelControls) {
-    QWidget* control = CreateControl(entry, this);
+    QWidget* control = CreateControl(entry, session_.Grid(), this);
     if (entry.tab != layout::kNoTabStop) tabOrder[entry.tab] = control;
   }
   QWidget* previous = nullptr;
@@ -178,64 +180,97 @@ void TControl_Panel::BuildControls() {
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}) FitLabel(label);
 }
 
-void TControl_Panel::SetDraw2D() {
-  draw2D_ = std::make_unique<TDraw2D>(state_);
-  RunCommand(this, *draw2D_, [this] { aprox::SetDraw2D(state_); });
-  draw2D_->show();
+// Every change of a control goes to the session at once, so that the
+// session's panel is what the widgets show.
+void TControl_Panel::BindControls() {
+  for (const auto& [edit, control] : {std::pair{Edit1, C::Edit1}, {EditDX1, C::EditDX1}, {EditDX2, C::EditDX2},
+                                      {EditX1, C::EditX1}, {EditX2, C::EditX2}, {EditY1, C::EditY1},
+                                      {EditY2, C::EditY2}}) {
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, control](const QString& text) { session_.SetText(control, text.toStdString()); });
+  }
+  for (const auto& [spin, control] : {std::pair{SpinEdit1, C::SpinEdit1}, {SpinEdit2, C::SpinEdit2}}) {
+    connect(spin, &TSpinEdit::Change, this, [this, spin, control] {
+      Show(session_.SetText(control, spin->Text().toStdString()), this);
+    });
+  }
+  for (const auto& [check, control] : {std::pair<QAbstractButton*, PanelControl>{RadioButton2, C::RadioButton2},
+                                       {CheckBox1, C::CheckBox1},
+                                       {CheckBox2, C::CheckBox2},
+                                       {CheckBox3, C::CheckBox3}}) {
+    connect(check, &QAbstractButton::toggled, this, [this, control](bool on) { session_.SetCheck(control, on); });
+  }
+}
 
-  StringGrid1->SetColCount(layout::kGridStartColCount);
-  // Row 0 from column 0 on, then row 1.
-  for (int row = 0; row < 2; ++row) {
-    for (int column = 0; column < layout::kGridStartColCount; ++column) {
-      const startup::SampleCell& cell =
-          column == 0 ? startup::kRowLabels : startup::kSampleTable[static_cast<std::size_t>(column - 1)];
-      StringGrid1->SetCells(column, row, QString::fromLatin1(row == 0 ? cell.x : cell.y));
+void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
+  const Panel& panel = session_.GetPanel();
+  const auto showText = [&panel](QLineEdit* edit, PanelControl control) {
+    const QString text = QString::fromStdString(*TextOf(panel, control));
+    if (edit->text() != text) edit->setText(text);
+  };
+  const auto showSpin = [&panel](TSpinEdit* spin, PanelControl control) {
+    const QString text = QString::fromStdString(*TextOf(panel, control));
+    if (spin->Text() != text) spin->SetText(text);
+  };
+  for (const PanelControl control : controls) {
+    switch (control) {
+      case C::Edit1: showText(Edit1, control); break;
+      case C::EditDX1: showText(EditDX1, control); break;
+      case C::EditDX2: showText(EditDX2, control); break;
+      case C::EditX1: showText(EditX1, control); break;
+      case C::EditX2: showText(EditX2, control); break;
+      case C::EditY1: showText(EditY1, control); break;
+      case C::EditY2: showText(EditY2, control); break;
+      case C::SpinEdit1: showSpin(SpinEdit1, control); break;
+      case C::SpinEdit2: showSpin(SpinEdit2, control); break;
+      case C::StringGrid1: StringGrid1->Sync(); break;
+      case C::RadioButton2: (panel.MouseMode ? RadioButton2 : RadioButton1)->setChecked(true); break;
+      case C::CheckBox1: CheckBox1->setChecked(panel.CheckBox1); break;
+      case C::CheckBox2: CheckBox2->setChecked(panel.CheckBox2); break;
+      case C::CheckBox3: CheckBox3->setChecked(panel.CheckBox3); break;
+      case C::CheckResiduals: if (companions_) companions_->ShowResiduals(panel.DrawResiduals); break;
     }
   }
 }
 
-PanelInputs TControl_Panel::GatherInputs() const {
-  PanelInputs inputs;
-  inputs.Edit1 = Edit1->text().toStdString();
-  inputs.EditDX1 = EditDX1->text().toStdString();
-  inputs.EditDX2 = EditDX2->text().toStdString();
-  inputs.EditX1 = EditX1->text().toStdString();
-  inputs.EditX2 = EditX2->text().toStdString();
-  inputs.EditY1 = EditY1->text().toStdString();
-  inputs.EditY2 = EditY2->text().toStdString();
-  inputs.MouseMode = RadioButton2->isChecked();
-  inputs.SpinEdit1 = SpinEdit1->Value();
-  inputs.SpinEdit2 = SpinEdit2->Value();
-  // Point i is in column i + 1; a column beyond the table reads as empty.
-  const int pointCount = std::clamp(inputs.SpinEdit1, 0, kBufferSize);
-  inputs.Table.reserve(static_cast<std::size_t>(pointCount));
-  for (int i = 0; i < pointCount; ++i) {
-    inputs.Table.push_back({StringGrid1->Cells(i + 1, 0).toStdString(), StringGrid1->Cells(i + 1, 1).toStdString()});
+void TControl_Panel::Show(const Outcome& outcome, QWidget* parent) {
+  draw2D_->ShowSurface();
+  ShowControls(outcome.changed);
+  if (!outcome.errorBox.empty()) ShowErrorBox(parent, QString::fromStdString(outcome.errorBox));
+  if (outcome.fitChanged) {
+    help::ShowFitSummary(this, session_.FitSummary());
+    companions_->AfterPress();
   }
-  inputs.CheckBox1 = CheckBox1->isChecked();
-  inputs.CheckBox2 = CheckBox2->isChecked();
-  inputs.CheckBox3 = CheckBox3->isChecked();
-  companions_->AddInputs(inputs);
-  return inputs;
+  if (!outcome.message.empty()) {
+    ShowMessage(parent, QString::fromStdString(outcome.message), QString::fromStdString(outcome.messageTitle));
+  } else if (outcome.refused) {
+    QApplication::beep();
+  }
 }
 
-void TControl_Panel::Interpolation() {
-  const PanelInputs inputs = GatherInputs();
-  std::string message;
-  RunCommand(this, *draw2D_, [&] { message = aprox::Interpolation(state_, inputs); });
-  help::ShowFitSummary(this, FitSummary(state_));
-  companions_->AfterPress();
-  if (!message.empty()) ShowMessage(this, QString::fromStdString(message));
+void TControl_Panel::SetDraw2D() {
+  draw2D_ = std::make_unique<TDraw2D>(session_.State());
+  connect(draw2D_.get(), &TDraw2D::PointEntered, this, &TControl_Panel::SetPoint);
+  draw2D_->ShowSurface();
+  draw2D_->show();
 }
+
+PanelInputs TControl_Panel::GatherInputs() const { return aprox::GatherInputs(session_.GetPanel()); }
+
+void TControl_Panel::Interpolation() { Show(RunCommand(*draw2D_, [this] { return session_.Construct(); }), this); }
 
 void TControl_Panel::ShowResultWindow() { companions_->ShowResultWindow(); }
 
-void TControl_Panel::ClearImage() {
-  RunCommand(this, *draw2D_, [this] { aprox::ClearImage(state_); });
-}
+void TControl_Panel::ClearImage() { Show(RunCommand(*draw2D_, [this] { return session_.Clear(); }), this); }
 
 void TControl_Panel::Button2Click() { QCoreApplication::quit(); }
 
-void TControl_Panel::SpinEdit1Change() { StringGrid1->SetColCount(static_cast<long long>(SpinEdit1->Value()) + 1); }
+void TControl_Panel::SetPoint(int column, int row) {
+  Show(RunCommand(*draw2D_, [&] { return session_.Click(column, row); }), draw2D_.get());
+}
+
+void TControl_Panel::UseFitAsFunction() {
+  Show(RunCommand(*draw2D_, [this] { return session_.UseFitAsFunction(); }), companions_->ResultWindow());
+}
 
 }  // namespace aprox

@@ -1,6 +1,7 @@
-// The control panel: every input of the program and the buttons that run
-// the commands. Its construction starts the program (SetDraw2D), creating
-// the plot window.
+// The control panel: the widgets of every input of the program and the
+// buttons that run the commands, bound to the session: each change of a
+// widget goes to the session, each action's outcome is shown here. Its
+// construction creates the plot window and shows the session's start.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 
 #include "commands/panel_inputs.h"
 #include "commands/program_state.h"
+#include "session/session.h"
 
 class QCheckBox;
 class QLabel;
@@ -27,7 +29,7 @@ class TControl_Panel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TControl_Panel(ProgramState& state, QWidget* parent = nullptr);
+  explicit TControl_Panel(Session& session, QWidget* parent = nullptr);
   ~TControl_Panel() override;
 
   // The controls, named as in the layout table.
@@ -67,7 +69,8 @@ class TControl_Panel : public QWidget {
   TCompanionWindows& Companions() { return *companions_; }
   // Opens "Výsledek aproximace" (F2), for a menu to call as well.
   void ShowResultWindow();
-  ProgramState& State() { return state_; }
+  Session& GetSession() { return session_; }
+  ProgramState& State() { return session_.State(); }
   // What a press of "Konstrukce" reads from the panel now.
   PanelInputs GatherInputs() const;
 
@@ -76,12 +79,23 @@ class TControl_Panel : public QWidget {
   void Interpolation();
   void ClearImage();
   void Button2Click();
-  void SpinEdit1Change();
+  // A mouse press on the plot's image.
+  void SetPoint(int column, int row);
+  // "Použít jako f(x)" of the result window.
+  void UseFitAsFunction();
+
+  // Shows what an action of the session asks for: the picture, the
+  // controls it changed, the error box, the fit figures, the message box
+  // (over parent), a beep for a refused click.
+  void Show(const Outcome& outcome, QWidget* parent);
 
  private:
   void BuildControls();
+  void BindControls();
+  // The controls' widgets show the session's panel.
+  void ShowControls(const std::vector<PanelControl>& controls);
 
-  ProgramState& state_;
+  Session& session_;
   std::unique_ptr<TDraw2D> draw2D_;
   std::unique_ptr<TCompanionWindows> companions_;
 };

@@ -5,10 +5,8 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
-#include "commands/commands.h"
 #include "control_help.h"
 #include "panel_layout.h"
-#include "run_command.h"
 
 namespace aprox {
 
@@ -38,12 +36,6 @@ void TDraw2D::ShowSurface() {
   if (!state_.Image.RepaintDue()) return;
   Image1->repaint();
   state_.Image.RepaintDone();
-}
-
-void TDraw2D::SetPoint(int column, int row) {
-  RunCommand(this, *this, [this, column, row] {
-    if (!aprox::SetPoint(state_, column, row)) QApplication::beep();
-  });
 }
 
 void TDraw2D::CopyImage() {

@@ -22,11 +22,15 @@ class TDraw2D : public QWidget {
   void ShowSurface();
   Surface& DrawingSurface() { return state_.Image; }
 
-  // Mouse press on the image: the point is stored and marked.
-  void SetPoint(int column, int row);
+  // Mouse press on the image: tells the panel, which has the session store
+  // and mark the point.
+  void SetPoint(int column, int row) { emit PointEntered(column, row); }
 
   // Ctrl+C: the picture, all of the surface's pixels, to the clipboard.
   void CopyImage();
+
+ signals:
+  void PointEntered(int column, int row);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -7,84 +7,60 @@
 #include <QSaveFile>
 
 #include "io/io_limits.h"
-#include "io/lesson_json.h"
-#include "io/point_set_csv.h"
+#include "session/input_file.h"
 
 namespace aprox {
 namespace {
 
-QString Quoted(const QString& path) { return QString::fromUtf8("„%1“").arg(QFileInfo(path).fileName()); }
-
-QString OpenError(const QString& path, const QString& what) {
-  return QString::fromUtf8("Soubor %1 nelze otevřít: %2.").arg(Quoted(path), what);
+QString OpenError(const QString& path, FileProblem problem) {
+  return QString::fromStdString(OpenErrorText(FileName(path), problem));
 }
 
-QString SaveError(const QString& path, const QString& what) {
-  return QString::fromUtf8("Soubor %1 nelze uložit: %2.").arg(Quoted(path), what);
+QString SaveError(const QString& path, FileProblem problem) {
+  const QFileInfo info(path);
+  return QString::fromStdString(SaveErrorText(FileName(path), problem, info.absolutePath().toStdString()));
 }
 
 // Why a file could not be written: no such folder, the folder or the file
 // may not be written to, or the writing itself failed (a full disk).
-QString WriteReason(const QString& path) {
+FileProblem WriteProblem(const QString& path) {
   const QFileInfo info(path);
   const QFileInfo folder(info.absolutePath());
-  if (!folder.isDir()) return QString::fromUtf8("složka %1 neexistuje").arg(info.absolutePath());
+  if (!folder.isDir()) return FileProblem::NoFolder;
   const bool denied = info.exists() ? !info.isWritable() : !folder.isWritable();
-  return QString::fromUtf8(denied ? "chybí oprávnění k zápisu" : "zápis se nezdařil");
-}
-
-bool LooksLikeLesson(const QString& path, const QByteArray& bytes) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("json")) return true;
-  if (suffix == QLatin1String("csv")) return false;
-  const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-  return text.trimmed().startsWith('{');
+  return denied ? FileProblem::NoWritePermission : FileProblem::WriteFailed;
 }
 
 }  // namespace
 
-InputFile ReadInputFile(const QString& path) {
-  InputFile result;
+std::string FileName(const QString& path) { return QFileInfo(path).fileName().toStdString(); }
+
+FileBytes ReadFileBytes(const QString& path) {
+  FileBytes result;
   const QFileInfo info(path);
   if (info.isDir()) {
-    result.error = OpenError(path, QString::fromUtf8("je to složka"));
+    result.error = OpenError(path, FileProblem::IsFolder);
     return result;
   }
   if (!info.exists()) {
-    result.error = OpenError(path, QString::fromUtf8("neexistuje"));
+    result.error = OpenError(path, FileProblem::Missing);
     return result;
   }
   QFile file(path);
   if (!info.isReadable() || !file.open(QIODevice::ReadOnly)) {
-    result.error = OpenError(path, QString::fromUtf8("chybí oprávnění ke čtení"));
+    result.error = OpenError(path, FileProblem::NoReadPermission);
     return result;
   }
   // One byte past the limit is enough to refuse a larger file.
-  const QByteArray bytes = file.read(static_cast<qint64>(io::kMaxInputBytes) + 1);
-  if (file.error() != QFileDevice::NoError) {
-    result.error = OpenError(path, QString::fromUtf8("čtení se nezdařilo"));
-    return result;
-  }
-  const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  result.isLesson = LooksLikeLesson(path, bytes);
-  std::string error;
-  if (result.isLesson) {
-    io::ReadResult<io::Lesson> read = io::ReadLesson(view);
-    result.lesson = std::move(read.value);
-    error = std::move(read.error);
-  } else {
-    io::ReadResult<std::vector<TableCell>> read = io::ReadPointSet(view);
-    result.points = std::move(read.value);
-    error = std::move(read.error);
-  }
-  if (!error.empty()) result.error = OpenError(path, QString::fromStdString(error));
+  result.bytes = file.read(static_cast<qint64>(io::kMaxInputBytes) + 1);
+  if (file.error() != QFileDevice::NoError) result.error = OpenError(path, FileProblem::ReadFailed);
   return result;
 }
 
 QString WriteWholeFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return SaveError(path, WriteReason(path));
+    return SaveError(path, WriteProblem(path));
   }
   return {};
 }
@@ -94,10 +70,10 @@ QString WritePicture(const QString& path, const Surface& surface) {
   const QImage picture(surface.Bits(), surface.Width(), surface.Height(), surface.BytesPerLine(),
                        QImage::Format_BGR888);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return SaveError(path, WriteReason(path));
+  if (!file.open(QIODevice::WriteOnly)) return SaveError(path, WriteProblem(path));
   QImageWriter writer(&file, "png");
-  if (!writer.write(picture)) return SaveError(path, QString::fromUtf8("obrázek se nepodařilo zapsat"));
-  if (!file.commit()) return SaveError(path, WriteReason(path));
+  if (!writer.write(picture)) return SaveError(path, FileProblem::PictureFailed);
+  if (!file.commit()) return SaveError(path, WriteProblem(path));
   return {};
 }
 

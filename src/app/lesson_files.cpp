@@ -1,71 +1,21 @@
 #include "lesson_files.h"
 
-#include <QCheckBox>
 #include <QDropEvent>
-#include <QCoreApplication>
 #include <QFileDialog>
-#include <QLibraryInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
-#include <QTranslator>
-#include <algorithm>
 
 #include "control_panel.h"
 #include "draw2d.h"
 #include "input_file.h"
-#include "io/io_limits.h"
-#include "io/lesson_json.h"
-#include "io/point_set_csv.h"
 #include "panel_layout.h"
 #include "run_command.h"
-#include "spin_edit.h"
-#include "string_grid.h"
 #include "widget_action.h"
 
 namespace aprox {
 namespace {
-
-void SetText(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
-int InRange(const TSpinEdit* spin) { return std::clamp(spin->Value(), spin->MinValue(), spin->MaxValue()); }
-
-std::vector<TableCell> TablePoints(const TStringGrid& grid, int count) {
-  std::vector<TableCell> points;
-  for (int column = 1; column <= count; ++column) {
-    points.push_back({grid.Cells(column, 0).toStdString(), grid.Cells(column, 1).toStdString()});
-  }
-  return points;
-}
-
-consteval const layout::ControlLayout& LayoutOf(std::string_view name) {
-  for (const layout::ControlLayout& entry : layout::kPanelControls) {
-    if (name == entry.name) return entry;
-  }
-  throw "no such control";
-}
-static_assert(LayoutOf("SpinEdit1").minimum == io::kMinPointCount && LayoutOf("SpinEdit1").maximum == io::kMaxPointCount &&
-                  LayoutOf("SpinEdit2").minimum == io::kMinDegree && LayoutOf("SpinEdit2").maximum == io::kMaxDegree,
-              "files keep the ranges of the spin edits");
-
-// The points replace the whole table, hidden columns included; then the
-// point count, which shows or hides columns as typing it would.
-void WriteTable(TControl_Panel& panel, const std::vector<TableCell>& points, int pointCount) {
-  TStringGrid& grid = *panel.StringGrid1;
-  for (int column = 1; column < PointTableModel::kMaxColCount; ++column) {
-    for (int row = 0; row < PointTableModel::kRowCount; ++row) {
-      if (!grid.Cells(column, row).isEmpty()) grid.SetCells(column, row, QString());
-    }
-  }
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const int column = static_cast<int>(i) + 1;
-    grid.SetCells(column, 0, QString::fromStdString(points[i].x));
-    grid.SetCells(column, 1, QString::fromStdString(points[i].y));
-  }
-  panel.SpinEdit1->SetValue(pointCount);
-}
 
 bool Report(TControl_Panel& panel, const QString& error) {
   if (error.isEmpty()) return true;
@@ -73,29 +23,9 @@ bool Report(TControl_Panel& panel, const QString& error) {
   return false;
 }
 
-// While it lives, the toolkit's own texts (the file dialog's views, menus and
-// tooltips) are Czech.
-class CzechToolkitTexts {
- public:
-  CzechToolkitTexts() {
-    installed_ = translator_.load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-                 QCoreApplication::installTranslator(&translator_);
-  }
-  ~CzechToolkitTexts() {
-    if (installed_) QCoreApplication::removeTranslator(&translator_);
-  }
-  CzechToolkitTexts(const CzechToolkitTexts&) = delete;
-  CzechToolkitTexts& operator=(const CzechToolkitTexts&) = delete;
-
- private:
-  QTranslator translator_;
-  bool installed_ = false;
-};
-
 // A file dialog of the program's own, in Czech.
 QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title, const char* filters,
                 const char* suffix) {
-  const CzechToolkitTexts czech;
   QFileDialog dialog(parent, QString::fromUtf8(title), QString(), QString::fromUtf8(filters));
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(mode);
@@ -164,64 +94,26 @@ class FileDrop : public QObject {
 
 }  // namespace
 
-io::Lesson ReadPanel(TControl_Panel& panel) {
-  io::Lesson lesson{panel.GatherInputs(), io::ClickedPoints(panel.State())};
-  PanelInputs& in = lesson.panel;
-  in.SpinEdit1 = InRange(panel.SpinEdit1);
-  in.SpinEdit2 = InRange(panel.SpinEdit2);
-  // The shown points, and behind them the hidden ones up to the last with a
-  // text.
-  int last = in.SpinEdit1;
-  for (int column = io::kMaxPointCount; column > last; --column) {
-    if (!panel.StringGrid1->Cells(column, 0).isEmpty() || !panel.StringGrid1->Cells(column, 1).isEmpty()) {
-      last = column;
-    }
-  }
-  in.Table = TablePoints(*panel.StringGrid1, last);
-  return lesson;
-}
-
-void WritePanel(TControl_Panel& panel, const io::Lesson& lesson) {
-  const PanelInputs& in = lesson.panel;
-  SetText(panel.Edit1, in.Edit1);
-  SetText(panel.EditDX1, in.EditDX1);
-  SetText(panel.EditDX2, in.EditDX2);
-  SetText(panel.EditX1, in.EditX1);
-  SetText(panel.EditX2, in.EditX2);
-  SetText(panel.EditY1, in.EditY1);
-  SetText(panel.EditY2, in.EditY2);
-  (in.MouseMode ? panel.RadioButton2 : panel.RadioButton1)->setChecked(true);
-  panel.CheckBox1->setChecked(in.CheckBox1);
-  panel.CheckBox2->setChecked(in.CheckBox2);
-  panel.CheckBox3->setChecked(in.CheckBox3);
-
-  WriteTable(panel, in.Table, in.SpinEdit1);
-  panel.SpinEdit2->SetValue(in.SpinEdit2);
-  io::LoadClickedPoints(panel.State(), lesson.clicked);
-}
+io::Lesson ReadPanel(TControl_Panel& panel) { return LessonOf(panel.GetSession().GetPanel(), panel.State()); }
 
 bool OpenFile(TControl_Panel& panel, const QString& path) {
-  const InputFile file = ReadInputFile(path);
+  const FileBytes file = ReadFileBytes(path);
   if (!Report(panel, file.error)) return false;
-  if (file.isLesson) {
-    WritePanel(panel, file.lesson);
-  } else {
-    // A point set: the table, the point count and table input; the rest stays.
-    WriteTable(panel, file.points, static_cast<int>(file.points.size()));
-    panel.RadioButton1->setChecked(true);
-  }
-  panel.Interpolation();
-  return true;
+  const std::string_view bytes(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size()));
+  Session& session = panel.GetSession();
+  const Outcome outcome = RunCommand(panel.Draw2D(), [&] { return session.OpenFile(FileName(path), bytes); });
+  panel.Show(outcome, &panel);
+  return !outcome.refused;
 }
 
 bool SaveLesson(TControl_Panel& panel, const QString& path) {
-  return Report(panel, WriteWholeFile(path, QByteArray::fromStdString(io::WriteLesson(ReadPanel(panel)))));
+  return Report(panel, WriteWholeFile(path, QByteArray::fromStdString(panel.GetSession().SaveLesson().bytes)));
 }
 
 bool SavePoints(TControl_Panel& panel, const QString& path) {
-  const io::ReadResult<std::string> text = io::WritePointSet(TablePoints(*panel.StringGrid1, InRange(panel.SpinEdit1)));
-  if (!text.Ok()) return Report(panel, QString::fromUtf8("Body nelze uložit: %1.").arg(QString::fromStdString(text.error)));
-  return Report(panel, WriteWholeFile(path, QByteArray::fromStdString(text.value)));
+  const SavedFile points = panel.GetSession().SavePoints();
+  if (!points.error.empty()) return Report(panel, QString::fromStdString(points.error));
+  return Report(panel, WriteWholeFile(path, QByteArray::fromStdString(points.bytes)));
 }
 
 bool SavePicture(TControl_Panel& panel, const QString& path) {

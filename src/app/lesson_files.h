@@ -16,12 +16,8 @@ namespace aprox {
 
 class TControl_Panel;
 
-// The whole panel, every point of the table that has a text and the points
-// clicked into the plot. The spin edits' values are pulled into their
-// ranges, as leaving them would.
+// The lesson the panel's file keeps (LessonOf of the session's panel).
 io::Lesson ReadPanel(TControl_Panel& panel);
-// Sets the panel as if the user had typed it all, and the clicked points.
-void WritePanel(TControl_Panel& panel, const io::Lesson& lesson);
 
 // Each returns whether it succeeded; what went wrong is shown in a message
 // box over the panel.

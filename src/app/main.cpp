@@ -1,4 +1,4 @@
-// Start-up: the command line, then the application, the program's state,
+// Start-up: the command line, then the application, the session,
 // the control panel (whose construction creates the plot window and draws
 // the starting picture), then the event loop until the program is told to
 // end. With --export nothing is shown: the picture goes to a file.
@@ -8,9 +8,9 @@
 
 #include "application.h"
 #include "command_line.h"
-#include "commands/program_state.h"
 #include "control_panel.h"
 #include "lesson_files.h"
+#include "session/session.h"
 
 int main(int argc, char* argv[]) {
   const aprox::CommandLine command = aprox::ParseCommandLine(argc, argv);
@@ -24,8 +24,8 @@ int main(int argc, char* argv[]) {
   QApplication app(appArgc, argv);
   aprox::PrepareApplication();
 
-  auto state = std::make_unique<aprox::ProgramState>();
-  aprox::TControl_Panel panel(*state);
+  auto session = std::make_unique<aprox::Session>();
+  aprox::TControl_Panel panel(*session);
   panel.show();
   panel.activateWindow();
   if (!command.file.isEmpty()) QTimer::singleShot(0, &panel, [&panel, &command] { aprox::OpenFile(panel, command.file); });

@@ -2,22 +2,14 @@
 
 #include <QLineEdit>
 #include <QPalette>
-#include <string>
 
-#include "base/text_to_real.h"
+#include "session/number_note.h"
 
 namespace aprox {
 
 QColor NotANumberColor() { return QColor(200, 0, 0); }
 
-QString NotANumberNote(const QString& text) {
-  const std::string utf8 = text.toStdString();
-  if (IsWholeNumber(utf8)) return {};
-  const std::string_view read = LeadingNumber(utf8);
-  if (read.empty()) return QStringLiteral("Toto není číslo: Konstrukce z něj přečte 0.");
-  return QStringLiteral("Toto není číslo: Konstrukce z něj přečte jen „%1“.")
-      .arg(QString::fromUtf8(read.data(), static_cast<qsizetype>(read.size())));
-}
+QString NotANumberNote(const QString& text) { return QString::fromStdString(aprox::NotANumberNote(text.toStdString())); }
 
 void MarkNotANumber(QLineEdit* edit) {
   const QString description = edit->accessibleDescription();

@@ -1,6 +1,5 @@
-// Numbers typed into the panel that are not wholly numbers ("12abc", "1e",
-// a lone "-"): the Construct command reads only their leading part, without
-// a word, so the panel shows them in red and says why.
+// Numbers typed into the panel that are not wholly numbers (number_note.h)
+// shown in red, with the note that says why.
 #pragma once
 
 #include <QColor>
@@ -13,8 +12,7 @@ namespace aprox {
 // The colour of a text that is not wholly a number.
 QColor NotANumberColor();
 
-// Why such a text is marked, in a sentence; empty when the whole text reads
-// as a number (the empty text reads as 0).
+// NotANumberNote of the session, for the toolkit's texts.
 QString NotANumberNote(const QString& text);
 
 // From now on edit shows its text in red while it is not wholly a number,

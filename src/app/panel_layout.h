@@ -5,8 +5,10 @@
 
 #include <array>
 
+#include "commands/panel_limits.h"
 #include "commands/startup_inputs.h"
 #include "real.h"
+#include "session/outcome.h"
 
 namespace aprox::layout {
 
@@ -47,7 +49,7 @@ inline constexpr std::array<ControlLayout, 30> kPanelControls{{
   {"Shape2",       Shape,       "",                     192, 130,  25, 13, kNoTabStop, false, 0, 0, {255, 0, 0}},
   {"Shape3",       Shape,       "",                     192, 146,  25, 13, kNoTabStop, false, 0, 0, {0, 0, 255}},
   {"Label9",       Label,       "stupeň polynomu",      272, 160, 118, 16},
-  {"SpinEdit1",    SpinEdit,    "",                     368,  88,  41, 22,  0, false, 2, 15, {}, start::kPointCount},
+  {"SpinEdit1",    SpinEdit,    "",                     368,  88,  41, 22,  0, false, kMinPointCount, kMaxPointCount, {}, start::kPointCount},
   {"Button1",      Button,      "Vymaž graf",           608, 116,  97, 25,  1},
   {"Button2",      Button,      "Konec",                608, 144,  97, 25,  2},
   {"Button3",      Button,      "Konstrukce",           608,  88,  97, 25,  3},
@@ -64,14 +66,9 @@ inline constexpr std::array<ControlLayout, 30> kPanelControls{{
   {"CheckBox1",    CheckBox,    "zadané body",          224, 104, 121, 17, 14, start::kDrawPoints},
   {"CheckBox2",    CheckBox,    "zadanou funkci",       224, 120, 121, 17, 15, start::kDrawFunction},
   {"CheckBox3",    CheckBox,    "m. nejmenších čtverců", 224, 136, 177, 17, 16, start::kDrawFit},
-  {"SpinEdit2",    SpinEdit,    "",                     224, 160,  41, 22, 17, false, 1, 10, {}, start::kDegree},
+  {"SpinEdit2",    SpinEdit,    "",                     224, 160,  41, 22, 17, false, kMinDegree, kMaxDegree, {}, start::kDegree},
 }};
 // clang-format on
-
-// The string grid as laid out, before start-up sets its column count to the
-// label column and one column per sample point.
-inline constexpr int kGridLayoutColCount = 10;
-inline constexpr int kGridStartColCount = start::kPointCount + 1;
 
 // The windows: screen position of the frame, client size, caption.
 inline constexpr int kPanelLeft = 54;
@@ -89,6 +86,6 @@ inline constexpr int kPlotOuterHeight = 527;
 inline constexpr const char* kPlotCaption = "Aproximace funkce polynomem";
 
 // The application's title, the caption of its message boxes.
-inline constexpr const char* kAppTitle = "Aproximace";
+using aprox::kAppTitle;
 
 }  // namespace aprox::layout

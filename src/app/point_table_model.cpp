@@ -1,25 +1,20 @@
 #include "point_table_model.h"
 
 #include <QBrush>
-#include <algorithm>
 
 #include "number_marks.h"
 
 namespace aprox {
 
-PointTableModel::PointTableModel(int colCount, int fixedCols, QObject* parent)
-    : QAbstractTableModel(parent), colCount_(colCount), fixedCols_(fixedCols), cells_(colCount) {}
+PointTableModel::PointTableModel(PointGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), shownCols_(grid.ColCount()), fixedCols_(grid.FixedCols()) {}
 
 int PointTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kRowCount; }
 
-int PointTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : colCount_; }
-
-bool PointTableModel::Stored(int column, int row) const {
-  return column >= 0 && static_cast<std::size_t>(column) < cells_.size() && row >= 0 && row < kRowCount;
-}
+int PointTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownCols_; }
 
 QVariant PointTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.column() >= colCount_) return {};
+  if (!index.isValid() || index.column() >= shownCols_) return {};
   const QString text = Cell(index.column(), index.row());
   switch (role) {
     case Qt::DisplayRole:
@@ -28,9 +23,7 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
-      // Column 0 holds the row labels, which are never read as numbers,
-      // even once it is no longer fixed.
-      if (index.column() == 0 || index.column() < fixedCols_) return {};
+      if (!grid_.HoldsNumber(index.column())) return {};
       const QString note = NotANumberNote(text);
       if (note.isEmpty()) return {};
       if (role == Qt::ForegroundRole) return QBrush(NotANumberColor());
@@ -42,7 +35,7 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
 }
 
 bool PointTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (!index.isValid() || role != Qt::EditRole || index.column() < fixedCols_ || index.column() >= colCount_) {
+  if (!index.isValid() || role != Qt::EditRole || !grid_.Editable(index.column()) || index.column() >= shownCols_) {
     return false;
   }
   SetCell(index.column(), index.row(), value.toString());
@@ -52,36 +45,32 @@ bool PointTableModel::setData(const QModelIndex& index, const QVariant& value, i
 Qt::ItemFlags PointTableModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::NoItemFlags;
   // A fixed cell takes neither the cursor nor a selection nor an edit.
-  if (index.column() < fixedCols_) return Qt::NoItemFlags;
+  if (!grid_.Editable(index.column())) return Qt::NoItemFlags;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
-void PointTableModel::SetColCount(long long count) {
-  const int newCount = static_cast<int>(std::clamp<long long>(count, 1, kMaxColCount));
-  const bool fixedDropped = newCount <= fixedCols_;
-  if (fixedDropped) fixedCols_ = newCount - 1;
-  if (newCount > colCount_) {
-    beginInsertColumns({}, colCount_, newCount - 1);
-    if (cells_.size() < static_cast<std::size_t>(newCount)) cells_.resize(static_cast<std::size_t>(newCount));
-    colCount_ = newCount;
+void PointTableModel::Sync() {
+  const int newCount = grid_.ColCount();
+  const bool fixedDropped = grid_.FixedCols() != fixedCols_;
+  fixedCols_ = grid_.FixedCols();
+  if (newCount > shownCols_) {
+    beginInsertColumns({}, shownCols_, newCount - 1);
+    shownCols_ = newCount;
     endInsertColumns();
-  } else if (newCount < colCount_) {
-    beginRemoveColumns({}, newCount, colCount_ - 1);
-    colCount_ = newCount;
+  } else if (newCount < shownCols_) {
+    beginRemoveColumns({}, newCount, shownCols_ - 1);
+    shownCols_ = newCount;
     endRemoveColumns();
   }
   if (fixedDropped) emit dataChanged(index(0, 0), index(kRowCount - 1, fixedCols_));
+  emit dataChanged(index(0, 0), index(kRowCount - 1, shownCols_ - 1));
 }
 
-QString PointTableModel::Cell(int column, int row) const {
-  return Stored(column, row) ? cells_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] : QString();
-}
+QString PointTableModel::Cell(int column, int row) const { return QString::fromStdString(grid_.Cell(column, row)); }
 
 void PointTableModel::SetCell(int column, int row, const QString& text) {
-  if (column < 0 || column >= kMaxColCount || row < 0 || row >= kRowCount) return;
-  if (cells_.size() <= static_cast<std::size_t>(column)) cells_.resize(static_cast<std::size_t>(column) + 1);
-  cells_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = text;
-  if (column < colCount_) {
+  grid_.SetCell(column, row, text.toStdString());
+  if (column >= 0 && column < shownCols_ && row >= 0 && row < kRowCount) {
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed);
   }

@@ -4,13 +4,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "commands/fit_result.h"
 #include "help_text.h"
+#include "session/result_html.h"
 
 namespace aprox {
 
@@ -18,54 +18,16 @@ namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 560;
-constexpr int kGap = 8;
-constexpr int kLowestHeight = 300;
-
-QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
-
-// Numbers right-aligned, text left; a header row in bold.
-void AddTable(QString& html, std::string_view title, const TextTable& table) {
-  if (table.rows.empty()) return;
-  html += QStringLiteral("<h3>%1</h3><table border='1' cellspacing='0' cellpadding='3'>").arg(Html(std::string(title)));
-  if (!table.header.empty()) {
-    html += QStringLiteral("<tr>");
-    for (const std::string& cell : table.header) html += QStringLiteral("<th>%1</th>").arg(Html(cell));
-    html += QStringLiteral("</tr>");
-  }
-  for (const std::vector<std::string>& row : table.rows) {
-    html += QStringLiteral("<tr>");
-    for (std::size_t i = 0; i < row.size(); ++i) {
-      const bool label = table.header.empty() && i == 0;
-      html += QStringLiteral("<td align='%1'>%2</td>").arg(label ? u"left" : u"right", Html(row[i]));
-    }
-    html += QStringLiteral("</tr>");
-  }
-  html += QStringLiteral("</table>");
-}
-
-QString SheetHtml(const FitSheet& sheet) {
-  QString html;
-  if (!sheet.note.empty()) html += QStringLiteral("<p><i>%1</i></p>").arg(Html(sheet.note));
-  if (sheet.polynomial.empty()) return html;
-  html += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(Html(sheet.polynomial), Html(sheet.sizes));
-  AddTable(html, kCoefficientsTitle, sheet.coefficients);
-  AddTable(html, kPointsTitle, sheet.points);
-  AddTable(html, kSummaryTitle, sheet.summary);
-  for (const std::string& warning : sheet.warnings) {
-    html += QStringLiteral("<p style='color:#a00000'>%1</p>").arg(Html(warning));
-  }
-  return html;
-}
 
 }  // namespace
 
-TResultWindow::TResultWindow(const ProgramState& state, QWidget* parent)
+TResultWindow::TResultWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window),
       ResultText(new QTextBrowser(this)),
       CheckResiduals(new QCheckBox(QStringLiteral("Kreslit odchylky"), this)),
       ButtonCopy(new QPushButton(QStringLiteral("Kopírovat"), this)),
       ButtonUse(new QPushButton(QStringLiteral("Použít jako f(x)"), this)),
-      state_(state) {
+      session_(session) {
   setObjectName("ResultWindow");
   setWindowTitle(QStringLiteral("Výsledek aproximace"));
   ResultText->setObjectName("ResultText");
@@ -84,48 +46,32 @@ TResultWindow::TResultWindow(const ProgramState& state, QWidget* parent)
   layout->addLayout(buttons);
   help::ApplyHelp(this, help::kResultWindowHelp, help::kResultHelp, true);
 
+  CheckResiduals->setChecked(session_.GetPanel().DrawResiduals);
+  connect(CheckResiduals, &QCheckBox::toggled, this,
+          [this](bool on) { session_.SetCheck(PanelControl::CheckResiduals, on); });
   connect(ButtonCopy, &QPushButton::clicked, this, &TResultWindow::Copy);
   connect(ButtonUse, &QPushButton::clicked, this, &TResultWindow::UseAsFunction);
   resize(kWidth, kHeight);
 }
 
 void TResultWindow::Refresh() {
-  const FitSheet sheet = ResultSheet(state_);
-  plainText_ = QString::fromStdString(FitSheetText(sheet));
-  ResultText->setHtml(SheetHtml(sheet));
-  ButtonUse->setEnabled(state_.LastFit.has_value());
+  ResultText->setHtml(QString::fromStdString(FitSheetHtml(session_.ResultSheet())));
+  ButtonUse->setEnabled(session_.HasFit());
 }
 
-bool TResultWindow::DrawResiduals() const { return CheckResiduals->isChecked(); }
-
-QString TResultWindow::PlainText() const { return plainText_; }
+// A spreadsheet of the user's locale reads numbers with its decimal
+// separator; every other text of the program keeps the decimal point.
+QString TResultWindow::PlainText() const {
+  const QString separator = QLocale().decimalPoint();
+  const char decimal = separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0].toLatin1() : '.';
+  return QString::fromStdString(session_.ResultText(decimal));
+}
 
 void TResultWindow::showEvent(QShowEvent* event) {
   Refresh();
   QWidget::showEvent(event);
 }
 
-void TResultWindow::Copy() { QGuiApplication::clipboard()->setText(plainText_); }
-
-void PlaceBeside(QWidget* window, const QWidget* anchor) {
-  const QRect frame = anchor->frameGeometry();
-  const QScreen* screen = anchor->screen();
-  const QRect room = screen ? screen->availableGeometry() : frame;
-  const QSize size = window->frameGeometry().size();
-  int left = frame.right() + 1 + kGap;
-  if (left + size.width() - 1 > room.right()) {
-    const int onLeft = frame.left() - kGap - size.width();
-    left = onLeft >= room.left() ? onLeft : std::max(room.left(), room.right() + 1 - size.width());
-  }
-  // Level with the anchor's top; where the window would reach below the
-  // screen it is made shorter rather than moved up, over what stands above
-  // the anchor (the control panel above the plot), down to a useful height.
-  int height = size.height();
-  const int below = room.bottom() + 1 - frame.top();
-  if (height > below) height = std::max(below, std::min(height, kLowestHeight));
-  const int top = std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - height));
-  window->resize(window->width(), window->height() - (size.height() - height));
-  window->move(left, top);
-}
+void TResultWindow::Copy() { QGuiApplication::clipboard()->setText(PlainText()); }
 
 }  // namespace aprox

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "commands/program_state.h"
+#include "session/session.h"
 
 class QCheckBox;
 class QPushButton;
@@ -17,17 +17,17 @@ class TResultWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TResultWindow(const ProgramState& state, QWidget* parent = nullptr);
+  explicit TResultWindow(Session& session, QWidget* parent = nullptr);
 
   QTextBrowser* ResultText;
   QCheckBox* CheckResiduals;  // "Kreslit odchylky", off at every start
   QPushButton* ButtonCopy;    // "Kopírovat"
   QPushButton* ButtonUse;     // "Použít jako f(x)"
 
-  // Shows the state's last fit anew; called after each press while shown.
+  // Shows the session's last fit anew; called after each press while shown.
   void Refresh();
-  bool DrawResiduals() const;
-  // The whole content as plain text, as "Kopírovat" copies it.
+  // The whole content as plain text, as "Kopírovat" copies it: the numbers
+  // of its tables with the user's decimal separator.
   QString PlainText() const;
 
  signals:
@@ -39,13 +39,7 @@ class TResultWindow : public QWidget {
  private:
   void Copy();
 
-  const ProgramState& state_;
-  QString plainText_;
+  Session& session_;
 };
-
-// Moves window beside anchor: to its right where the screen has room, else
-// to its left, else as far right as the screen allows; the tops level, the
-// window made shorter where it would reach below the screen.
-void PlaceBeside(QWidget* window, const QWidget* anchor);
 
 }  // namespace aprox

@@ -1,24 +1,28 @@
-// The one place where the shell runs a command of the core: it shows what
-// the command drew and reports an arithmetic fault in the error box.
+// The one place where the shell runs an action of the session that may
+// take long, and its message boxes.
 #pragma once
 
 #include <QString>
-#include <functional>
+
+#include "command_progress.h"
+#include "draw2d.h"
+#include "session/outcome.h"
 
 class QWidget;
 
 namespace aprox {
 
-class TDraw2D;
+// Runs action (a call of the session giving an Outcome); while it runs,
+// the plot shows its picture now and then (a CommandProgress).
+template <class Action>
+Outcome RunCommand(TDraw2D& plot, Action action) {
+  const CommandProgress progress(plot);
+  return action();
+}
 
-// Runs command; while it runs, the plot shows its picture now and then (a
-// CommandProgress); afterwards, and also when it ends in an ArithmeticFault,
-// repaints the plot if the command asked for it. A fault is then shown in
-// the error box over parent, and the program goes on.
-void RunCommand(QWidget* parent, TDraw2D& plot, const std::function<void()>& command);
-
-// A plain modal message box with an OK button.
-void ShowMessage(QWidget* parent, const QString& text);
+// A plain modal message box with an OK button, under the application's
+// title unless another is given.
+void ShowMessage(QWidget* parent, const QString& text, const QString& title = {});
 
 // The error box: error icon, the application's title, an OK button.
 void ShowErrorBox(QWidget* parent, const QString& text);

@@ -6,33 +6,11 @@
 #include <QMenu>
 #include <QPointer>
 #include <QWheelEvent>
-#include <algorithm>
-#include <charconv>
+
+#include "session/spin_text.h"
 
 namespace aprox {
 
-namespace {
-
-// The characters a spin edit accepts: digits, the signs and the decimal
-// separator (a text like "1.5" is kept, and reads as the minimum).
-bool IsAccepted(QChar c) { return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.'; }
-
-bool AllAccepted(const QString& text) { return std::all_of(text.begin(), text.end(), IsAccepted); }
-
-// An optional sign followed by decimal digits, within the 32-bit range.
-bool ReadWholeNumber(const QString& text, int& value) {
-  const QByteArray bytes = text.toLatin1();
-  const char* first = bytes.constData();
-  const char* last = first + bytes.size();
-  if (first != last && *first == '+') {
-    ++first;
-    if (first != last && *first == '-') return false;
-  }
-  const auto [end, error] = std::from_chars(first, last, value);
-  return error == std::errc{} && end == last;
-}
-
-}  // namespace
 
 TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
     : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
@@ -42,32 +20,25 @@ TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
   connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::Change);
 }
 
-int TSpinEdit::Value() const {
-  int value = 0;
-  return ReadWholeNumber(Text(), value) ? value : minimum_;
-}
+int TSpinEdit::Value() const { return SpinValue(Text().toStdString(), Range()); }
 
-void TSpinEdit::SetValue(int value) { lineEdit()->setText(QString::number(Bounded(value))); }
+void TSpinEdit::SetValue(int value) { SetText(QString::fromStdString(SpinText(value, Range()))); }
 
 QString TSpinEdit::Text() const { return lineEdit()->text(); }
 
 void TSpinEdit::SetText(const QString& text) { lineEdit()->setText(text); }
 
-int TSpinEdit::Bounded(long long value) const {
-  return static_cast<int>(std::clamp<long long>(value, minimum_, maximum_));
-}
+SpinRange TSpinEdit::Range() const { return {minimum_, maximum_}; }
 
 QValidator::State TSpinEdit::validate(QString& input, int& /*pos*/) const {
-  return AllAccepted(input) ? QValidator::Acceptable : QValidator::Invalid;
+  return IsSpinText(input.toStdString()) ? QValidator::Acceptable : QValidator::Invalid;
 }
 
 void TSpinEdit::fixup(QString& /*input*/) const {
   // Nothing to mend: a text of accepted characters stands as it is.
 }
 
-void TSpinEdit::stepBy(int steps) {
-  lineEdit()->setText(QString::number(Bounded(static_cast<long long>(Value()) + steps)));
-}
+void TSpinEdit::stepBy(int steps) { SetText(QString::fromStdString(SteppedSpinText(Text().toStdString(), Range(), steps))); }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
@@ -93,7 +64,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   const QString typed = event->text();
   const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-  if (printable && !AllAccepted(typed)) {
+  if (printable && !IsSpinText(typed.toStdString())) {
     QApplication::beep();
     event->accept();
     return;
@@ -106,8 +77,10 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event) {
   // window losing activation (or closing) leaves the field as it is.
   const bool leftForAnotherControl =
       event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-  const int value = Value();
-  if (leftForAnotherControl && Bounded(value) != value) SetValue(value);
+  if (leftForAnotherControl) {
+    const QString left = QString::fromStdString(LeftSpinText(Text().toStdString(), Range()));
+    if (left != Text()) SetText(left);
+  }
   QAbstractSpinBox::focusOutEvent(event);
 }
 

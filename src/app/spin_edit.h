@@ -1,11 +1,14 @@
 // An integer field with up and down arrows whose value is whatever its text
-// says. The text may leave the range while it is typed; it is pulled back
-// into the range only when the focus moves to another control or an arrow
-// steps it. Only the arrows step it: not the mouse wheel, which would change
-// the point count when the user scrolls past, nor the context menu.
+// says, by the rules of spin_text.h: the text may leave the range while it
+// is typed; it is pulled back into the range only when the focus moves to
+// another control or an arrow steps it. Only the arrows step it: not the
+// mouse wheel, which would change the point count when the user scrolls
+// past, nor the context menu.
 #pragma once
 
 #include <QAbstractSpinBox>
+
+#include "session/spin_text.h"
 
 namespace aprox {
 
@@ -41,7 +44,7 @@ class TSpinEdit : public QAbstractSpinBox {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
-  int Bounded(long long value) const;
+  SpinRange Range() const;
 
   int minimum_;
   int maximum_;

@@ -30,8 +30,7 @@ class FixedCellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TStringGrid::TStringGrid(int colCount, QWidget* parent)
-    : QTableView(parent), model_(colCount, /*fixedCols=*/1) {
+TStringGrid::TStringGrid(PointGrid& grid, QWidget* parent) : QTableView(parent), model_(grid) {
   setModel(&model_);
   setItemDelegate(new FixedCellDelegate(this));
   horizontalHeader()->hide();
@@ -60,8 +59,8 @@ TStringGrid::TStringGrid(int colCount, QWidget* parent)
   KeepCurrentCell();
 }
 
-void TStringGrid::SetColCount(long long count) {
-  model_.SetColCount(count);
+void TStringGrid::Sync() {
+  model_.Sync();
   frozen_->SetCount(FixedCols());
   KeepCurrentCell();
 }

@@ -1,6 +1,6 @@
 // The point table: two rows of texts, edited in place, with fixed label
 // columns on the left drawn in the button-face colour that stay in view while
-// the other columns scroll sideways.
+// the other columns scroll sideways. Its cells are the session's PointGrid.
 #pragma once
 
 #include <QTableView>
@@ -18,14 +18,13 @@ class TStringGrid : public QTableView {
   static constexpr int kDefaultColWidth = 64;
   static constexpr int kDefaultRowHeight = 24;
 
-  explicit TStringGrid(int colCount, QWidget* parent = nullptr);
+  explicit TStringGrid(PointGrid& grid, QWidget* parent = nullptr);
 
   using QTableView::edit;
 
   int ColCount() const { return model_.ColCount(); }
-  // A count of 0 or less becomes 1; when the count reaches the fixed
-  // columns, the fixed-column count drops to one less than the count.
-  void SetColCount(long long count);
+  // Shows the grid's column count, fixed columns and cells as they are now.
+  void Sync();
   int FixedCols() const { return model_.FixedCols(); }
   QString Cells(int column, int row) const { return model_.Cell(column, row); }
   void SetCells(int column, int row, const QString& text) { model_.SetCell(column, row, text); }

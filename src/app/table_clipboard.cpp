@@ -8,8 +8,6 @@
 #include "control_panel.h"
 #include "io/table_block.h"
 #include "lesson_files.h"
-#include "run_command.h"
-#include "spin_edit.h"
 #include "string_grid.h"
 #include "widget_action.h"
 
@@ -36,18 +34,10 @@ void CopyCells(TControl_Panel& panel) {
 }
 
 void PasteCells(TControl_Panel& panel) {
-  TStringGrid& grid = *panel.StringGrid1;
-  const QModelIndex current = grid.currentIndex();
-  const io::PasteResult paste =
-      io::PasteBlock(QGuiApplication::clipboard()->text().toStdString(), current.isValid() ? current.column() : 1,
-                     current.isValid() ? current.row() : 0, panel.SpinEdit1->Value());
-  if (!paste.error.empty()) {
-    ShowMessage(&panel, QString::fromStdString(paste.error));
-    return;
-  }
-  for (const io::CellText& cell : paste.cells) grid.SetCells(cell.column, cell.row, QString::fromStdString(cell.text));
-  // A larger count shows the new columns, as typing it into the spin edit does.
-  if (paste.pointCount != panel.SpinEdit1->Value()) panel.SpinEdit1->SetValue(paste.pointCount);
+  const QModelIndex current = panel.StringGrid1->currentIndex();
+  const std::string text = QGuiApplication::clipboard()->text().toStdString();
+  panel.Show(panel.GetSession().Paste(text, current.isValid() ? current.column() : 1, current.isValid() ? current.row() : 0),
+             &panel);
 }
 
 void InstallTableCommands(TControl_Panel& panel) {

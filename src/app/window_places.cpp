@@ -38,6 +38,18 @@ void PlaceWindowsOnScreen(QWidget& panel, QWidget& plot) {
   MoveTo(panel, laidOut.panel, placed.panel);
 }
 
+void PlaceBeside(QWidget* window, const QWidget* anchor) {
+  const QRect frame = anchor->frameGeometry();
+  const QScreen* screen = anchor->screen();
+  const QRect room = screen ? screen->availableGeometry() : frame;
+  const QSize size = window->frameGeometry().size();
+  const ScreenRect placed = aprox::PlaceBeside({0, 0, size.width(), size.height()},
+                                               {frame.x(), frame.y(), frame.width(), frame.height()},
+                                               {room.x(), room.y(), room.width(), room.height()});
+  window->resize(window->width(), window->height() - (size.height() - placed.height));
+  window->move(placed.left, placed.top);
+}
+
 void BindPanelKey(QWidget& plot, QWidget& panel) {
   auto* key = new QShortcut(QKeySequence(Qt::Key_F12), &plot);
   QObject::connect(key, &QShortcut::activated, &panel, [&panel] {

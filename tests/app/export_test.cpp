@@ -7,7 +7,7 @@
 #include <QTest>
 #include <memory>
 
-#include "commands/construct_lesson.h"
+#include "session/session.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 
@@ -112,13 +112,13 @@ class ExportTest : public QObject {
     QCOMPARE(run.status, status);
     QCOMPARE(run.err, err);
 
-    auto state = std::make_unique<ProgramState>();
-    const ConstructOutcome outcome = ConstructLesson(*state, LessonOf(content, suffix == "json"));
-    QCOMPARE(run.out, fitPrinted ? QString::fromStdString(outcome.fitSummary) + "\n" : QString());
-    QCOMPARE(!outcome.fitSummary.empty(), fitPrinted);
+    Session session;
+    session.OpenLesson(LessonOf(content, suffix == "json"));
+    QCOMPARE(run.out, fitPrinted ? QString::fromStdString(session.FitSummary()) + "\n" : QString());
+    QCOMPARE(!session.FitSummary().empty(), fitPrinted);
     QImage image;
     QVERIFY(image.load(png, "png"));
-    QVERIFY(ShowsSurfaceExactly(image, state->Image));
+    QVERIFY(ShowsSurfaceExactly(image, session.State().Image));
   }
 
   void refusesWithoutWriting_data() {

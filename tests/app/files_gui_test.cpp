@@ -16,7 +16,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "commands/construct_lesson.h"
+#include "session/session.h"
 #include "io/lesson_json.h"
 #include "lesson_files.h"
 #include "program_fixture.h"
@@ -93,10 +93,10 @@ class FilesGuiTest : public ProgramTest {
 
   // The picture opening the lesson must show: the core's, on a fresh start.
   void ShowsLessonPicture(const io::Lesson& lesson) {
-    auto fresh = std::make_unique<ProgramState>();
-    ConstructLesson(*fresh, lesson);
-    QVERIFY(BytesOf(fresh->Image) == BytesOf(State().Image));
-    QVERIFY(io::ClickedPoints(State()) == io::ClickedPoints(*fresh));
+    Session fresh;
+    fresh.OpenLesson(lesson);
+    QVERIFY(BytesOf(fresh.State().Image) == BytesOf(State().Image));
+    QVERIFY(io::ClickedPoints(State()) == io::ClickedPoints(fresh.State()));
     QVERIFY(ShowsSurface(*Plot().Image1, State().Image));
   }
 

@@ -13,12 +13,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QShortcut>
+#include <set>
 #include <QTest>
 #include <QToolTip>
 #include <map>
 
 #include "colour_shape.h"
 #include "commands/commands.h"
+#include "companion_windows.h"
+#include "help_text.h"
+#include "help_window.h"
+#include "result_window.h"
 #include "formula/formula.h"
 #include "panel_layout.h"
 #include "program_fixture.h"
@@ -148,6 +154,7 @@ class HelpGuiTest : public ProgramTest {
   void rightClickAddsAPointAndNoMenu();
   void accessibleNames_data();
   void accessibleNames();
+  void manualListsTheKeysInstalled();
 
  private:
   QWidget* Control(const char* name) {
@@ -366,7 +373,38 @@ void HelpGuiTest::accessibleNames() {
   QVERIFY2(description.contains(kCzechLetters), qPrintable(description));
 }
 
+// The keys of the manual are the keys the windows have: every shortcut
+// installed on a window is in the manual's table, and every key the table
+// names as one (a function key or a Ctrl combination) is installed.
+void HelpGuiTest::manualListsTheKeysInstalled() {
+  Panel().Companions().ShowResultWindow();
+  Panel().Companions().ShowHelpWindow();
+  std::set<QString> installed;
+  for (QWidget* window : {static_cast<QWidget*>(&Panel()), static_cast<QWidget*>(&Plot()),
+                          static_cast<QWidget*>(Panel().Companions().ResultWindow()),
+                          static_cast<QWidget*>(Panel().Companions().HelpWindow())}) {
+    for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
+      installed.insert(shortcut->key().toString(QKeySequence::PortableText));
+    }
+    for (const QAction* action : window->findChildren<QAction*>()) {
+      for (const QKeySequence& key : action->shortcuts()) installed.insert(key.toString(QKeySequence::PortableText));
+    }
+  }
+  installed.erase(QString());
+  std::set<QString> manual;
+  for (const help::KeyHelp& key : help::kKeys) {
+    for (const QString& one : QString::fromUtf8(key.keys).split(QStringLiteral(", "))) manual.insert(one);
+  }
+  for (const QString& key : installed) QVERIFY2(manual.count(key), qPrintable(key + " is not in the manual"));
+  for (const QString& key : manual) {
+    if (key.startsWith(u'F') || key.startsWith(QStringLiteral("Ctrl+"))) {
+      QVERIFY2(installed.count(key), qPrintable(key + " is in the manual, but no window has it"));
+    }
+  }
+}
+
 }  // namespace aprox::test
+
 
 QTEST_MAIN(aprox::test::HelpGuiTest)
 #include "help_gui_test.moc"

@@ -26,8 +26,8 @@ class PaintCounter : public QObject {
 
 }  // namespace
 
-Program::Program() : state_(std::make_unique<ProgramState>()), imagePaints_(std::make_shared<int>(0)) {
-  panel_ = std::make_unique<TControl_Panel>(*state_);
+Program::Program() : session_(std::make_unique<Session>()), imagePaints_(std::make_shared<int>(0)) {
+  panel_ = std::make_unique<TControl_Panel>(*session_);
   Plot().Image1->installEventFilter(new PaintCounter(Plot().Image1, imagePaints_));
   panel_->show();
   panel_->activateWindow();

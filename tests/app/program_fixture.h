@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "commands/program_state.h"
 #include "control_panel.h"
 #include "draw2d.h"
+#include "session/session.h"
 
 class QLineEdit;
 
@@ -22,14 +22,15 @@ class TSpinEdit;
 
 namespace aprox::test {
 
-// One start of the program: its state, the control panel and, created by
+// One start of the program: its session, the control panel and, created by
 // it, the plot window; both shown, the panel active.
 class Program {
  public:
   Program();
   ~Program();
 
-  ProgramState& State() { return *state_; }
+  ProgramState& State() { return session_->State(); }
+  Session& GetSession() { return *session_; }
   TControl_Panel& Panel() { return *panel_; }
   TDraw2D& Plot() { return panel_->Draw2D(); }
   // Both windows shown, the panel active.
@@ -38,7 +39,7 @@ class Program {
   int ImagePaints() const { return *imagePaints_; }
 
  private:
-  std::unique_ptr<ProgramState> state_;
+  std::unique_ptr<Session> session_;
   std::unique_ptr<TControl_Panel> panel_;
   std::shared_ptr<int> imagePaints_;
   bool ready_ = false;

@@ -140,9 +140,15 @@ TEST_P(FitOfTheTable, DrawsTheBlueCurve) {
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(state.PointCount, 0);
   EXPECT_GT(CountColor(state.Image, kFitColor), 200);
-  // The fit in words describes this fit and finds nothing to warn about.
-  EXPECT_NE(FitSummary(state).find("stupeň polynomu: " + std::to_string(fc.degree)), std::string::npos);
-  EXPECT_EQ(FitSummary(state).find("Pozor"), std::string::npos) << FitSummary(state);
+  // The fit in words describes this fit and finds nothing to warn about but
+  // that a quartic through five points interpolates them.
+  const std::string summary = FitSummary(state);
+  EXPECT_NE(summary.find("stupeň polynomu: " + std::to_string(fc.degree)), std::string::npos);
+  const std::size_t warning = summary.find("Pozor");
+  EXPECT_EQ(warning == std::string::npos, fc.degree < 4) << summary;
+  if (warning != std::string::npos) {
+    EXPECT_NE(summary.find("(interpolace)", warning), std::string::npos) << summary;
+  }
 
   auto p = [&](double x) {
     long double y = 0;

@@ -1,5 +1,8 @@
 #include "fit/fit_report.h"
 
+#include "fit/fit_sheet.h"
+#include "fit/fit_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +15,8 @@ namespace {
 struct Fitted {
   LeastSquares ls;
   FitReport report;
-  std::string text;
+  FitTable table;
+  std::string text;  // the fit in words
 };
 
 Fitted Fit(const std::vector<TPoint3>& pts, int degree) {
@@ -26,7 +30,8 @@ Fitted Fit(const std::vector<TPoint3>& pts, int degree) {
   record.solverGaveUp = !SolveGauss(f.ls);
   record.solved = f.ls;
   f.report = DescribeFit(record);
-  f.text = FitReportText(f.report);
+  f.table = TabulateFit(record);
+  f.text = FitSheetOf(f.table).inWords;
   return f;
 }
 
@@ -49,16 +54,16 @@ TEST(FitReport, SampleTableAtDegreeTwoReadsBackItsCoefficients) {
     const double r = p.y - (69.0 / 70 * p.x * p.x - p.x / 50 + 367.0 / 350);
     expected += r * r;
   }
-  EXPECT_NEAR(static_cast<double>(f.report.residualSquares), expected, 1e-12);
-  EXPECT_TRUE(f.report.hasRSquared);
-  EXPECT_GT(f.report.rSquared, 0.99L);
+  EXPECT_NEAR(static_cast<double>(f.table.residualSquares), expected, 1e-12);
+  EXPECT_TRUE(f.table.hasRSquared);
+  EXPECT_GT(f.table.rSquared, 0.99L);
   EXPECT_EQ(f.text.find("Pozor"), std::string::npos) << f.text;
 }
 
 TEST(FitReport, ThroughEveryPointLeavesNoResidual) {
   const Fitted f = Fit(kSampleTable, 4);
-  EXPECT_LT(f.report.residualSquares, 1e-25L);
-  EXPECT_NEAR(static_cast<double>(f.report.rSquared), 1.0, 1e-15);
+  EXPECT_LT(f.table.residualSquares, 1e-25L);
+  EXPECT_NEAR(static_cast<double>(f.table.rSquared), 1.0, 1e-15);
 }
 
 struct WarningCase {
@@ -88,13 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"TooFewDistinctX", {{1, 1}, {1, 2}, {2, 3}}, 2, "bodů s různým x je 2"},
         WarningCase{"SolverGaveUp", {{0, 1}, {0, 2}, {0, 3}}, 2, "nepodařilo vyřešit"},
         WarningCase{"SampleTableAboveDegreeFour", kSampleTable, 5, "nepodařilo vyřešit"},
-        WarningCase{"EveryYZeroIsSolvedExactly", {{0, 0}, {1, 0}, {2, 0}}, 2, "Pozor", false},
+        WarningCase{"EveryYZeroIsSolvedExactly", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 2, "Pozor", false},
+        WarningCase{"ThroughEveryPointIsInterpolation", kSampleTable, 4, "(interpolace)"},
         WarningCase{"IllConditioned", WideOffsetPoints(), 6, "špatně podmíněná"}),
     [](const testing::TestParamInfo<WarningCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(FitReport, EqualYValuesHaveNoRSquared) {
   const Fitted f = Fit({{0, 2}, {1, 2}, {2, 2}}, 1);
-  EXPECT_FALSE(f.report.hasRSquared);
+  EXPECT_FALSE(f.table.hasRSquared);
   EXPECT_NE(f.text.find("nelze určit"), std::string::npos) << f.text;
 }
 

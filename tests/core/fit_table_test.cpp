@@ -103,7 +103,8 @@ TEST(FitSheet, SampleTableAtDegreeTwoReadsAsTheUserExpects) {
     const std::vector<std::string>& row = sheet.coefficients.rows[static_cast<std::size_t>(q)];
     EXPECT_EQ(row[0], std::to_string(2 - q));
     EXPECT_NEAR(std::stod(row[1]), exact[q], 1e-15) << row[1];
-    EXPECT_LE(std::count_if(row[1].begin(), row[1].end(), [](char d) { return d >= '0' && d <= '9'; }), 18) << row[1];
+    // The shortest text of an extended real has at most 21 significant digits.
+    EXPECT_LE(std::count_if(row[1].begin(), row[1].end(), [](char d) { return d >= '0' && d <= '9'; }), 22) << row[1];
     polynomial += q == 0 ? row[1] : (exact[q] < 0 ? " - " + row[1].substr(1) : " + " + row[1]);
     polynomial += q == 0 ? "*x^2" : q == 1 ? "*x" : "";
   }

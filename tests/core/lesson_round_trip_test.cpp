@@ -4,9 +4,9 @@
 
 #include "base/arith_fault.h"
 #include "command_fixture.h"
-#include "commands/construct_lesson.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
+#include "session/session.h"
 
 namespace aprox {
 namespace {
@@ -31,13 +31,13 @@ TEST_P(LessonRoundTrip, SameMessageFitAndPicture) {
   ASSERT_TRUE(opened.Ok()) << opened.error;
   EXPECT_TRUE(io::SameLesson(opened.value, saved));
 
-  auto fresh = std::make_unique<ProgramState>();
-  const ConstructOutcome outcome = ConstructLesson(*fresh, opened.value);
+  Session fresh;
+  const Outcome outcome = fresh.OpenLesson(opened.value);
   EXPECT_EQ(outcome.message, message);
-  EXPECT_EQ(outcome.fitSummary, summary);
+  EXPECT_EQ(fresh.FitSummary(), summary);
   EXPECT_EQ(outcome.errorBox, "");
-  EXPECT_TRUE(SameBytes(fresh->Image, state.Image));
-  EXPECT_EQ(fresh->PointCount, state.PointCount);
+  EXPECT_TRUE(SameBytes(fresh.State().Image, state.Image));
+  EXPECT_EQ(fresh.State().PointCount, state.PointCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,10 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"formula_message", [](ProgramState&, PanelInputs& in) { in.Edit1 = "ln(x)"; }}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(StartedProgram, FaultOfALessonIsTheErrorBoxText) {
+TEST(OpenedLesson, FaultIsTheErrorBoxText) {
   io::Lesson lesson = io::StartUpLesson();
   lesson.panel.EditX2 = "-3";  // a window of no width
-  const ConstructOutcome outcome = ConstructLesson(state, lesson);
+  Session session;
+  const Outcome outcome = session.OpenLesson(lesson);
   EXPECT_EQ(outcome.errorBox, ErrorBoxText(FloatDivideByZero().what()));
   EXPECT_EQ(outcome.message, "");
 }

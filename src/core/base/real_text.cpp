@@ -47,14 +47,25 @@ std::string ShortestText(double value) { return ShortestLayout(value, true); }
 
 std::string FixedText(double value) { return ShortestLayout(value, false); }
 
-std::string SignificantText(Ext value) {
-  constexpr int kDigits = 17;
+std::string ShortestExtText(Ext value) {
 #if APROX_EXT_IS_SOFT
-  return GeneralText(value, kDigits);
+  // Enough digits to read back as the same extended real, though not always
+  // the fewest.
+  return GeneralText(value, 21);
+#else
+  std::array<char, 64> buffer;
+  const std::to_chars_result result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  return std::string(buffer.data(), result.ptr);
+#endif
+}
+
+std::string RoundedText(Ext value, int digits) {
+#if APROX_EXT_IS_SOFT
+  return GeneralText(value, digits);
 #else
   std::array<char, 64> buffer;
   const std::to_chars_result result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, kDigits);
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits);
   return std::string(buffer.data(), result.ptr);
 #endif
 }

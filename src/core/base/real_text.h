@@ -1,5 +1,6 @@
-// Real numbers written as text, with a decimal point whatever the process
-// locale.
+// Real numbers written as text, the one number format of everything the
+// program shows: a decimal point whatever the process locale, as the formula
+// language and the files read it.
 #pragma once
 
 #include <string>
@@ -18,8 +19,13 @@ std::string ShortestText(double value);
 // smallest.
 std::string FixedText(double value);
 
-// An extended value to 17 significant digits, trailing zeros left out, with
-// an exponent for very large and very small magnitudes.
-std::string SignificantText(Ext value);
+// The shortest text that reads back as the same extended real, with an
+// exponent where that is shorter: "0.98571428571428571428", "1.47e-28".
+std::string ShortestExtText(Ext value);
+
+// An extended value rounded to the given number of significant digits,
+// trailing zeros left out, with an exponent where that is shorter; for
+// estimates, whose further digits mean nothing.
+std::string RoundedText(Ext value, int digits);
 
 }  // namespace aprox

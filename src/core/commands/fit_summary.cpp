@@ -1,10 +1,11 @@
 #include "commands/commands.h"
-#include "fit/fit_report.h"
+#include "fit/fit_sheet.h"
+#include "fit/fit_table.h"
 
 namespace aprox {
 
 std::string FitSummary(const ProgramState& state) {
-  return state.LastFit ? FitReportText(DescribeFit(*state.LastFit)) : std::string();
+  return state.LastFit ? FitSheetOf(TabulateFit(*state.LastFit)).inWords : std::string();
 }
 
 }  // namespace aprox

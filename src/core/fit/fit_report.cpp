@@ -2,20 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/ext_math.h"
-#include "base/soft_ext_text.h"
+#include "base/real_text.h"
 
 namespace aprox {
 
 namespace {
 
 using Matrix = Ext[kMaxDegree + 1][kMaxDegree + 1];
+
+// The condition number is an estimate: six digits of it mean something.
+constexpr int kConditionDigits = 6;
 
 Ext OneNorm(const Matrix& a, int n) {
   Ext best = 0;
@@ -63,31 +65,6 @@ bool Invert(const Matrix& a, int n, Matrix& inverse) {
   return true;
 }
 
-Ext Polynomial(const FitReport& r, Ext x) {
-  Ext y = 0;
-  for (int q = 0; q <= r.degree; ++q) y = y * x + r.coeffs[q];
-  return y;
-}
-
-#if APROX_EXT_IS_SOFT
-// The C library knows only its own long double: the software type is
-// written by the same rules.
-std::string Number(Ext v) { return GeneralText(v, 21); }
-std::string ShortNumber(Ext v) { return GeneralText(v, 6); }
-#else
-std::string Number(Ext v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.21Lg", v);
-  return buf;
-}
-
-std::string ShortNumber(Ext v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.6Lg", v);
-  return buf;
-}
-#endif
-
 }  // namespace
 
 FitReport DescribeFit(const FitRecord& fit) {
@@ -111,47 +88,11 @@ FitReport DescribeFit(const FitRecord& fit) {
   const Ext norm = OneNorm(normalMatrix, n);
   r.singular = !Invert(normalMatrix, n, inverse);
   r.condition = r.singular ? 0 : norm * OneNorm(inverse, n);
-
-  Ext mean = 0;
-  for (int k = 0; k < r.pointCount; ++k) mean += points[k].y;
-  if (r.pointCount > 0) mean /= r.pointCount;
-  Ext total = 0;
-  for (int k = 0; k < r.pointCount; ++k) {
-    const Ext residual = points[k].y - Polynomial(r, points[k].x);
-    r.residualSquares += residual * residual;
-    total += (points[k].y - mean) * (points[k].y - mean);
-  }
-  r.hasRSquared = total > 0 && IsFinite(r.residualSquares);
-  if (r.hasRSquared) r.rSquared = 1 - r.residualSquares / total;
   return r;
 }
 
 // Pieces are appended one at a time: "literal" + std::string chains make
 // GCC 12 at -O3 warn falsely (-Wrestrict).
-std::string FitReportText(const FitReport& r) {
-  std::string text = "P(x) =";
-  const auto add = [&text](std::initializer_list<std::string_view> pieces) {
-    for (std::string_view piece : pieces) text += piece;
-  };
-  for (int q = 0; q <= r.degree; ++q) {
-    const int power = r.degree - q;
-    const Ext c = r.coeffs[q];
-    add({q == 0 ? (c < 0 ? " -" : " ") : (c < 0 ? " - " : " + "), Number(Abs(c))});
-    if (power >= 1) add({"*x"});
-    if (power >= 2) add({"^", std::to_string(power)});
-  }
-  add({"\nPočet bodů: ", std::to_string(r.pointCount), ", stupeň polynomu: ", std::to_string(r.degree)});
-  add({"\nSoučet čtverců odchylek: ", ShortNumber(r.residualSquares)});
-  if (r.hasRSquared) {
-    add({"\nKoeficient determinace R² = ", ShortNumber(r.rSquared)});
-  } else {
-    add({"\nKoeficient determinace R² nelze určit (všechna y jsou stejná)."});
-  }
-
-  for (const std::string& warning : FitWarnings(r)) add({"\n", warning});
-  return text;
-}
-
 std::vector<std::string> FitWarnings(const FitReport& r) {
   std::vector<std::string> warnings;
   if (r.solverGaveUp) {
@@ -166,7 +107,7 @@ std::vector<std::string> FitWarnings(const FitReport& r) {
          std::to_string(r.degree + 1), "); polynom není body určen jednoznačně."});
   } else if (r.singular || r.condition > kIllConditioned) {
     add({"Pozor: soustava normálních rovnic je špatně podmíněná"});
-    if (!r.singular) add({" (číslo podmíněnosti asi ", ShortNumber(r.condition), ")"});
+    if (!r.singular) add({" (číslo podmíněnosti asi ", RoundedText(r.condition, kConditionDigits), ")"});
     add({"; koeficienty mohou být velmi nepřesné."});
   }
   if (!text.empty()) warnings.push_back(std::move(text));

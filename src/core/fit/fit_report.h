@@ -1,7 +1,8 @@
-// How good a least-squares fit is, in words for the user: the polynomial with
-// its coefficients at full precision, the sum of squared residuals, R², and a
-// warning when the fit cannot be trusted. Computed beside the layer from the
-// same inputs; it changes nothing the layer draws.
+// What a least-squares fit is made of beyond its coefficients: how many
+// distinct x values it had, how well conditioned its equations were, and the
+// warnings when it cannot be trusted. Computed beside the layer from the same
+// inputs; it changes nothing the layer draws. The residuals and their sums
+// are FitTable's (fit_table.h), the texts FitSheet's (fit_sheet.h).
 #pragma once
 
 #include <cstdint>
@@ -40,15 +41,9 @@ struct FitReport {
   bool solverGaveUp = false;        // the coefficients are zero for want of a solution
   Ext condition = 0;                // 1-norm estimate; 0 when the matrix is singular
   bool singular = false;            // the estimate found no inverse
-  Ext residualSquares = 0;          // sum of (y - P(x))^2 over the points used
-  bool hasRSquared = false;         // false when every y is the same
-  Ext rSquared = 0;
 };
 
 FitReport DescribeFit(const FitRecord& fit);
-
-// The report as Czech text, one fact per line, its warnings last.
-std::string FitReportText(const FitReport& report);
 
 // The warnings of the report, each a line of Czech text beginning "Pozor:":
 // no solution, too few distinct x values, a badly conditioned system.

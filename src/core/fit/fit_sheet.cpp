@@ -1,5 +1,6 @@
 #include "fit/fit_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -7,6 +8,7 @@
 
 #include "base/ext_math.h"
 #include "base/real_text.h"
+#include "base/text_to_real.h"
 
 namespace aprox {
 namespace {
@@ -25,7 +27,7 @@ std::string Polynomial(const FitReport& report) {
     const std::int32_t power = report.degree - q;
     const Ext c = report.coeffs[q];
     const bool negative = c < 0;
-    Append(text, {q == 0 ? (negative ? " -" : " ") : (negative ? " - " : " + "), SignificantText(Abs(c))});
+    Append(text, {q == 0 ? (negative ? " -" : " ") : (negative ? " - " : " + "), ShortestExtText(Abs(c))});
     if (power >= 1) Append(text, {"*x"});
     if (power >= 2) Append(text, {"^", std::to_string(power)});
   }
@@ -47,15 +49,40 @@ std::string InterpolationWarning(const FitTable& table) {
   return text;
 }
 
-void AppendTable(std::string& text, std::string_view title, const TextTable& table) {
+// A cell that is a number, with its decimal point replaced; any other cell
+// as it is.
+std::string CellText(const std::string& cell, char decimalSeparator) {
+  if (decimalSeparator == '.' || !IsWholeNumber(cell)) return cell;
+  std::string text = cell;
+  std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  return text;
+}
+
+void AppendTable(std::string& text, std::string_view title, const TextTable& table, char decimalSeparator) {
   if (table.rows.empty()) return;
   Append(text, {"\n", title, "\n"});
-  const auto appendRow = [&text](const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) Append(text, {i == 0 ? "" : "\t", cells[i]});
+  const auto appendRow = [&](const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) Append(text, {i == 0 ? "" : "\t", CellText(cells[i], decimalSeparator)});
     text += '\n';
   };
   if (!table.header.empty()) appendRow(table.header);
   for (const std::vector<std::string>& row : table.rows) appendRow(row);
+}
+
+// The lines of the tooltip and of the command line's output.
+std::string InWords(const FitSheet& sheet, const FitTable& table) {
+  std::string text = sheet.polynomial;
+  Append(text, {"\nPočet bodů: ", std::to_string(table.report.pointCount), ", stupeň polynomu: ",
+                std::to_string(table.report.degree)});
+  Append(text, {"\nSoučet čtverců odchylek: ", sheet.summary.rows[0][1]});
+  const std::string& rSquared = sheet.summary.rows[2][1];
+  if (table.hasRSquared) {
+    Append(text, {"\nKoeficient determinace R² = ", rSquared});
+  } else {
+    Append(text, {"\nKoeficient determinace R² ", rSquared, "."});
+  }
+  for (const std::string& warning : sheet.warnings) Append(text, {"\n", warning});
+  return text;
 }
 
 }  // namespace
@@ -69,7 +96,7 @@ FitSheet FitSheetOf(const FitTable& table) {
 
   sheet.coefficients.header = {"mocnina", "koeficient"};
   for (std::int32_t q = 0; q <= report.degree; ++q) {
-    sheet.coefficients.rows.push_back({std::to_string(report.degree - q), SignificantText(report.coeffs[q])});
+    sheet.coefficients.rows.push_back({std::to_string(report.degree - q), ShortestExtText(report.coeffs[q])});
   }
 
   sheet.points.header = {"i", "x(i)", "y(i)", "P(x(i))", "y(i) - P(x(i))", "(y(i) - P(x(i)))²"};
@@ -77,18 +104,18 @@ FitSheet FitSheetOf(const FitTable& table) {
     const FitTableRow& row = table.rows[k];
     std::vector<std::string> cells{std::to_string(k + 1), ShortestText(row.x), ShortestText(row.y)};
     if (row.value) {
-      cells.insert(cells.end(), {ShortestText(*row.value), SignificantText(row.residual), SignificantText(row.square)});
+      cells.insert(cells.end(), {ShortestText(*row.value), ShortestExtText(row.residual), ShortestExtText(row.square)});
     } else {
       cells.insert(cells.end(), {"mimo rozsah", "", ""});
     }
     sheet.points.rows.push_back(std::move(cells));
   }
 
-  const auto sum = [&table](Ext value) { return table.complete ? SignificantText(value) : std::string(kCannotTell); };
+  const auto sum = [&table](Ext value) { return table.complete ? ShortestExtText(value) : std::string(kCannotTell); };
   sheet.summary.rows = {
       {"Součet čtverců odchylek", sum(table.residualSquares)},
       {"Střední kvadratická odchylka", sum(table.rootMeanSquare)},
-      {"Koeficient determinace R²", table.hasRSquared ? SignificantText(table.rSquared)
+      {"Koeficient determinace R²", table.hasRSquared ? ShortestExtText(table.rSquared)
                                     : table.complete  ? std::string(kCannotTell) + " (všechna y jsou stejná)"
                                                       : std::string(kCannotTell)},
   };
@@ -99,18 +126,19 @@ FitSheet FitSheetOf(const FitTable& table) {
     sheet.warnings.emplace_back(
         "Pozor: v některých bodech je hodnota polynomu mimo rozsah čísel; součty odchylek a R² proto nelze určit.");
   }
+  sheet.inWords = InWords(sheet, table);
   return sheet;
 }
 
-std::string FitSheetText(const FitSheet& sheet) {
+std::string FitSheetText(const FitSheet& sheet, char decimalSeparator) {
   std::string text;
   if (!sheet.note.empty()) Append(text, {sheet.note, "\n"});
   if (sheet.polynomial.empty()) return text;
   if (!text.empty()) text += '\n';
   Append(text, {sheet.polynomial, "\n", sheet.sizes, "\n"});
-  AppendTable(text, kCoefficientsTitle, sheet.coefficients);
-  AppendTable(text, kPointsTitle, sheet.points);
-  AppendTable(text, kSummaryTitle, sheet.summary);
+  AppendTable(text, kCoefficientsTitle, sheet.coefficients, decimalSeparator);
+  AppendTable(text, kPointsTitle, sheet.points, decimalSeparator);
+  AppendTable(text, kSummaryTitle, sheet.summary, decimalSeparator);
   if (!sheet.warnings.empty()) text += '\n';
   for (const std::string& warning : sheet.warnings) Append(text, {warning, "\n"});
   return text;

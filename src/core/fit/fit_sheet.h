@@ -1,5 +1,8 @@
-// A fit as the user reads it: every number of a FitTable as Czech text, in
-// tables that the window shows and that copy into a spreadsheet.
+// A fit as the user reads it: every number of a FitTable as text, in tables
+// that the window shows and that copy into a spreadsheet, and the same
+// figures in words for the tooltip of the fit controls and the command
+// line's output. Each number has one text wherever it is shown: the shortest
+// that reads back as the same real, with a decimal point.
 #pragma once
 
 #include <string>
@@ -23,19 +26,24 @@ struct FitSheet {
   TextTable points;        // i, x(i), y(i), P(x(i)), residual, its square
   TextTable summary;       // what is summed up, its value
   std::vector<std::string> warnings;  // each a line beginning "Pozor:"
+  // The fit in words, one fact per line, its warnings last: the polynomial,
+  // the sizes, the sum of squared residuals and R², with the texts above.
+  std::string inWords;
 };
 
 inline constexpr std::string_view kCoefficientsTitle = "Koeficienty";
 inline constexpr std::string_view kPointsTitle = "Body a odchylky";
 inline constexpr std::string_view kSummaryTitle = "Celkem";
 
-// Coefficients to 17 significant digits; x, y and P(x) in the fewest digits
-// that read back as the same 64-bit real; residuals, squares and sums to 17
-// significant digits. Points are numbered from 1, as in the table.
+// Coefficients, residuals, squares and sums in the fewest digits that read
+// back as the same extended real; x, y and P(x) in the fewest that read back
+// as the same 64-bit real. Points are numbered from 1, as in the table.
 FitSheet FitSheetOf(const FitTable& table);
 
 // The sheet as plain text: the note, the polynomial, then each table under
-// its title with its cells separated by tabs, then the warnings.
-std::string FitSheetText(const FitSheet& sheet);
+// its title with its cells separated by tabs, then the warnings. The numbers
+// of the tables are written with decimalSeparator, the separator of the
+// spreadsheet they are meant for.
+std::string FitSheetText(const FitSheet& sheet, char decimalSeparator = '.');
 
 }  // namespace aprox

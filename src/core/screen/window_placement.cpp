@@ -34,4 +34,19 @@ WindowPlaces PlaceWindows(const WindowPlaces& laidOut, const ScreenRect& availab
   return placed;
 }
 
+ScreenRect PlaceBeside(const ScreenRect& window, const ScreenRect& anchor, const ScreenRect& available) {
+  constexpr int kGap = 8;
+  constexpr int kLowestHeight = 300;
+  int left = anchor.Right() + kGap;
+  if (left + window.width > available.Right()) {
+    const int onLeft = anchor.left - kGap - window.width;
+    left = onLeft >= available.left ? onLeft : std::max(available.left, available.Right() - window.width);
+  }
+  int height = window.height;
+  const int below = available.Bottom() - anchor.top;
+  if (height > below) height = std::max(below, std::min(height, kLowestHeight));
+  const int top = std::max(available.top, std::min(anchor.top, available.Bottom() - height));
+  return {left, top, window.width, height};
+}
+
 }  // namespace aprox

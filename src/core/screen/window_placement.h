@@ -31,4 +31,12 @@ struct WindowPlaces {
 // overlap keep their places.
 WindowPlaces PlaceWindows(const WindowPlaces& laidOut, const ScreenRect& available);
 
+// The frame of a window opened beside another (the result or the help
+// beside the plot): to the anchor's right, a small gap between, where the
+// area has room; else to its left; else as far right as the area allows.
+// The tops level; where the window would reach below the area it is made
+// shorter rather than moved up over what stands above the anchor, down to a
+// useful height.
+ScreenRect PlaceBeside(const ScreenRect& window, const ScreenRect& anchor, const ScreenRect& available);
+
 }  // namespace aprox

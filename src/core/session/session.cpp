@@ -1,0 +1,144 @@
+#include "session/session.h"
+
+#include "base/arith_fault.h"
+#include "commands/commands.h"
+#include "commands/fit_result.h"
+#include "io/lesson_json.h"
+#include "io/point_set_csv.h"
+#include "io/table_block.h"
+
+namespace aprox {
+
+Session::Session() : state_(std::make_unique<ProgramState>()), panel_(StartUpPanel()) { SetDraw2D(*state_); }
+
+// What the command changed is what the front end shows anew.
+template <class Command>
+Outcome Session::Run(Command command) {
+  const Panel before = panel_;
+  Outcome outcome;
+  try {
+    command(outcome);
+  } catch (const ArithmeticFault& fault) {
+    outcome.errorBox = ErrorBoxText(fault.what());
+  }
+  if (!outcome.message.empty()) outcome.messageTitle = kAppTitle;
+  outcome.surfaceChanged = state_->Image.RepaintDue();
+  outcome.changed = ChangedControls(before, panel_);
+  return outcome;
+}
+
+Outcome Session::SetText(PanelControl control, std::string text) {
+  return Run([&](Outcome&) {
+    std::string* field = TextOf(panel_, control);
+    if (!field) return;
+    *field = std::move(text);
+    if (RangeOf(control)) ApplyPointCount(panel_);
+  });
+}
+
+Outcome Session::SetCell(int column, int row, std::string text) {
+  return Run([&](Outcome&) { panel_.StringGrid1.SetCell(column, row, std::move(text)); });
+}
+
+Outcome Session::SetCheck(PanelControl control, bool checked) {
+  return Run([&](Outcome&) {
+    if (bool* check = CheckOf(panel_, control)) *check = checked;
+  });
+}
+
+Outcome Session::StepSpin(PanelControl control, int steps) {
+  const SpinRange* range = RangeOf(control);
+  if (!range) return {};
+  return SetText(control, SteppedSpinText(*TextOf(panel_, control), *range, steps));
+}
+
+Outcome Session::LeaveSpin(PanelControl control) {
+  const SpinRange* range = RangeOf(control);
+  if (!range) return {};
+  return SetText(control, LeftSpinText(*TextOf(panel_, control), *range));
+}
+
+Outcome Session::Construct() {
+  return Run([&](Outcome& outcome) {
+    outcome.fitChanged = true;
+    outcome.message = Interpolation(*state_, GatherInputs(panel_));
+  });
+}
+
+Outcome Session::Clear() {
+  return Run([&](Outcome&) { ClearImage(*state_); });
+}
+
+Outcome Session::Click(std::int32_t column, std::int32_t row) {
+  return Run([&](Outcome& outcome) { outcome.refused = !SetPoint(*state_, column, row); });
+}
+
+Outcome Session::Paste(std::string_view text, int column, int row) {
+  return Run([&](Outcome& outcome) {
+    const io::PasteResult paste = io::PasteBlock(text, column, row, PointCountOf(panel_));
+    if (!paste.error.empty()) {
+      outcome.message = paste.error;
+      outcome.refused = true;
+      return;
+    }
+    for (const io::CellText& cell : paste.cells) panel_.StringGrid1.SetCell(cell.column, cell.row, cell.text);
+    // A larger count shows the new columns, as typing it into the spin edit does.
+    if (paste.pointCount != PointCountOf(panel_)) {
+      panel_.SpinEdit1 = SpinText(paste.pointCount, kPointCountRange);
+      ApplyPointCount(panel_);
+    }
+  });
+}
+
+Outcome Session::UseFitAsFunction() {
+  return Run([&](Outcome&) {
+    const std::optional<FunctionTexts> texts = FitAsFunction(*state_);
+    if (!texts) return;
+    panel_.Edit1 = texts->formula;
+    panel_.EditDX1 = texts->domainFrom;
+    panel_.EditDX2 = texts->domainTo;
+  });
+}
+
+Outcome Session::OpenFile(std::string_view name, std::string_view bytes) {
+  InputFile file = ReadInputFile(name, bytes);
+  if (!file.error.empty()) {
+    return Run([&](Outcome& outcome) {
+      outcome.message = std::move(file.error);
+      outcome.refused = true;
+    });
+  }
+  if (file.isLesson) return OpenLesson(file.lesson);
+  const Panel before = panel_;
+  SetPointSet(panel_, file.points);
+  Outcome outcome = Construct();
+  outcome.changed = ChangedControls(before, panel_);
+  return outcome;
+}
+
+Outcome Session::OpenLesson(const io::Lesson& lesson) {
+  const Panel before = panel_;
+  SetFromLesson(panel_, lesson);
+  io::LoadClickedPoints(*state_, lesson.clicked);
+  Outcome outcome = Construct();
+  outcome.changed = ChangedControls(before, panel_);
+  return outcome;
+}
+
+SavedFile Session::SaveLesson() const { return {io::WriteLesson(LessonOf(panel_, *state_)), {}}; }
+
+SavedFile Session::SavePoints() const {
+  io::ReadResult<std::string> text = io::WritePointSet(ShownPoints(panel_));
+  if (!text.Ok()) return {{}, "Body nelze uložit: " + text.error + "."};
+  return {std::move(text.value), {}};
+}
+
+std::string Session::FitSummary() const { return aprox::FitSummary(*state_); }
+
+FitSheet Session::ResultSheet() const { return aprox::ResultSheet(*state_); }
+
+std::string Session::ResultText(char decimalSeparator) const {
+  return FitSheetText(aprox::ResultSheet(*state_), decimalSeparator);
+}
+
+}  // namespace aprox

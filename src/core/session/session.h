@@ -1,0 +1,97 @@
+// One run of the program, whatever shows it: the program-wide state and the
+// control panel as plain data, with one function per action of the user.
+// Each action applies the panel's rules, runs the command it stands for and
+// returns what the front end must show (an Outcome); an arithmetic fault
+// ends the command where it stands and comes back as the error box's text.
+// The front end owns one Session and passes it on; it shows the surface
+// (State().Image), the panel (GetPanel()) and the fit figures.
+
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "commands/program_state.h"
+#include "fit/fit_sheet.h"
+#include "session/input_file.h"
+#include "session/outcome.h"
+#include "session/panel.h"
+
+namespace aprox {
+
+class Session {
+ public:
+  // Start-up: the white surface with the axes of the start-up window, the
+  // panel as every run starts.
+  Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const Panel& GetPanel() const { return panel_; }
+  // The point table's cells, for a front end's table to edit in place; its
+  // column count follows the point count (SetText of SpinEdit1).
+  PointGrid& Grid() { return panel_.StringGrid1; }
+  ProgramState& State() { return *state_; }
+  const ProgramState& State() const { return *state_; }
+  // The front end has shown the surface: the next outcome tells whether it
+  // changed since.
+  void SurfaceShown() { state_->Image.RepaintDone(); }
+
+  // The user changed a control: an edit's or a spin edit's text (a change
+  // of either spin edit sets the table's column count), a cell, a check
+  // box, the input mode or the residual switch.
+  Outcome SetText(PanelControl control, std::string text);
+  Outcome SetCell(int column, int row, std::string text);
+  Outcome SetCheck(PanelControl control, bool checked);
+  // A spin edit's arrows, and leaving it for another control, which pulls
+  // its value into the range.
+  Outcome StepSpin(PanelControl control, int steps);
+  Outcome LeaveSpin(PanelControl control);
+
+  // "Konstrukce", "Vymaž graf", and a mouse press on the plot's image.
+  Outcome Construct();
+  Outcome Clear();
+  Outcome Click(std::int32_t column, std::int32_t row);
+
+  // A block of text pasted at the table's cell (column, row).
+  Outcome Paste(std::string_view text, int column, int row);
+  // "Použít jako f(x)": the last fit becomes the given function.
+  Outcome UseFitAsFunction();
+
+  // A file opened by its name (without the folder) and bytes: a lesson sets
+  // the whole panel and the clicked points, a point set the table; then one
+  // "Konstrukce". A file that cannot be read wholly changes nothing and is
+  // refused with its message.
+  Outcome OpenFile(std::string_view name, std::string_view bytes);
+  // A lesson opened: the panel, the clicked points, one "Konstrukce".
+  Outcome OpenLesson(const io::Lesson& lesson);
+  // The bytes of the lesson's file (the whole panel and the clicked points)
+  // and of the point set's file (the table's shown points), or why the
+  // points cannot be saved.
+  SavedFile SaveLesson() const;
+  SavedFile SavePoints() const;
+
+  // The fit figures of the last least-squares fit. The fit in words, as the
+  // fit controls' tooltip and the command line's output give it; empty
+  // before the first fit.
+  std::string FitSummary() const;
+  // "Výsledek aproximace": the sheet, with a note when the last press did
+  // not make it or no fit was made yet.
+  FitSheet ResultSheet() const;
+  // "Kopírovat" of the result window: the sheet as plain text, its numbers
+  // with the decimal separator of the user's spreadsheet.
+  std::string ResultText(char decimalSeparator) const;
+  // Whether "Použít jako f(x)" has a fit to use.
+  bool HasFit() const { return state_->LastFit.has_value(); }
+
+ private:
+  template <class Command>
+  Outcome Run(Command command);
+
+  std::unique_ptr<ProgramState> state_;  // large: on the heap
+  Panel panel_;
+};
+
+}  // namespace aprox
