@@ -12,13 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "base/text_to_real.h"
 #include "formula/diagnose.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
 #include "commands/startup_inputs.h"
 #include "panel_layout.h"
-#include "interim_session.h"  // INTERIM
+#include "session/number_note.h"
+#include "session/result_html.h"
+#include "session/session.h"
+#include "session/spin_text.h"
 
 namespace aprox::web {
 namespace {
@@ -90,15 +92,6 @@ val OutcomeValue(const Outcome& outcome) {
   out.set("changed", changed);
   out.set("fitChanged", outcome.fitChanged);
   out.set("refused", outcome.refused);
-  return out;
-}
-
-val TableValue(const TextTable& table) {
-  val out = val::object();
-  out.set("header", Array(table.header));
-  val rows = val::array();
-  for (const std::vector<std::string>& row : table.rows) rows.call<void>("push", Array(row));
-  out.set("rows", rows);
   return out;
 }
 
@@ -296,21 +289,8 @@ class Page {
   std::string ResultText(const std::string& decimalSeparator) const {
     return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0]);
   }
-  val ResultSheet() const {
-    const FitSheet sheet = session_.ResultSheet();
-    val out = val::object();
-    out.set("note", sheet.note);
-    out.set("polynomial", sheet.polynomial);
-    out.set("sizes", sheet.sizes);
-    out.set("coefficientsTitle", std::string(kCoefficientsTitle));
-    out.set("coefficients", TableValue(sheet.coefficients));
-    out.set("pointsTitle", std::string(kPointsTitle));
-    out.set("points", TableValue(sheet.points));
-    out.set("summaryTitle", std::string(kSummaryTitle));
-    out.set("summary", TableValue(sheet.summary));
-    out.set("warnings", Array(sheet.warnings));
-    return out;
-  }
+  // "Výsledek aproximace" as the desktop shows it.
+  std::string ResultHtml() const { return FitSheetHtml(session_.ResultSheet()); }
 
  private:
   static val Saved(const SavedFile& file) {
@@ -325,7 +305,8 @@ class Page {
   std::vector<std::uint8_t> rgba_;
 };
 
-bool IsNumberText(const std::string& text) { return IsWholeNumber(text); }
+// Why a number's text is marked; empty when it is wholly a number.
+std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
 bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
 // What is wrong with a formula and the usual fix; empty when it is sound.
 std::string FormulaDiagnosisText(const std::string& text) { return DiagnoseFormula(text).message; }
@@ -334,7 +315,7 @@ std::string FormulaDiagnosisText(const std::string& text) { return DiagnoseFormu
 
 EMSCRIPTEN_BINDINGS(aproximace) {
   emscripten::function("layout", &Layout);
-  emscripten::function("isWholeNumber", &IsNumberText);
+  emscripten::function("numberNote", &NumberNote);
   emscripten::function("isSpinText", &IsSpinTyping);
   emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
   emscripten::class_<Page>("Page")
@@ -359,7 +340,7 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("fitSummary", &Page::FitSummary)
       .function("hasFit", &Page::HasFit)
       .function("resultText", &Page::ResultText)
-      .function("resultSheet", &Page::ResultSheet);
+      .function("resultHtml", &Page::ResultHtml);
 }
 
 }  // namespace aprox::web

@@ -151,8 +151,14 @@
   $("EditY2").setAttribute("aria-label", "y2");
 
   // ---- showing the session's panel -----------------------------------------
+  // A number's text that is not wholly a number shows red, with what
+  // "Konstrukce" reads from it as its tooltip and description.
   function markNumber(input, isNumber) {
-    input.classList.toggle("red", isNumber && !core.isWholeNumber(input.value));
+    const note = isNumber ? core.numberNote(input.value) : "";
+    input.classList.toggle("red", note !== "");
+    input.title = note;
+    if (note) input.setAttribute("aria-description", note);
+    else input.removeAttribute("aria-description");
   }
   function setValue(input, text) {
     if (input.value !== text) input.value = text;
@@ -343,46 +349,10 @@
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
   // ---- result and help -----------------------------------------------------
-  function tableElement(title, table) {
-    const fragment = document.createDocumentFragment();
-    const heading = document.createElement("h3");
-    heading.textContent = title;
-    const element = document.createElement("table");
-    if (table.header.length) {
-      const tr = element.createTHead().insertRow();
-      for (const text of table.header) {
-        const th = document.createElement("th");
-        th.textContent = text;
-        tr.appendChild(th);
-      }
-    }
-    const body = element.createTBody();
-    for (const row of table.rows) {
-      const tr = body.insertRow();
-      for (const text of row) tr.insertCell().textContent = text;
-    }
-    fragment.append(heading, element);
-    return fragment;
-  }
-  function line(tag, text, className) {
-    const element = document.createElement(tag);
-    element.textContent = text;
-    if (className) element.className = className;
-    return element;
-  }
+  // The sheet comes from the core as HTML, its texts escaped there.
   function showResult() {
     if ($("Result").hidden) return;
-    const sheet = page.resultSheet();
-    const parts = [];
-    if (sheet.note) parts.push(line("p", sheet.note, "note"));
-    if (sheet.polynomial) {
-      parts.push(line("p", sheet.polynomial, "polynomial"), line("p", sheet.sizes));
-      parts.push(tableElement(sheet.coefficientsTitle, sheet.coefficients));
-      parts.push(tableElement(sheet.pointsTitle, sheet.points));
-      parts.push(tableElement(sheet.summaryTitle, sheet.summary));
-      for (const warning of sheet.warnings) parts.push(line("p", warning, "warning"));
-    }
-    $("ResultText").replaceChildren(...parts);
+    $("ResultText").innerHTML = page.resultHtml();
     $("ButtonUse").disabled = !page.hasFit();
   }
   function openResult() {

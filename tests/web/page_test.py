@@ -384,6 +384,8 @@ class PageTest(unittest.TestCase):
         self.open()
         self.type_into("EditX2", "3abc")
         self.assertIn("red", self.el("EditX2").get_attribute("class"))
+        self.assertIn("„3“", self.el("EditX2").get_attribute("title"))
+        self.assertEqual(self.el("EditX2").get_attribute("aria-description"), self.el("EditX2").get_attribute("title"))
         self.type_into("StringGrid1-1-1", "1,5")
         self.assertNotIn("red", self.el("StringGrid1-1-1").get_attribute("class"))
         self.type_into("StringGrid1-1-1", "1.2.3")
@@ -486,8 +488,8 @@ class PageTest(unittest.TestCase):
         self.assertIn("P(x) = ", text)
         for title in ("Koeficienty", "Body a odchylky", "Celkem"):
             self.assertIn(title, text)
-        rows = self.js("return [...document.querySelectorAll('#ResultText tbody')].map(b => b.rows.length)")
-        self.assertEqual(rows[:2], [3, 5], "three coefficients, five points")
+        rows = self.js("return [...document.querySelectorAll('#ResultText table')].map(t => t.rows.length)")
+        self.assertEqual(rows[:2], [1 + 3, 1 + 5], "a header, three coefficients, five points")
         # Kopírovat: the sheet as text with tabs, numbers with the locale's separator.
         self.js("window.copied = null; navigator.clipboard.writeText = (t) => { window.copied = t; "
                 "return Promise.resolve(); };")
@@ -507,7 +509,7 @@ class PageTest(unittest.TestCase):
         self.assertTrue(any(self.pixel(pixels, c, r) == orange for r in range(SIZE) for c in range(150, 350)))
         self.press("CheckResiduals")
         # Použít jako f(x): the polynomial becomes f(x) over the graph's x range.
-        polynomial = self.el("ResultText").find_element(By.CSS_SELECTOR, ".polynomial").text
+        polynomial = self.el("ResultText").find_element(By.CSS_SELECTOR, "b").text
         self.press("ButtonUse")
         self.assertEqual((self.value("EditDX1"), self.value("EditDX2")), ("-3", "3"))
         formula = self.value("Edit1")
@@ -516,7 +518,7 @@ class PageTest(unittest.TestCase):
         lesson = {"formula": formula, "draw": {"points": True, "function": True, "fit": True}}
         expected, _, _ = self.desktop.lesson(lesson)
         self.assert_same_picture(expected, self.canvas_pixels(), "the fit as f(x)")
-        self.assertEqual(polynomial, self.el("ResultText").find_element(By.CSS_SELECTOR, ".polynomial").text)
+        self.assertEqual(polynomial, self.el("ResultText").find_element(By.CSS_SELECTOR, "b").text)
 
     # ---- files -------------------------------------------------------------
     def test_files_open_through_the_chooser_and_by_dropping(self):

@@ -1,6 +1,6 @@
-// Opens a lesson as the desktop does right after start-up (one press of
-// "Konstrukce") and writes the surface's bytes: 500 rows of 500 pixels,
-// each red, green, blue. Prints the text of the message box that ended the
+// Opens a lesson as the desktop does right after start-up (its panel, its
+// clicked points, one press of "Konstrukce") and writes the surface's
+// bytes: 500 rows of 500 pixels, each red, green, blue. Prints the text of the message box that ended the
 // press on the first line and that of the error box on the second.
 //   surface_dump LESSON.json OUTPUT
 //   surface_dump --start OUTPUT       the picture at start-up, no press
@@ -11,19 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "commands/commands.h"
-#include "commands/construct_lesson.h"
 #include "io/lesson_json.h"
+#include "session/session.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: surface_dump LESSON.json OUTPUT\n";
     return 2;
   }
-  aprox::ProgramState state;
-  if (std::string(argv[1]) == "--start") {
-    aprox::SetDraw2D(state);
-  } else {
+  aprox::Session session;
+  if (std::string(argv[1]) != "--start") {
     std::ifstream in(argv[1], std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const aprox::io::ReadResult<aprox::io::Lesson> lesson = aprox::io::ReadLesson(bytes);
@@ -31,10 +28,10 @@ int main(int argc, char** argv) {
       std::cerr << argv[1] << ": " << lesson.error << '\n';
       return 2;
     }
-    const aprox::ConstructOutcome outcome = aprox::ConstructLesson(state, lesson.value);
+    const aprox::Outcome outcome = session.OpenLesson(lesson.value);
     std::cout << outcome.message << '\n' << outcome.errorBox << '\n';
   }
-  const aprox::Surface& image = state.Image;
+  const aprox::Surface& image = session.State().Image;
   std::vector<char> rgb;
   rgb.reserve(static_cast<std::size_t>(image.Width()) * image.Height() * 3);
   for (std::int32_t row = 0; row < image.Height(); ++row) {
