@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +16,6 @@
 #include "formula/diagnose.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
-#include "commands/startup_inputs.h"
 #include "panel_layout.h"
 #include "session/number_note.h"
 #include "session/result_html.h"
@@ -58,12 +58,6 @@ std::string NameOf(PanelControl control) {
     if (c == control) return std::string(text);
   }
   return {};
-}
-
-val Array(const std::vector<std::string>& items) {
-  val array = val::array();
-  for (const std::string& item : items) array.call<void>("push", item);
-  return array;
 }
 
 // A copy of bytes as a Uint8Array of the page's own.
