@@ -221,8 +221,14 @@ class Page {
     refused.refused = true;
     return OutcomeValue(refused);
   }
-  // The lesson as it stands, as a link's fragment carries it.
-  std::string LessonLink() const { return Base64Url(session_.SaveLesson().bytes); }
+  // The lesson as it stands as a link's fragment carries it, or why it
+  // cannot be saved.
+  val LessonLink() const {
+    const SavedFile lesson = session_.SaveLesson();
+    val out = Saved(lesson);
+    out.set("fragment", lesson.error.empty() ? Base64Url(lesson.bytes) : std::string());
+    return out;
+  }
 
   val SaveLesson() const { return Saved(session_.SaveLesson()); }
   val SavePoints() const { return Saved(session_.SavePoints()); }

@@ -436,13 +436,12 @@
   });
 
   const kLinkKey = "#lekce=";
-  function lessonLink() {
-    return location.href.split("#")[0] + kLinkKey + page.lessonLink();
-  }
   // The link goes to the clipboard; where the browser does not allow that,
   // it is shown selected, to be copied by hand.
   $("LessonLink").addEventListener("click", async () => {
-    const link = lessonLink();
+    const lesson = page.lessonLink();
+    if (lesson.error) return showMessage(lesson.title, lesson.error, false);
+    const link = location.href.split("#")[0] + kLinkKey + lesson.fragment;
     const copied = await copyText(link);
     $("LinkStatus").hidden = !copied;
     $("LinkText").hidden = copied;
