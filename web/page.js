@@ -185,7 +185,7 @@
             input.tabIndex = -1;
           } else {
             input.tabIndex = gridTab + 1;
-            input.setAttribute("aria-label", `${grid.cells[0][0] || "x(i)"} ${row === 0 ? "x" : "y"}, sloupec ${column}`);
+            input.setAttribute("aria-label", `${row === 0 ? "x" : "y"} bodu ${column}`);
           }
           td.appendChild(input);
         }
