@@ -299,9 +299,11 @@ Fault CharacterFault(std::string_view text, std::size_t i) {
     }
     return fault;
   }
-  const std::pair<char32_t, std::size_t> codePoint = CodePointAt(text, i);
-  const char32_t code = codePoint.first;
-  const std::size_t length = codePoint.second;
+  // Not a structured binding: the lambda below captures the length, which
+  // clang before 16 refuses for one.
+  const auto codePoint = CodePointAt(text, i);
+  const auto code = codePoint.first;
+  const auto length = codePoint.second;
   if (code == 0) {
     const unsigned char byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) {

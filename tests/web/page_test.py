@@ -1,0 +1,663 @@
+#!/usr/bin/python3
+"""The page build-web/aproximace.html in headless Chromium, driven by
+Selenium like a user: every control, the message boxes, entry by mouse and
+touch, the result, files and links. Its pictures are compared byte for byte
+with the surfaces the desktop's core draws for the same lessons
+(surface_dump, a tool of the desktop build).
+
+    page_test.py --page build-web/aproximace.html --dump build/tests/web/surface_dump
+"""
+import argparse
+import base64
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import zlib
+
+from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+LESSONS = os.path.join(HERE, "lessons")
+SIZE = 500
+ARGS = None  # set in main
+
+
+def start_browser(download_dir, width=1366, height=768):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    profile = tempfile.mkdtemp(prefix="aprox-chromium-")
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 "--disable-dev-shm-usage", f"--user-data-dir={profile}", f"--window-size={width},{height}",
+                 "--lang=cs-CZ"):
+        options.add_argument(flag)
+    options.add_experimental_option("prefs", {"download.default_directory": download_dir,
+                                              "download.prompt_for_download": False})
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": download_dir})
+    driver.profile_dir = profile
+    return driver
+
+
+def base64url(data):
+    return base64.urlsafe_b64encode(data).decode("ascii").rstrip("=")
+
+
+def read_png(path):
+    """The pixels of an 8-bit RGB or RGBA PNG as RGB bytes, with its size."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
+    pos, idat = 8, b""
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    out, previous = bytearray(), bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        previous = line
+        for x in range(width):
+            out += line[x * channels:x * channels + 3]
+    return width, height, bytes(out)
+
+
+class Desktop:
+    """The desktop core's surface for a lesson, and how its press ended."""
+
+    def __init__(self, tool):
+        self.tool = tool
+        self.work = tempfile.mkdtemp(prefix="aprox-desktop-")
+
+    def run(self, lesson_path):
+        out = os.path.join(self.work, "surface.rgb")
+        args = [self.tool, "--start", out] if lesson_path is None else [self.tool, lesson_path, out]
+        result = subprocess.run(args, capture_output=True, check=True)
+        lines = result.stdout.decode("utf-8").split("\n")
+        with open(out, "rb") as f:
+            pixels = f.read()
+        return pixels, (lines[0] if lines else ""), (lines[1] if len(lines) > 1 else "")
+
+    def lesson(self, lesson):
+        path = os.path.join(self.work, "lesson.json")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(lesson, f, ensure_ascii=False)
+        return self.run(path)
+
+
+class PageTest(unittest.TestCase):
+    driver = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.downloads = tempfile.mkdtemp(prefix="aprox-downloads-")
+        cls.driver = start_browser(cls.downloads)
+        cls.desktop = Desktop(ARGS.dump)
+        cls.url = "file://" + os.path.abspath(ARGS.page)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.driver.profile_dir, ignore_errors=True)
+        shutil.rmtree(cls.downloads, ignore_errors=True)
+        shutil.rmtree(cls.desktop.work, ignore_errors=True)
+
+    # ---- helpers -----------------------------------------------------------
+    def open(self, fragment=""):
+        # A new document each time: a fragment alone would not reload.
+        self.driver.get("about:blank")
+        self.driver.get(self.url + fragment)
+        self.wait_ready()
+
+    def wait_ready(self):
+        WebDriverWait(self.driver, 20).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def el(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def value(self, element_id):
+        return self.el(element_id).get_attribute("value")
+
+    def canvas_pixels(self):
+        data = self.js("""
+            const c = document.getElementById('Image1');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let s = '';
+            for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+            return btoa(s);""")
+        return base64.b64decode(data)
+
+    def pixel(self, pixels, column, row):
+        i = 3 * (row * SIZE + column)
+        return tuple(pixels[i:i + 3])
+
+    def assert_same_picture(self, expected, actual, what):
+        if expected != actual:
+            differing = [i // 3 for i in range(len(expected)) if expected[i] != actual[i]]
+            first = differing[0]
+            self.fail(f"{what}: {len(set(differing))} pixels differ from the desktop's, the first at column "
+                      f"{first % SIZE}, row {first // SIZE}: page {self.pixel(actual, first % SIZE, first // SIZE)}, "
+                      f"desktop {self.pixel(expected, first % SIZE, first // SIZE)}")
+
+    def message(self):
+        """The open message box's title and text, or None."""
+        if not self.js("return document.getElementById('Message').open"):
+            return None
+        return self.el("MessageTitle").text, self.el("MessageText").text
+
+    def close_message(self):
+        self.el("MessageOK").click()
+        self.assertFalse(self.js("return document.getElementById('Message').open"))
+
+    def type_into(self, element_id, text):
+        field = self.el(element_id)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.DELETE)
+        if text:
+            field.send_keys(text)
+        self.wait_ready()
+
+    def press(self, element_id):
+        self.el(element_id).click()
+        self.wait_ready()
+
+    def shown_columns(self):
+        return self.js("return document.querySelectorAll('#StringGrid1 tr:first-child td').length")
+
+    def mouse_at(self, column, row, button="left"):
+        """A press of the mouse on pixel (column, row) of the plot."""
+        x, y = self.js("""const b = document.getElementById('Image1').getBoundingClientRect();
+                          return [b.left, b.top];""")
+        for kind in ("mousePressed", "mouseReleased"):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                "type": kind, "x": x + column + 0.5, "y": y + row + 0.5, "button": button, "clickCount": 1})
+        self.wait_ready()
+
+    def touch_at(self, column, row):
+        x, y = self.js("""const b = document.getElementById('Image1').getBoundingClientRect();
+                          return [b.left, b.top];""")
+        point = {"x": x + column + 0.5, "y": y + row + 0.5}
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.wait_ready()
+
+    def saved_lesson(self):
+        return json.loads(bytes(self.js("return Array.from(window.aproximace.saveLesson().bytes)")).decode("utf-8"))
+
+    def download(self, button, name):
+        path = os.path.join(self.downloads, name)
+        if os.path.exists(path):
+            os.remove(path)
+        self.press(button)
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            if os.path.exists(path) and not os.path.exists(path + ".crdownload") and os.path.getsize(path) > 0:
+                time.sleep(0.1)
+                with open(path, "rb") as f:
+                    return f.read()
+            time.sleep(0.05)
+        self.fail(f"{name} was not downloaded")
+
+    def open_through_chooser(self, path):
+        self.el("OpenFileInput").send_keys(path)
+        self.wait_ready()
+
+    def drop_file(self, name, text):
+        self.js("""
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([arguments[1]], arguments[0]));
+            for (const type of ['dragover', 'drop']) {
+              document.getElementById('Panel').dispatchEvent(
+                  new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));
+            }""", name, text)
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        time.sleep(0.2)
+        self.wait_ready()
+
+    # ---- start-up ----------------------------------------------------------
+    def test_start_up_shows_the_panel_and_picture_of_the_desktop(self):
+        self.open()
+        self.assertEqual(self.el("PanelCaption").text, "Metoda nejmenších čtverců")
+        self.assertEqual(self.el("PlotCaption").text, "Aproximace funkce polynomem")
+        fields = {"Edit1": "1.00*x^2-0.02*x+1.00", "EditDX1": "-3", "EditDX2": "3", "EditX1": "-3",
+                  "EditX2": "3", "EditY1": "-1", "EditY2": "6", "SpinEdit1": "5", "SpinEdit2": "2"}
+        for name, text in fields.items():
+            self.assertEqual(self.value(name), text, name)
+        checks = {"CheckBox1": True, "CheckBox2": True, "CheckBox3": False, "RadioButton1": True,
+                  "RadioButton2": False}
+        for name, checked in checks.items():
+            self.assertEqual(self.el(name).is_selected(), checked, name)
+        captions = {"Button1": "Vymaž graf", "Button2": "Konec", "Button3": "Konstrukce", "Label1": "počet bodů",
+                    "Label7": "body zadány", "Label8": "Sestroj", "Label9": "stupeň polynomu",
+                    "CheckBox3-label": "m. nejmenších čtverců", "RadioButton2-label": "myší"}
+        for name, text in captions.items():
+            self.assertEqual(self.el(name).text, text, name)
+        self.assertEqual(self.shown_columns(), 6)
+        table = [("x(i)", "y(i)"), ("-2", "5.1"), ("-1", "1.9"), ("0", "1.1"), ("1", "2.1"), ("2", "4.9")]
+        for column, (x, y) in enumerate(table):
+            self.assertEqual((self.value(f"StringGrid1-{column}-0"), self.value(f"StringGrid1-{column}-1")), (x, y))
+        self.assertTrue(self.el("StringGrid1-0-0").get_attribute("readonly"))
+        self.assertEqual(self.js("return [Image1.width, Image1.height]"), [SIZE, SIZE])
+        expected, _, _ = self.desktop.run(None)
+        self.assert_same_picture(expected, self.canvas_pixels(), "start-up")
+        self.assertIsNone(self.message())
+
+    def test_the_page_fits_a_laptop_and_a_tablet_screen(self):
+        for width, height in ((1366, 768), (1024, 768), (768, 1024)):
+            self.driver.set_window_size(width, height)
+            self.open()
+            inner = self.js("return [window.innerWidth, document.documentElement.scrollWidth]")
+            self.assertLessEqual(inner[1], inner[0], f"no sideways scrolling at {width} x {height}")
+            box = self.js("const b = Image1.getBoundingClientRect(); return [b.width, b.height];")
+            self.assertEqual(box, [SIZE, SIZE], f"the plot pixel for pixel at {width} x {height}")
+        self.driver.set_window_size(1366, 768)
+        self.open()
+        bottom = self.js("return Math.max(Image1.getBoundingClientRect().bottom,"
+                         " Button3.getBoundingClientRect().bottom)")
+        self.assertLessEqual(bottom, self.js("return window.innerHeight"), "panel and plot seen whole at 1366 x 768")
+
+    # ---- the same pictures as the desktop ---------------------------------
+    def test_lessons_draw_the_desktops_pixels_and_messages(self):
+        lessons = sorted(os.listdir(LESSONS)) + [os.path.join(ROOT, "examples", "parabola.json")]
+        for name in lessons:
+            path = os.path.join(LESSONS, name)
+            with self.subTest(lesson=os.path.basename(path)):
+                with open(path, "rb") as f:
+                    self.open("#lekce=" + base64url(f.read()))
+                expected, message, error_box = self.desktop.run(path)
+                self.assert_same_picture(expected, self.canvas_pixels(), os.path.basename(path))
+                if message:
+                    self.assertEqual(self.message(), ("Aproximace", message))
+                elif error_box:
+                    self.assertEqual(self.message(), ("Aproximace", error_box))
+                    self.assertIn("error", self.el("Message").get_attribute("class"))
+                else:
+                    self.assertIsNone(self.message())
+
+    # ---- every control -----------------------------------------------------
+    def test_every_control_reaches_konstrukce(self):
+        self.open()
+        self.type_into("Edit1", "sin(x)+x/2")
+        self.type_into("EditDX1", "-2,5")
+        self.type_into("EditDX2", "2.5")
+        self.type_into("EditX1", "-4")
+        self.type_into("EditX2", "4")
+        self.type_into("EditY1", "-3")
+        self.type_into("EditY2", "7")
+        # The point count by its arrow, the degree by the arrow key.
+        self.js("document.querySelector('#SpinEdit1-box .arrows button').click()")
+        self.wait_ready()
+        self.assertEqual(self.value("SpinEdit1"), "6")
+        self.assertEqual(self.shown_columns(), 7)
+        self.type_into("StringGrid1-6-0", "3")
+        self.type_into("StringGrid1-6-1", "6,5")
+        self.type_into("StringGrid1-2-1", "1.5")
+        self.el("SpinEdit2").send_keys(Keys.ARROW_UP)
+        self.wait_ready()
+        self.assertEqual(self.value("SpinEdit2"), "3")
+        self.press("CheckBox3")
+        self.press("CheckBox1")
+        self.press("Button3")
+        expected, _, _ = self.desktop.lesson({
+            "formula": "sin(x)+x/2", "domain": ["-2,5", "2.5"], "window": {"x": ["-4", "4"], "y": ["-3", "7"]},
+            "pointCount": 6, "degree": 3,
+            "table": [["-2", "5.1"], ["-1", "1.5"], ["0", "1.1"], ["1", "2.1"], ["2", "4.9"], ["3", "6,5"]],
+            "draw": {"points": False, "function": True, "fit": True}, "input": "table"})
+        self.assert_same_picture(expected, self.canvas_pixels(), "after every control")
+        self.assertIsNone(self.message())
+        # "Vymaž graf": white, the axes of the window just drawn.
+        self.type_into("EditX1", "-10")
+        self.press("Button1")
+        pixels = self.canvas_pixels()
+        expected_clear, _, _ = self.desktop.lesson({
+            "window": {"x": ["-4", "4"], "y": ["-3", "7"]}, "draw": {"points": False, "function": False}})
+        self.assert_same_picture(expected_clear, pixels, "after Vymaž graf")
+
+    def test_spin_edits_follow_the_desktops_rules(self):
+        self.open()
+        spin = self.el("SpinEdit1")
+        spin.send_keys("x")  # refused: not a digit, sign or point
+        self.assertEqual(self.value("SpinEdit1"), "5")
+        self.type_into("SpinEdit1", "20")
+        self.assertEqual(self.shown_columns(), 21)
+        self.el("Edit1").click()  # leaving pulls it into the range
+        self.wait_ready()
+        self.assertEqual(self.value("SpinEdit1"), "15")
+        self.assertEqual(self.shown_columns(), 16)
+        self.type_into("SpinEdit1", "")
+        self.assertEqual(self.shown_columns(), 3)  # an empty text reads as the minimum 2
+        self.type_into("SpinEdit1", "4")
+        self.assertEqual(self.shown_columns(), 5)
+        self.type_into("SpinEdit1", "6")
+        # The hidden column kept its text.
+        self.assertEqual(self.value("StringGrid1-5-0"), "2")
+        self.el("SpinEdit2").click()
+        for _ in range(12):
+            self.el("SpinEdit2").send_keys(Keys.ARROW_UP)
+        self.wait_ready()
+        self.assertEqual(self.value("SpinEdit2"), "10")
+        self.assertEqual(self.shown_columns(), 7, "the degree leaves the table's size")
+
+    def test_numbers_that_are_not_wholly_numbers_are_red(self):
+        self.open()
+        self.type_into("EditX2", "3abc")
+        self.assertIn("red", self.el("EditX2").get_attribute("class"))
+        self.assertIn("„3“", self.el("EditX2").get_attribute("title"))
+        self.assertEqual(self.el("EditX2").get_attribute("aria-description"), self.el("EditX2").get_attribute("title"))
+        self.type_into("StringGrid1-1-1", "1,5")
+        self.assertNotIn("red", self.el("StringGrid1-1-1").get_attribute("class"))
+        self.type_into("StringGrid1-1-1", "1.2.3")
+        self.assertIn("red", self.el("StringGrid1-1-1").get_attribute("class"))
+        self.assertNotIn("red", self.el("StringGrid1-0-1").get_attribute("class"))
+
+    def test_a_faulty_formula_is_marked_with_its_diagnosis(self):
+        self.open()
+        self.type_into("Edit1", "2x")
+        edit = self.el("Edit1")
+        WebDriverWait(self.driver, 5).until(lambda d: "red" in edit.get_attribute("class"))
+        tip = edit.get_attribute("title")
+        self.assertTrue(tip.startswith("Chyba na znaku 2: "), tip)
+        self.assertIn("Zkuste „2*x“.", tip)
+        self.assertEqual(edit.get_attribute("aria-description"), tip)
+        # Konstrukce reports it as it always has.
+        self.press("Button3")
+        _, message, _ = self.desktop.lesson({"formula": "2x"})
+        self.assertEqual(self.message(), ("Aproximace", message))
+        self.close_message()
+        self.type_into("Edit1", "2*x")
+        WebDriverWait(self.driver, 5).until(lambda d: "red" not in edit.get_attribute("class"))
+        self.assertEqual(edit.get_attribute("title"), "")
+        # A formula set by opening a lesson is checked at once.
+        with open(os.path.join(LESSONS, "bad_formula.json"), "rb") as f:
+            self.open("#lekce=" + base64url(f.read()))
+        self.close_message()
+        self.assertIn("red", self.el("Edit1").get_attribute("class"))
+
+    def test_tab_order_and_keys_on_buttons(self):
+        self.open()
+        self.el("SpinEdit1").click()
+        order = ["SpinEdit1", "Button1", "Button2", "Button3", "StringGrid1-1-0"]
+        for expected in order[1:]:
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            self.assertEqual(self.js("return document.activeElement.id"), expected)
+        self.el("EditY2").click()
+        for expected in ("RadioButton1", "CheckBox1", "CheckBox2", "CheckBox3", "SpinEdit2"):
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+            self.wait_ready()
+            self.assertEqual(self.js("return document.activeElement.id"), expected)
+        # Enter and Space press the focused button.
+        self.press("RadioButton2")
+        self.js("Button3.focus()")
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.wait_ready()
+        self.assertEqual(self.message(), ("Aproximace", "Není zadán dostatek bodů"))
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()  # OK has the focus
+        self.assertIsNone(self.message())
+        self.js("Button3.focus()")
+        ActionChains(self.driver).send_keys(Keys.SPACE).perform()
+        self.wait_ready()
+        self.assertEqual(self.message(), ("Aproximace", "Není zadán dostatek bodů"))
+        self.close_message()
+
+    def test_konec_ends_the_program(self):
+        self.open()
+        self.press("Button2")
+        self.assertFalse(self.el("Page").is_displayed())
+        self.assertIn("Program skončil", self.el("Ended").text)
+
+    # ---- mouse and touch ---------------------------------------------------
+    def test_mouse_and_touch_enter_points(self):
+        self.open()
+        self.press("RadioButton2")
+        self.mouse_at(250, 428)
+        pixels = self.canvas_pixels()
+        bright = (0, 200, 0)
+        # The cross is centred on the pixel the point converts back to.
+        for dx in (-10, 0, 10):
+            self.assertEqual(self.pixel(pixels, 250 + dx, 427), bright)
+        self.assertEqual(self.saved_lesson()["clicked"], [[0, 0.007999999999999773]])
+        self.mouse_at(100, 100, button="right")
+        self.touch_at(400, 150)
+        clicked = self.saved_lesson()["clicked"]
+        self.assertEqual(len(clicked), 3)
+        self.assertEqual(self.pixel(self.canvas_pixels(), 400, 150), bright)
+        # Three points fit a parabola, drawn as the desktop draws it.
+        self.press("CheckBox3")
+        self.press("Button3")
+        self.assertIsNone(self.message())
+        lesson = {"input": "mouse", "clicked": clicked, "draw": {"points": True, "function": True, "fit": True}}
+        expected, _, _ = self.desktop.lesson(lesson)
+        self.assert_same_picture(expected, self.canvas_pixels(), "mouse points fitted")
+        # Konstrukce forgot the points: the next press lacks them.
+        self.press("Button3")
+        self.assertEqual(self.message(), ("Aproximace", "Není zadán dostatek bodů"))
+        self.close_message()
+
+    # ---- the result --------------------------------------------------------
+    def test_result_panel_copy_residuals_and_use_as_function(self):
+        self.open()
+        ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.assertTrue(self.el("Result").is_displayed())
+        self.assertIn("Zatím nebyl sestrojen žádný polynom", self.el("ResultText").text)
+        self.assertFalse(self.el("ButtonUse").is_enabled())
+        self.press("CheckBox3")
+        self.press("Button3")
+        text = self.el("ResultText").text
+        self.assertIn("P(x) = ", text)
+        for title in ("Koeficienty", "Body a odchylky", "Celkem"):
+            self.assertIn(title, text)
+        rows = self.js("return [...document.querySelectorAll('#ResultText table')].map(t => t.rows.length)")
+        self.assertEqual(rows[:2], [1 + 3, 1 + 5], "a header, three coefficients, five points")
+        # Kopírovat: the sheet as text with tabs, numbers with the locale's separator.
+        self.js("window.copied = null; navigator.clipboard.writeText = (t) => { window.copied = t; "
+                "return Promise.resolve(); };")
+        self.press("ButtonCopy")
+        copied = self.js("return window.copied")
+        self.assertIn("Koeficienty", copied)
+        self.assertIn("\t", copied)
+        self.assertEqual(copied, self.js("return window.aproximace.resultText("
+                                         "new Intl.NumberFormat().formatToParts(1.5)[1].value)"))
+        # Kreslit odchylky: orange segments at the next press only.
+        orange = (255, 128, 0)
+        self.assertNotIn(bytes(orange), self.canvas_pixels()[0::1])
+        self.press("CheckResiduals")
+        self.assertTrue(self.el("CheckResiduals").is_selected())
+        self.press("Button3")
+        pixels = self.canvas_pixels()
+        self.assertTrue(any(self.pixel(pixels, c, r) == orange for r in range(SIZE) for c in range(150, 350)))
+        self.press("CheckResiduals")
+        # Použít jako f(x): the polynomial becomes f(x) over the graph's x range.
+        polynomial = self.el("ResultText").find_element(By.CSS_SELECTOR, "b").text
+        self.press("ButtonUse")
+        self.assertEqual((self.value("EditDX1"), self.value("EditDX2")), ("-3", "3"))
+        formula = self.value("Edit1")
+        self.assertNotEqual(formula, "1.00*x^2-0.02*x+1.00")
+        self.press("Button3")
+        lesson = {"formula": formula, "draw": {"points": True, "function": True, "fit": True}}
+        expected, _, _ = self.desktop.lesson(lesson)
+        self.assert_same_picture(expected, self.canvas_pixels(), "the fit as f(x)")
+        self.assertEqual(polynomial, self.el("ResultText").find_element(By.CSS_SELECTOR, "b").text)
+
+    # ---- files -------------------------------------------------------------
+    def test_files_open_through_the_chooser_and_by_dropping(self):
+        self.open()
+        parabola = os.path.join(ROOT, "examples", "parabola.json")
+        self.open_through_chooser(parabola)
+        expected, _, _ = self.desktop.run(parabola)
+        self.assert_same_picture(expected, self.canvas_pixels(), "parabola.json opened")
+        self.assertEqual(self.value("Edit1"), "0.5*x^2-x+1")
+        self.assertEqual(self.value("SpinEdit1"), "7")
+        # A point set replaces the table and switches to table input.
+        self.press("RadioButton2")
+        csv = os.path.join(ROOT, "examples", "mereni.csv")
+        self.open_through_chooser(csv)
+        self.assertTrue(self.el("RadioButton1").is_selected())
+        with open(csv, encoding="utf-8") as f:
+            lines = [line for line in f.read().splitlines()[1:] if line.strip()]
+        self.assertEqual(self.value("SpinEdit1"), str(len(lines)))
+        # A broken file changes nothing and is reported as on the desktop.
+        before = self.canvas_pixels(), self.value("Edit1"), self.value("SpinEdit1")
+        self.drop_file("zlomena.json", '{"formula": 5}')
+        title, text = self.message()
+        self.assertEqual(title, "Aproximace")
+        self.assertTrue(text.startswith("Soubor „zlomena.json“ nelze otevřít: "), text)
+        self.close_message()
+        self.assertEqual((self.canvas_pixels(), self.value("Edit1"), self.value("SpinEdit1")), before)
+        # A dropped lesson opens.
+        with open(parabola, encoding="utf-8") as f:
+            self.drop_file("parabola.json", f.read())
+        self.assert_same_picture(expected, self.canvas_pixels(), "parabola.json dropped")
+
+    def test_saved_files_and_picture(self):
+        self.open()
+        self.press("CheckBox3")
+        self.type_into("StringGrid1-3-1", "1,25")
+        self.press("Button3")
+        self.press("RadioButton2")
+        self.mouse_at(300, 200)
+        lesson = json.loads(self.download("SaveLesson", "lekce.json").decode("utf-8"))
+        self.assertEqual(lesson["table"][2], ["0", "1,25"])
+        self.assertEqual(lesson["input"], "mouse")
+        self.assertEqual(len(lesson["clicked"]), 1)
+        points = self.download("SavePoints", "body.csv").decode("utf-8").splitlines()
+        self.assertEqual(points[0], "x;y")
+        self.assertEqual(points[3], "0;1.25")
+        self.assertEqual(len(points), 6)
+        self.download("SavePicture", "graf.png")
+        width, height, png = read_png(os.path.join(self.downloads, "graf.png"))
+        self.assertEqual((width, height), (SIZE, SIZE))
+        self.assertEqual(png, self.canvas_pixels())
+        # A point that is not a number cannot be saved.
+        self.type_into("StringGrid1-2-0", "abc")
+        self.press("SavePoints")
+        title, text = self.message()
+        self.assertTrue(text.startswith("Body nelze uložit: "), text)
+        self.close_message()
+
+    # ---- links -------------------------------------------------------------
+    def test_lesson_link_opens_the_lesson_and_presses_konstrukce(self):
+        self.open()
+        self.type_into("Edit1", "exp(x/2)")
+        self.press("CheckBox3")
+        self.type_into("SpinEdit2", "3")
+        self.js("navigator.clipboard.writeText = (t) => { window.copied = t; return Promise.resolve(); };")
+        self.press("LessonLink")
+        link = self.js("return window.copied")
+        self.assertTrue(self.el("LinkStatus").is_displayed())
+        self.assertTrue(link.startswith(self.url + "#lekce="), link)
+        # Where the clipboard is refused, the link is shown to be copied by hand.
+        self.js("navigator.clipboard.writeText = () => Promise.reject(new Error('no'));")
+        self.press("LessonLink")
+        WebDriverWait(self.driver, 5).until(lambda d: self.el("LinkText").is_displayed())
+        self.assertEqual(self.value("LinkText"), link)
+        self.assertNotIn("=", link.split("#lekce=")[1].rstrip(), "base64url without padding")
+        self.driver.get("about:blank")
+        self.driver.get(link)
+        self.wait_ready()
+        self.assertEqual(self.value("Edit1"), "exp(x/2)")
+        self.assertEqual(self.value("SpinEdit2"), "3")
+        expected, _, _ = self.desktop.lesson({"formula": "exp(x/2)", "degree": 3,
+                                              "draw": {"points": True, "function": True, "fit": True}})
+        self.assert_same_picture(expected, self.canvas_pixels(), "the linked lesson")
+        payload = link.split("#lekce=")[1]
+        self.assertEqual(json.loads(base64.urlsafe_b64decode(payload + "=" * (-len(payload) % 4)))["formula"],
+                         "exp(x/2)")
+
+    def test_broken_links_leave_the_page_as_it_started(self):
+        start, _, _ = self.desktop.run(None)
+        cases = {
+            "not base64url": "#lekce=%%%",
+            "not JSON": "#lekce=" + base64url(b"{\"formula\": "),
+            "a wrong value": "#lekce=" + base64url(b"{\"degree\": 11}"),
+        }
+        for what, fragment in cases.items():
+            with self.subTest(what):
+                self.open(fragment)
+                title, text = self.message()
+                self.assertEqual(title, "Aproximace")
+                self.assertTrue(text.startswith("Odkaz na lekci nelze otevřít: "), text)
+                self.close_message()
+                self.assertEqual(self.value("Edit1"), "1.00*x^2-0.02*x+1.00")
+                self.assertEqual(self.value("SpinEdit2"), "2")
+                self.assert_same_picture(start, self.canvas_pixels(), what)
+
+    # ---- pasting and help --------------------------------------------------
+    def test_pasted_block_fills_the_table(self):
+        self.open()
+        self.js("""
+            const transfer = new DataTransfer();
+            transfer.setData('text/plain', arguments[0]);
+            document.getElementById('StringGrid1-1-0').dispatchEvent(
+                new ClipboardEvent('paste', {clipboardData: transfer, bubbles: true, cancelable: true}));""",
+                "x\ty\n1\t2,5\n2\t3\n3\t4\n4\t4,5\n5\t6\n6\t7\n7\t9\n")
+        self.wait_ready()
+        self.assertEqual(self.value("SpinEdit1"), "7")
+        self.assertEqual(self.shown_columns(), 8)
+        self.assertEqual((self.value("StringGrid1-1-0"), self.value("StringGrid1-1-1")), ("1", "2.5"))
+        self.assertEqual((self.value("StringGrid1-7-0"), self.value("StringGrid1-7-1")), ("7", "9"))
+
+    def test_help_opens_on_f1_and_by_its_link(self):
+        self.open()
+        self.assertFalse(self.el("Help").is_displayed())
+        ActionChains(self.driver).send_keys(Keys.F1).perform()
+        self.assertTrue(self.el("Help").is_displayed())
+        self.assertIn("Konstrukce", self.el("HelpText").text)
+        self.press("HelpClose")
+        self.assertFalse(self.el("Help").is_displayed())
+        self.press("HelpLink")
+        self.assertTrue(self.el("Help").is_displayed())
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--dump", required=True)
+    ARGS, rest = parser.parse_known_args()
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

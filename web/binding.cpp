@@ -1,0 +1,346 @@
+// The page's binding to the core: the control panel's layout, and one
+// session whose actions the page forwards, each returning what to show.
+// Texts cross as UTF-8; file contents as bytes (Uint8Array).
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "formula/diagnose.h"
+#include "io/io_limits.h"
+#include "io/lesson_json.h"
+#include "panel_layout.h"
+#include "session/number_note.h"
+#include "session/result_html.h"
+#include "session/session.h"
+#include "session/spin_text.h"
+
+namespace aprox::web {
+namespace {
+
+using emscripten::val;
+
+// The controls whose value the session holds, by their names on the page.
+constexpr std::array<std::pair<std::string_view, PanelControl>, 15> kControls{{
+    {"Edit1", PanelControl::Edit1},
+    {"EditDX1", PanelControl::EditDX1},
+    {"EditDX2", PanelControl::EditDX2},
+    {"EditX1", PanelControl::EditX1},
+    {"EditX2", PanelControl::EditX2},
+    {"EditY1", PanelControl::EditY1},
+    {"EditY2", PanelControl::EditY2},
+    {"SpinEdit1", PanelControl::SpinEdit1},
+    {"SpinEdit2", PanelControl::SpinEdit2},
+    {"StringGrid1", PanelControl::StringGrid1},
+    {"RadioButton2", PanelControl::RadioButton2},
+    {"CheckBox1", PanelControl::CheckBox1},
+    {"CheckBox2", PanelControl::CheckBox2},
+    {"CheckBox3", PanelControl::CheckBox3},
+    {"CheckResiduals", PanelControl::CheckResiduals},
+}};
+
+PanelControl ControlNamed(const std::string& name) {
+  for (const auto& [text, control] : kControls) {
+    if (text == name) return control;
+  }
+  throw std::invalid_argument("no such control: " + name);
+}
+
+std::string NameOf(PanelControl control) {
+  for (const auto& [text, c] : kControls) {
+    if (c == control) return std::string(text);
+  }
+  return {};
+}
+
+// A copy of bytes as a Uint8Array of the page's own.
+val Bytes(std::string_view bytes) {
+  const val view(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data())));
+  return val::global("Uint8Array").new_(view);
+}
+
+// The bytes of a Uint8Array.
+std::string BytesOf(const val& array) {
+  std::string bytes(array["length"].as<std::size_t>(), '\0');
+  val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<std::uint8_t*>(bytes.data())))
+      .call<void>("set", array);
+  return bytes;
+}
+
+val OutcomeValue(const Outcome& outcome) {
+  val out = val::object();
+  out.set("surfaceChanged", outcome.surfaceChanged);
+  out.set("messageTitle", outcome.messageTitle);
+  out.set("message", outcome.message);
+  out.set("errorTitle", std::string(kAppTitle));
+  out.set("errorBox", outcome.errorBox);
+  val changed = val::array();
+  for (PanelControl control : outcome.changed) changed.call<void>("push", NameOf(control));
+  out.set("changed", changed);
+  out.set("fitChanged", outcome.fitChanged);
+  out.set("refused", outcome.refused);
+  return out;
+}
+
+// Links carry a lesson's file in their fragment as base64url (RFC 4648,
+// section 5), without padding.
+constexpr std::string_view kBase64Url = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+
+std::string Base64Url(std::string_view bytes) {
+  std::string text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (const char byte : bytes) {
+    bits = (bits << 8) | static_cast<std::uint8_t>(byte);
+    count += 8;
+    while (count >= 6) {
+      count -= 6;
+      text += kBase64Url[(bits >> count) & 63];
+    }
+  }
+  if (count > 0) text += kBase64Url[(bits << (6 - count)) & 63];
+  return text;
+}
+
+// The bytes of a base64url text; false when it is not one (a padding "="
+// at its end is taken).
+bool FromBase64Url(std::string_view text, std::string& bytes) {
+  while (!text.empty() && text.back() == '=') text.remove_suffix(1);
+  if (text.size() % 4 == 1) return false;
+  std::uint32_t bits = 0;
+  int count = 0;
+  for (const char c : text) {
+    const std::size_t value = kBase64Url.find(c);
+    if (value == std::string_view::npos) return false;
+    bits = (bits << 6) | static_cast<std::uint32_t>(value);
+    count += 6;
+    if (count >= 8) {
+      count -= 8;
+      bytes += static_cast<char>((bits >> count) & 0xFF);
+    }
+  }
+  return true;
+}
+
+// The message of a link whose lesson cannot be read, with the reason the
+// lesson's reader gives.
+constexpr std::string_view kBrokenLink = "Odkaz na lekci nelze otevřít: ";
+
+const char* KindName(layout::ControlKind kind) {
+  switch (kind) {
+    case layout::Label: return "label";
+    case layout::Shape: return "shape";
+    case layout::SpinEdit: return "spin";
+    case layout::Button: return "button";
+    case layout::StringGrid: return "grid";
+    case layout::Edit: return "edit";
+    case layout::RadioButton: return "radio";
+    case layout::CheckBox: return "check";
+  }
+  return "";
+}
+
+// The control panel as laid out: each control with its place, caption and
+// Tab place; the windows' captions; the plot's size.
+val Layout() {
+  val controls = val::array();
+  for (const layout::ControlLayout& c : layout::kPanelControls) {
+    val item = val::object();
+    item.set("name", std::string(c.name));
+    item.set("kind", std::string(KindName(c.kind)));
+    item.set("text", std::string(c.text));
+    item.set("left", c.left);
+    item.set("top", c.top);
+    item.set("width", c.width);
+    item.set("height", c.height);
+    item.set("tab", c.tab);
+    item.set("minimum", c.minimum);
+    item.set("maximum", c.maximum);
+    std::array<char, 8> fill{};
+    std::snprintf(fill.data(), fill.size(), "#%02x%02x%02x", c.fill.red, c.fill.green, c.fill.blue);
+    item.set("fill", std::string(fill.data()));
+    controls.call<void>("push", item);
+  }
+  val out = val::object();
+  out.set("controls", controls);
+  out.set("panelWidth", layout::kPanelClientWidth);
+  out.set("panelHeight", layout::kPanelClientHeight);
+  out.set("panelCaption", std::string(layout::kPanelCaption));
+  out.set("plotCaption", std::string(layout::kPlotCaption));
+  out.set("imageSize", kImageSize);
+  out.set("maxInputBytes", static_cast<double>(io::kMaxInputBytes));
+  return out;
+}
+
+// One run of the program behind the page.
+class Page {
+ public:
+  val SetText(const std::string& name, const std::string& text) {
+    return OutcomeValue(session_.SetText(ControlNamed(name), text));
+  }
+  val SetCell(int column, int row, const std::string& text) {
+    return OutcomeValue(session_.SetCell(column, row, text));
+  }
+  val SetCheck(const std::string& name, bool checked) {
+    return OutcomeValue(session_.SetCheck(ControlNamed(name), checked));
+  }
+  val StepSpin(const std::string& name, int steps) { return OutcomeValue(session_.StepSpin(ControlNamed(name), steps)); }
+  val LeaveSpin(const std::string& name) { return OutcomeValue(session_.LeaveSpin(ControlNamed(name))); }
+
+  val Construct() { return OutcomeValue(session_.Construct()); }
+  val Clear() { return OutcomeValue(session_.Clear()); }
+  val Click(int column, int row) { return OutcomeValue(session_.Click(column, row)); }
+  val Paste(const std::string& text, int column, int row) { return OutcomeValue(session_.Paste(text, column, row)); }
+  val UseFitAsFunction() { return OutcomeValue(session_.UseFitAsFunction()); }
+  val OpenFile(const std::string& name, const val& bytes) { return OutcomeValue(session_.OpenFile(name, BytesOf(bytes))); }
+
+  // A lesson from a link's fragment (the text after "#lekce="): as a file
+  // of it is opened; a link that is no lesson changes nothing.
+  val OpenLink(const std::string& payload) {
+    std::string bytes;
+    std::string reason;
+    io::ReadResult<io::Lesson> lesson;
+    if (payload.size() > io::kMaxInputBytes / 3 * 4 + 4 || !FromBase64Url(payload, bytes)) {
+      reason = "odkaz je poškozený";
+    } else {
+      lesson = io::ReadLesson(bytes);
+      reason = lesson.error;
+    }
+    if (reason.empty()) return OutcomeValue(session_.OpenLesson(lesson.value));
+    Outcome refused;
+    refused.messageTitle = kAppTitle;
+    refused.message = std::string(kBrokenLink) + reason + ".";
+    refused.refused = true;
+    return OutcomeValue(refused);
+  }
+  // The lesson as it stands as a link's fragment carries it, or why it
+  // cannot be saved.
+  val LessonLink() const {
+    const SavedFile lesson = session_.SaveLesson();
+    val out = Saved(lesson);
+    out.set("fragment", lesson.error.empty() ? Base64Url(lesson.bytes) : std::string());
+    return out;
+  }
+
+  val SaveLesson() const { return Saved(session_.SaveLesson()); }
+  val SavePoints() const { return Saved(session_.SavePoints()); }
+
+  // The texts of the edits and spin edits, the check boxes, and the table:
+  // its column count, fixed columns and every cell it keeps.
+  val GetPanel() const {
+    const Panel& panel = session_.GetPanel();
+    val texts = val::object();
+    val checks = val::object();
+    for (const auto& [name, control] : kControls) {
+      if (const std::string* text = TextOf(panel, control)) texts.set(std::string(name), *text);
+    }
+    checks.set("RadioButton2", panel.MouseMode);
+    checks.set("CheckBox1", panel.CheckBox1);
+    checks.set("CheckBox2", panel.CheckBox2);
+    checks.set("CheckBox3", panel.CheckBox3);
+    checks.set("CheckResiduals", panel.DrawResiduals);
+    const PointGrid& grid = panel.StringGrid1;
+    val table = val::object();
+    table.set("colCount", grid.ColCount());
+    table.set("fixedCols", grid.FixedCols());
+    val cells = val::array();
+    for (int column = 0; column < grid.ColCount(); ++column) {
+      val pair = val::array();
+      pair.call<void>("push", grid.Cell(column, 0));
+      pair.call<void>("push", grid.Cell(column, 1));
+      cells.call<void>("push", pair);
+    }
+    table.set("cells", cells);
+    val out = val::object();
+    out.set("texts", texts);
+    out.set("checks", checks);
+    out.set("grid", table);
+    return out;
+  }
+
+  // The surface as the canvas takes it: red, green, blue, opaque.
+  val Pixels() {
+    const Surface& image = session_.State().Image;
+    rgba_.resize(static_cast<std::size_t>(image.Width()) * image.Height() * 4);
+    std::uint8_t* out = rgba_.data();
+    for (std::int32_t row = 0; row < image.Height(); ++row) {
+      for (std::int32_t column = 0; column < image.Width(); ++column, out += 4) {
+        const Rgb pixel = image.Pixel(column, row);
+        out[0] = pixel.red;
+        out[1] = pixel.green;
+        out[2] = pixel.blue;
+        out[3] = 255;
+      }
+    }
+    session_.SurfaceShown();
+    return val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
+  }
+
+  std::string FitSummary() const { return session_.FitSummary(); }
+  bool HasFit() const { return session_.HasFit(); }
+  std::string ResultText(const std::string& decimalSeparator) const {
+    return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0]);
+  }
+  // "Výsledek aproximace" as the desktop shows it.
+  std::string ResultHtml() const { return FitSheetHtml(session_.ResultSheet()); }
+
+ private:
+  static val Saved(const SavedFile& file) {
+    val out = val::object();
+    out.set("bytes", Bytes(file.bytes));
+    out.set("error", file.error);
+    out.set("title", std::string(kAppTitle));
+    return out;
+  }
+
+  Session session_;
+  std::vector<std::uint8_t> rgba_;
+};
+
+// Why a number's text is marked; empty when it is wholly a number.
+std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
+bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
+// What is wrong with a formula and the usual fix; empty when it is sound.
+std::string FormulaDiagnosisText(const std::string& text) { return DiagnoseFormula(text).message; }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(aproximace) {
+  emscripten::function("layout", &Layout);
+  emscripten::function("numberNote", &NumberNote);
+  emscripten::function("isSpinText", &IsSpinTyping);
+  emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
+  emscripten::class_<Page>("Page")
+      .constructor<>()
+      .function("setText", &Page::SetText)
+      .function("setCell", &Page::SetCell)
+      .function("setCheck", &Page::SetCheck)
+      .function("stepSpin", &Page::StepSpin)
+      .function("leaveSpin", &Page::LeaveSpin)
+      .function("construct", &Page::Construct)
+      .function("clear", &Page::Clear)
+      .function("click", &Page::Click)
+      .function("paste", &Page::Paste)
+      .function("useFitAsFunction", &Page::UseFitAsFunction)
+      .function("openFile", &Page::OpenFile)
+      .function("openLink", &Page::OpenLink)
+      .function("lessonLink", &Page::LessonLink)
+      .function("saveLesson", &Page::SaveLesson)
+      .function("savePoints", &Page::SavePoints)
+      .function("panel", &Page::GetPanel)
+      .function("pixels", &Page::Pixels)
+      .function("fitSummary", &Page::FitSummary)
+      .function("hasFit", &Page::HasFit)
+      .function("resultText", &Page::ResultText)
+      .function("resultHtml", &Page::ResultHtml);
+}
+
+}  // namespace aprox::web

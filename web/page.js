@@ -1,0 +1,483 @@
+// The page over the core: builds the control panel from the core's layout,
+// hands every action of the user to the core's session and shows what it
+// returns. Nothing here decides what the program does.
+"use strict";
+
+(async () => {
+  const root = document.documentElement;
+  root.dataset.ready = "false";
+  const core = await createAproximace();
+  const layout = core.layout();
+  const page = new core.Page();
+  // The session, for scripts that drive the page.
+  window.aproximace = page;
+  const $ = (id) => document.getElementById(id);
+  const size = layout.imageSize;
+
+  // ---- message box ---------------------------------------------------------
+  const dialog = $("Message");
+  let dialogClosed = null;
+  dialog.addEventListener("close", () => {
+    const closed = dialogClosed;
+    dialogClosed = null;
+    if (closed) closed();
+  });
+  function showMessage(title, text, isError) {
+    $("MessageTitle").textContent = title;
+    $("MessageText").textContent = text;
+    dialog.classList.toggle("error", isError);
+    dialog.setAttribute("role", isError ? "alertdialog" : "dialog");
+    const closed = new Promise((resolve) => { dialogClosed = resolve; });
+    dialog.showModal();
+    $("MessageOK").focus();
+    return closed;
+  }
+
+  // ---- plot ----------------------------------------------------------------
+  const canvas = $("Image1");
+  const context = canvas.getContext("2d", { alpha: false });
+  function drawSurface() {
+    context.putImageData(new ImageData(new Uint8ClampedArray(page.pixels()), size, size), 0, 0);
+  }
+
+  // ---- control panel -------------------------------------------------------
+  const inner = document.createElement("div");
+  inner.className = "panel-inner";
+  inner.style.width = layout.panelWidth + "px";
+  inner.style.height = layout.panelHeight + "px";
+  $("Panel").appendChild(inner);
+  $("PanelCaption").textContent = layout.panelCaption;
+  $("PlotCaption").textContent = layout.plotCaption;
+  canvas.setAttribute("aria-label", layout.plotCaption);
+
+  function place(element, c) {
+    element.style.left = c.left + "px";
+    element.style.top = c.top + "px";
+    element.style.width = c.width + "px";
+    element.style.height = c.height + "px";
+  }
+  function textInput(id) {
+    const input = document.createElement("input");
+    input.type = "text";
+    input.id = id;
+    input.spellcheck = false;
+    input.autocomplete = "off";
+    return input;
+  }
+
+  const spins = {};
+  const numberEdits = ["EditDX1", "EditDX2", "EditX1", "EditX2", "EditY1", "EditY2"];
+  let gridBox = null;
+  let gridTab = 0;
+  for (const c of layout.controls) {
+    let element;
+    switch (c.kind) {
+      case "label":
+        element = document.createElement("label");
+        element.className = "label";
+        element.textContent = c.text;
+        break;
+      case "shape":
+        element = document.createElement("div");
+        element.className = "shape";
+        element.style.background = c.fill;
+        break;
+      case "button":
+        element = document.createElement("button");
+        element.type = "button";
+        element.textContent = c.text;
+        break;
+      case "edit":
+        element = textInput(c.name);
+        element.className = "edit";
+        break;
+      case "grid":
+        element = gridBox = document.createElement("div");
+        element.className = "grid";
+        element.setAttribute("role", "grid");
+        element.setAttribute("aria-label", "Tabulka bodů");
+        gridTab = c.tab;
+        break;
+      case "spin": {
+        element = document.createElement("div");
+        element.className = "spin";
+        const input = textInput(c.name);
+        input.setAttribute("role", "spinbutton");
+        input.setAttribute("aria-valuemin", c.minimum);
+        input.setAttribute("aria-valuemax", c.maximum);
+        input.inputMode = "numeric";
+        const arrows = document.createElement("div");
+        arrows.className = "arrows";
+        for (const [steps, mark] of [[1, "▲"], [-1, "▼"]]) {
+          const arrow = document.createElement("button");
+          arrow.type = "button";
+          arrow.tabIndex = -1;
+          arrow.textContent = mark;
+          arrow.setAttribute("aria-hidden", "true");
+          arrow.addEventListener("mousedown", (event) => event.preventDefault());
+          arrow.addEventListener("click", () => act(() => page.stepSpin(c.name, steps)));
+          arrows.appendChild(arrow);
+        }
+        element.append(input, arrows);
+        spins[c.name] = input;
+        break;
+      }
+      case "radio":
+      case "check": {
+        element = document.createElement("label");
+        element.className = "choice";
+        const input = document.createElement("input");
+        input.type = c.kind === "radio" ? "radio" : "checkbox";
+        if (c.kind === "radio") input.name = "BodyZadany";
+        input.id = c.name;
+        element.append(input, document.createTextNode(c.text));
+        break;
+      }
+      default:
+        continue;
+    }
+    if (!element.id) element.id = c.kind === "spin" ? c.name + "-box" : c.name + (c.kind === "radio" || c.kind === "check" ? "-label" : "");
+    place(element, c);
+    inner.appendChild(element);
+    if (c.tab >= 0 && c.kind !== "grid") $(c.name).tabIndex = c.tab + 1;
+  }
+  // The labels name the fields beside them.
+  for (const [label, field] of [["Label1", "SpinEdit1"], ["Label2", "Edit1"], ["Label3", "EditDX1"],
+                                ["Label5", "EditX1"], ["Label6", "EditY1"], ["Label9", "SpinEdit2"]]) {
+    $(label).htmlFor = field;
+  }
+  $("EditDX2").setAttribute("aria-label", $("Label3").textContent.trim() + " do");
+  $("EditX2").setAttribute("aria-label", "x2");
+  $("EditY2").setAttribute("aria-label", "y2");
+
+  // ---- showing the session's panel -----------------------------------------
+  // A number's text that is not wholly a number shows red, with what
+  // "Konstrukce" reads from it as its tooltip and description.
+  function markNumber(input, isNumber) {
+    const note = isNumber ? core.numberNote(input.value) : "";
+    input.classList.toggle("red", note !== "");
+    input.title = note;
+    if (note) input.setAttribute("aria-description", note);
+    else input.removeAttribute("aria-description");
+  }
+  function setValue(input, text) {
+    if (input.value !== text) input.value = text;
+  }
+
+  // The table: one input per cell of the shown columns, the fixed ones
+  // read-only in the face colour.
+  let gridShape = "";
+  function showGrid(grid) {
+    const shape = `${grid.colCount}/${grid.fixedCols}`;
+    if (shape !== gridShape) {
+      const focused = document.activeElement && document.activeElement.id;
+      const table = document.createElement("table");
+      for (let row = 0; row < 2; ++row) {
+        const tr = table.insertRow();
+        for (let column = 0; column < grid.colCount; ++column) {
+          const td = tr.insertCell();
+          const input = textInput(`StringGrid1-${column}-${row}`);
+          input.dataset.column = column;
+          input.dataset.row = row;
+          if (column < grid.fixedCols) {
+            td.className = "fixed";
+            input.readOnly = true;
+            input.tabIndex = -1;
+          } else {
+            input.tabIndex = gridTab + 1;
+            input.setAttribute("aria-label", `${row === 0 ? "x" : "y"} bodu ${column}`);
+          }
+          td.appendChild(input);
+        }
+      }
+      gridBox.replaceChildren(table);
+      gridShape = shape;
+      if (focused && $(focused)) $(focused).focus();
+    }
+    for (let column = 0; column < grid.colCount; ++column) {
+      for (let row = 0; row < 2; ++row) {
+        const input = $(`StringGrid1-${column}-${row}`);
+        setValue(input, grid.cells[column][row]);
+        markNumber(input, column > 0 && column >= grid.fixedCols);
+      }
+    }
+  }
+
+  // A formula the engine cannot compute shows red, with what is wrong and
+  // the usual fix as its tooltip and description.
+  function markFormula() {
+    const edit = $("Edit1");
+    const diagnosis = core.diagnoseFormula(edit.value);
+    edit.classList.toggle("red", diagnosis !== "");
+    edit.title = diagnosis;
+    if (diagnosis) edit.setAttribute("aria-description", diagnosis);
+    else edit.removeAttribute("aria-description");
+  }
+  // While the formula is typed it is checked after a short pause, not at
+  // every key.
+  let formulaTimer = 0;
+  $("Edit1").addEventListener("input", () => {
+    clearTimeout(formulaTimer);
+    formulaTimer = setTimeout(markFormula, 400);
+  });
+
+  function showPanel() {
+    const panel = page.panel();
+    for (const [name, text] of Object.entries(panel.texts)) {
+      setValue($(name), text);
+      if (numberEdits.includes(name)) markNumber($(name), true);
+    }
+    for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals"]) $(name).checked = panel.checks[name];
+    $("RadioButton2").checked = panel.checks.RadioButton2;
+    $("RadioButton1").checked = !panel.checks.RadioButton2;
+    // Only the checked radio button is a Tab stop.
+    $("RadioButton1").tabIndex = panel.checks.RadioButton2 ? -1 : Number($("RadioButton1").dataset.tab);
+    $("RadioButton2").tabIndex = panel.checks.RadioButton2 ? Number($("RadioButton2").dataset.tab) : -1;
+    for (const [name, input] of Object.entries(spins)) input.setAttribute("aria-valuenow", panel.texts[name]);
+    showGrid(panel.grid);
+    if ($("Edit1") !== document.activeElement) markFormula();
+  }
+  for (const name of ["RadioButton1", "RadioButton2"]) $(name).dataset.tab = $(name).tabIndex;
+
+  // ---- actions -------------------------------------------------------------
+  let running = false;
+  // Shows what an action of the session returned: the panel, the surface, the
+  // result, then its message box. The page is ready again once all is shown.
+  async function show(outcome) {
+    $("LinkStatus").hidden = true;
+    $("LinkText").hidden = true;
+    if (outcome.changed.length) showPanel();
+    if (outcome.surfaceChanged) drawSurface();
+    if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) showResult();
+    let closed = null;
+    if (outcome.message) closed = showMessage(outcome.messageTitle, outcome.message, false);
+    else if (outcome.errorBox) closed = showMessage(outcome.errorTitle, outcome.errorBox, true);
+    running = false;
+    root.dataset.ready = "true";
+    if (closed) await closed;
+  }
+  // Runs one action of the session; none runs while a message box is open.
+  function act(action) {
+    if (running || dialog.open) return Promise.resolve();
+    running = true;
+    root.dataset.ready = "false";
+    let outcome;
+    try {
+      outcome = action();
+    } catch (error) {
+      running = false;
+      root.dataset.ready = "true";
+      throw error;
+    }
+    return show(outcome);
+  }
+
+  // Typing into the edits and spin edits; a spin edit refuses what is not a
+  // digit, sign or point, and Enter.
+  for (const c of layout.controls) {
+    if (c.kind !== "edit" && c.kind !== "spin") continue;
+    const input = $(c.name);
+    let accepted = "";
+    input.addEventListener("focus", () => { accepted = input.value; });
+    input.addEventListener("input", () => {
+      if (c.kind === "spin" && !core.isSpinText(input.value)) {
+        input.value = accepted;
+        return;
+      }
+      accepted = input.value;
+      act(() => page.setText(c.name, input.value));
+    });
+    if (c.kind === "spin") {
+      input.addEventListener("keydown", (event) => {
+        if (event.key === "ArrowUp" || event.key === "ArrowDown") {
+          event.preventDefault();
+          act(() => page.stepSpin(c.name, event.key === "ArrowUp" ? 1 : -1));
+        } else if (event.key === "Enter") {
+          event.preventDefault();
+        }
+      });
+      input.addEventListener("blur", () => act(() => page.leaveSpin(c.name)));
+    }
+  }
+
+  // The table's cells; a block of several cells pasted into one goes in
+  // through the session, which spreads it over the table.
+  gridBox.addEventListener("input", (event) => {
+    const cell = event.target;
+    act(() => page.setCell(Number(cell.dataset.column), Number(cell.dataset.row), cell.value));
+  });
+  gridBox.addEventListener("paste", (event) => {
+    const cell = event.target;
+    const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
+    if (!/[\t\r\n]/.test(text.replace(/[\r\n]+$/, ""))) return;
+    event.preventDefault();
+    act(() => page.paste(text, Number(cell.dataset.column), Number(cell.dataset.row)));
+  });
+
+  for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals"]) {
+    $(name).addEventListener("change", () => act(() => page.setCheck(name, $(name).checked)));
+  }
+  $("RadioButton1").addEventListener("change", () => act(() => page.setCheck("RadioButton2", false)));
+  $("RadioButton2").addEventListener("change", () => act(() => page.setCheck("RadioButton2", true)));
+
+  $("Button3").addEventListener("click", () => act(() => page.construct()));
+  $("Button1").addEventListener("click", () => act(() => page.clear()));
+  $("Button2").addEventListener("click", () => {
+    $("Page").hidden = true;
+    $("Ended").hidden = false;
+    root.dataset.ended = "true";
+  });
+
+  // Enter on a button presses it, as Space does.
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && event.target instanceof HTMLButtonElement && event.target.closest("#Page")) {
+      event.preventDefault();
+      event.target.click();
+    }
+  });
+
+  // Mouse, pen and touch: each press on the plot is one point, whatever the
+  // button; the page's pixels may be scaled on a small screen.
+  canvas.addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    const box = canvas.getBoundingClientRect();
+    const column = Math.floor((event.clientX - box.left) * size / box.width);
+    const row = Math.floor((event.clientY - box.top) * size / box.height);
+    if (column < 0 || row < 0 || column >= size || row >= size) return;
+    act(() => page.click(column, row));
+  });
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+
+  // ---- result and help -----------------------------------------------------
+  // The sheet comes from the core as HTML, its texts escaped there.
+  function showResult() {
+    if ($("Result").hidden) return;
+    $("ResultText").innerHTML = page.resultHtml();
+    $("ButtonUse").disabled = !page.hasFit();
+  }
+  function openResult() {
+    $("Result").hidden = false;
+    showResult();
+    $("ResultText").focus();
+  }
+  $("ShowResult").addEventListener("click", openResult);
+  $("Shape3").addEventListener("dblclick", openResult);
+  $("ResultClose").addEventListener("click", () => { $("Result").hidden = true; });
+  $("ButtonUse").addEventListener("click", () => act(() => page.useFitAsFunction()));
+  // Text meant for a spreadsheet: its numbers with the user's decimal separator.
+  const decimalSeparator = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal").value;
+  $("ButtonCopy").addEventListener("click", () => copyText(page.resultText(decimalSeparator)));
+
+  function copyText(text) {
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      return navigator.clipboard.writeText(text).then(() => true, () => false);
+    }
+    return Promise.resolve(false);
+  }
+
+  function openHelp() {
+    $("Help").hidden = false;
+    $("HelpText").focus();
+  }
+  $("HelpLink").addEventListener("click", (event) => {
+    event.preventDefault();
+    openHelp();
+  });
+  $("HelpClose").addEventListener("click", () => { $("Help").hidden = true; });
+
+  // ---- files and links -----------------------------------------------------
+  function download(bytes, name, type) {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
+    const a = document.createElement("a");
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+  async function openFile(file) {
+    // One byte past the limit is enough for the core to refuse a larger file.
+    const bytes = new Uint8Array(await file.slice(0, layout.maxInputBytes + 1).arrayBuffer());
+    await act(() => page.openFile(file.name, bytes));
+  }
+  $("OpenFile").addEventListener("click", () => $("OpenFileInput").click());
+  $("OpenFileInput").addEventListener("change", () => {
+    const file = $("OpenFileInput").files[0];
+    $("OpenFileInput").value = "";
+    if (file) openFile(file);
+  });
+  document.addEventListener("dragover", (event) => {
+    if (event.dataTransfer && [...event.dataTransfer.types].includes("Files")) {
+      event.preventDefault();
+      root.classList.add("drop");
+    }
+  });
+  document.addEventListener("dragleave", () => root.classList.remove("drop"));
+  document.addEventListener("drop", (event) => {
+    root.classList.remove("drop");
+    const file = event.dataTransfer && event.dataTransfer.files[0];
+    if (!file) return;
+    event.preventDefault();
+    openFile(file);
+  });
+
+  function saveFile(saved, name, type) {
+    if (saved.error) return showMessage(saved.title, saved.error, false);
+    download(saved.bytes, name, type);
+    return Promise.resolve();
+  }
+  $("SaveLesson").addEventListener("click", () => saveFile(page.saveLesson(), "lekce.json", "application/json"));
+  $("SavePoints").addEventListener("click", () => saveFile(page.savePoints(), "body.csv", "text/csv"));
+  // The canvas holds the surface's pixels as they are, opaque: its PNG is
+  // the surface pixel for pixel.
+  $("SavePicture").addEventListener("click", () => {
+    canvas.toBlob((blob) => download(blob, "graf.png", "image/png"), "image/png");
+  });
+
+  const kLinkKey = "#lekce=";
+  // The link goes to the clipboard; where the browser does not allow that,
+  // it is shown selected, to be copied by hand.
+  $("LessonLink").addEventListener("click", async () => {
+    const lesson = page.lessonLink();
+    if (lesson.error) return showMessage(lesson.title, lesson.error, false);
+    const link = location.href.split("#")[0] + kLinkKey + lesson.fragment;
+    const copied = await copyText(link);
+    $("LinkStatus").hidden = !copied;
+    $("LinkText").hidden = copied;
+    $("LinkText").value = link;
+    if (!copied) $("LinkText").select();
+  });
+  function openLink() {
+    if (!location.hash.startsWith(kLinkKey)) return null;
+    return act(() => page.openLink(location.hash.slice(kLinkKey.length)));
+  }
+  window.addEventListener("hashchange", openLink);
+
+  // ---- keys ----------------------------------------------------------------
+  document.addEventListener("keydown", (event) => {
+    if (dialog.open) return;
+    if (event.key === "F1") {
+      event.preventDefault();
+      openHelp();
+    } else if (event.key === "F2") {
+      event.preventDefault();
+      openResult();
+    } else if ((event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey) {
+      const key = event.key.toLowerCase();
+      if (key === "o") {
+        event.preventDefault();
+        $("OpenFileInput").click();
+      } else if (key === "s") {
+        event.preventDefault();
+        (event.target === canvas ? $("SavePicture") : $("SaveLesson")).click();
+      }
+    }
+  });
+
+  // ---- start ---------------------------------------------------------------
+  showPanel();
+  drawSurface();
+  performance.mark("aproximace-first-picture");
+  if (!openLink()) root.dataset.ready = "true";
+})();
