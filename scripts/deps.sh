@@ -2,7 +2,7 @@
 # is missing. Sourced by scripts/run and scripts/test.
 
 APROX_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev
-  clang libclang-rt-dev libmuparser-dev locales xvfb xauth x11-xserver-utils xdotool time file dpkg-dev fonts-dejavu-core
+  clang libclang-rt-dev libmuparser-dev libfast-float-dev libdragonbox-dev emscripten locales xvfb xauth x11-xserver-utils xdotool time file dpkg-dev fonts-dejavu-core
   fonts-dejavu-extra openbox qt6-translations-l10n)
 
 aprox_missing_packages() {

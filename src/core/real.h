@@ -5,12 +5,26 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "soft_ext.h"
+
+#if defined(__EMSCRIPTEN__) || defined(APROX_SOFT_EXT)
+#define APROX_EXT_IS_SOFT 1
+#else
+#define APROX_EXT_IS_SOFT 0
+#endif
+
 namespace aprox {
 
 // The extended type: every intermediate result is computed in it and rounded
-// to a 64-bit real (double) only where a value is stored.
+// to a 64-bit real (double) only where a value is stored. Where long double
+// is not the x87's 80-bit format (WebAssembly), and on request, it is the
+// same format computed in software.
+#if APROX_EXT_IS_SOFT
+using Ext = SoftExt;
+#else
 using Ext = long double;
 static_assert(LDBL_MANT_DIG == 64, "long double must be the 80-bit extended type");
+#endif
 
 // A point in world coordinates; z is carried but never used.
 struct TPoint3 {

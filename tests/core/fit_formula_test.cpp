@@ -76,7 +76,7 @@ TEST_P(FormulaOfFit, EngineGivesTheCurveUpToRounding) {
   EXPECT_LE(CompiledItems(formula), 60);
   for (double x : GetParam().xs) {
     Ext magnitude = 0;
-    for (int q = 0; q <= ls.FitDegree; ++q) magnitude += std::fabs(ls.FitCoeffs[q] * std::pow(static_cast<Ext>(x), ls.FitDegree - q));
+    for (int q = 0; q <= ls.FitDegree; ++q) magnitude += Abs(ls.FitCoeffs[q] * static_cast<Ext>(std::pow(static_cast<long double>(x), ls.FitDegree - q)));
     const double bound = static_cast<double>(64 * magnitude * DBL_EPSILON / 2) + 16 * DBL_TRUE_MIN;
     EXPECT_NEAR(Evaluate(formula, x), FitValue(ls, x), bound) << "x = " << x;
   }

@@ -403,7 +403,7 @@ TEST(IntPower, LongUnsettledProductsGoOnInClosedForm) {
   // within the rounding errors that 2^31 products would have gathered.
   constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
   const double x = 1 - 1e-7;
-  const auto power = static_cast<double>(std::exp(kLargest * std::log1p(static_cast<Ext>(-1e-7))));
+  const auto power = static_cast<double>(std::exp(kLargest * std::log1p(static_cast<long double>(-1e-7))));
   EXPECT_NEAR(IntPower(kLargest, x) / power, 1, 1e-6);
   EXPECT_NEAR(IntPower(kLargest, -x) / -power, 1, 1e-6);
   EXPECT_NEAR(IntPower(kLargest - 1, -x) / power, 1, 1e-6);

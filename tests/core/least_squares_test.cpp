@@ -33,7 +33,7 @@ Fit SampleTable(std::int32_t degree) { return Fit({{-2, 5.1}, {-1, 1.9}, {0, 1.1
 
 // |actual - expected| <= tolerance, compared in extended precision.
 testing::AssertionResult Near(Ext actual, Ext expected, Ext tolerance) {
-  if (std::fabs(actual - expected) <= tolerance) return testing::AssertionSuccess();
+  if (Abs(actual - expected) <= tolerance) return testing::AssertionSuccess();
   return testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
 }
 

@@ -5,12 +5,12 @@
 namespace aprox {
 
 void RaiseNonFinite(Ext result) {
-  if (std::isnan(result)) throw FloatInvalidOperation();
+  if (IsNan(result)) throw FloatInvalidOperation();
   throw FloatOverflow();
 }
 
 void RaiseZeroDivisor(Ext dividend) {
-  if (dividend == 0 || std::isnan(dividend)) throw FloatInvalidOperation();
+  if (dividend == 0 || IsNan(dividend)) throw FloatInvalidOperation();
   throw FloatDivideByZero();
 }
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/ext_math.h"
 #include "real.h"
 
 namespace aprox {
@@ -41,7 +42,7 @@ class FloatInvalidOperation : public ArithmeticFault {
 // a NaN an invalid operation. Inline, since it guards every operation of the
 // hot loops.
 inline Ext Checked(Ext result) {
-  if (!(result <= LDBL_MAX && result >= -LDBL_MAX)) RaiseNonFinite(result);
+  if (!IsFinite(result)) RaiseNonFinite(result);
   return result;
 }
 

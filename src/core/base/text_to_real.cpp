@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/arith_fault.h"
+#include "base/chars_to_real.h"
 
 namespace aprox {
 namespace {
@@ -107,7 +108,7 @@ double TextToReal(std::string_view text) {
 
   double value = 0;
   const std::from_chars_result result =
-      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+      CharsToReal(number.data(), number.data() + number.size(), value, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
     const std::string_view mantissa = text.substr(span.mantissa_begin, span.exponent_begin - span.mantissa_begin);
     const std::string_view exponent =

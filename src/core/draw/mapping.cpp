@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/arith_fault.h"
+#include "base/ext_math.h"
 #include "real.h"
 
 namespace aprox {
@@ -14,9 +15,9 @@ namespace {
 std::int32_t TruncatedPixel(Ext value) {
   constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
   constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
-  if (std::isnan(value) || value <= static_cast<Ext>(kLowest)) return kLowest;
+  if (IsNan(value) || value <= static_cast<Ext>(kLowest)) return kLowest;
   if (value >= static_cast<Ext>(kHighest)) return kHighest;
-  return static_cast<std::int32_t>(std::trunc(value));
+  return static_cast<std::int32_t>(Trunc(value));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ext_math.h"
 #include "base/real_text.h"
 
 namespace aprox {
@@ -22,7 +23,7 @@ Ext OneNorm(const Matrix& a, int n) {
   Ext best = 0;
   for (int j = 0; j < n; ++j) {
     Ext sum = 0;
-    for (int i = 0; i < n; ++i) sum += std::fabs(a[i][j]);
+    for (int i = 0; i < n; ++i) sum += Abs(a[i][j]);
     best = std::max(best, sum);
   }
   return best;
@@ -40,7 +41,7 @@ bool Invert(const Matrix& a, int n, Matrix& inverse) {
   for (int k = 0; k < n; ++k) {
     int pivot = k;
     for (int i = k + 1; i < n; ++i)
-      if (std::fabs(work[i][k]) > std::fabs(work[pivot][k])) pivot = i;
+      if (Abs(work[i][k]) > Abs(work[pivot][k])) pivot = i;
     if (work[pivot][k] == 0) return false;
     std::swap(work[k], work[pivot]);
     std::swap(inverse[k], inverse[pivot]);
@@ -60,7 +61,7 @@ bool Invert(const Matrix& a, int n, Matrix& inverse) {
   }
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j)
-      if (!std::isfinite(inverse[i][j])) return false;
+      if (!IsFinite(inverse[i][j])) return false;
   return true;
 }
 

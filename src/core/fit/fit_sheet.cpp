@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "base/ext_math.h"
 #include "base/real_text.h"
 #include "base/text_to_real.h"
 
@@ -26,7 +27,7 @@ std::string Polynomial(const FitReport& report) {
     const std::int32_t power = report.degree - q;
     const Ext c = report.coeffs[q];
     const bool negative = c < 0;
-    Append(text, {q == 0 ? (negative ? " -" : " ") : (negative ? " - " : " + "), ShortestExtText(std::fabs(c))});
+    Append(text, {q == 0 ? (negative ? " -" : " ") : (negative ? " - " : " + "), ShortestExtText(Abs(c))});
     if (power >= 1) Append(text, {"*x"});
     if (power >= 2) Append(text, {"^", std::to_string(power)});
   }

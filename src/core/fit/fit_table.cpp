@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ext_math.h"
 #include "fit/fit_value.h"
 
 namespace aprox {
@@ -35,7 +36,7 @@ FitTable TabulateFit(const FitRecord& fit) {
 
   if (count > 0) {
     meanY /= count;
-    table.rootMeanSquare = std::sqrt(table.residualSquares / count);
+    table.rootMeanSquare = Sqrt(table.residualSquares / count);
   }
   Ext total = 0;
   for (const FitTableRow& row : table.rows) total += (row.y - meanY) * (row.y - meanY);

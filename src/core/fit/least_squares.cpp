@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/arith_fault.h"
+#include "base/ext_math.h"
 
 namespace aprox {
 namespace {
@@ -65,7 +66,7 @@ bool SolveGauss(LeastSquares& ls) {
   auto& c = ls.FitCoeffs;
 
   for (std::int32_t k = 0; k < m; ++k) {
-    if (std::fabs(a[k][k]) < kSmallPivot) {
+    if (Abs(a[k][k]) < kSmallPivot) {
       std::int32_t r = k + 1;
       while (r < m && a[r][k] == 0) ++r;
       if (a[r][k] == 0) return false;

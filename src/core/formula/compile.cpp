@@ -6,6 +6,8 @@
 #include <numbers>
 #include <system_error>
 
+#include "base/chars_to_real.h"
+
 namespace aprox {
 namespace {
 
@@ -51,7 +53,7 @@ bool ConvertNumber(std::string_view run, double& value) {
   if (ConvertShortNumber(run, value)) return true;
   const char* const end = run.data() + run.size();
   double converted = 0;
-  const auto [stop, status] = std::from_chars(run.data(), end, converted, std::chars_format::fixed);
+  const auto [stop, status] = CharsToReal(run.data(), end, converted, std::chars_format::fixed);
   if (stop != end) return false;
   if (status == std::errc::result_out_of_range) {
     // Out of range either way: an underflow when the whole part is all zeros.

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "base/arith_fault.h"
+#include "base/ext_math.h"
 #include "formula/compile.h"
 
 namespace aprox {
@@ -20,7 +21,7 @@ constexpr Ext kThreshold = 1e-15L;
 
 constexpr double kHalfPi = std::numbers::pi / 2;  // 1.5707963267948966
 constexpr double kPi = std::numbers::pi;          // 3.141592653589793
-constexpr Ext kHalfPiExt = std::numbers::pi_v<Ext> / 2;
+constexpr Ext kHalfPiExt = Ext(std::numbers::pi_v<long double>) / 2;
 
 bool IsWhole(double value) { return std::trunc(value) == value; }
 
@@ -35,10 +36,10 @@ double Fail(std::string& error, EvaluationError failure) {
 bool OverflowIsCertain(std::uint32_t count, double x) {
   constexpr std::uint32_t kWorthChecking = 1024;
   if (count < kWorthChecking) return false;
-  const Ext lowest = std::fabs(static_cast<Ext>(x)) * (1 - 0x1p-51L);
+  const Ext lowest = Abs(static_cast<Ext>(x)) * (1 - 0x1p-51L);
   if (lowest <= 1) return false;
   const Ext largest = std::numeric_limits<double>::max();
-  return static_cast<Ext>(count) * std::log(lowest) > std::log(largest) + 1;
+  return static_cast<Ext>(count) * Ln(lowest) > Ln(largest) + 1;
 }
 
 // The largest 64-bit real d, 0 or a denormal, that the product d * a (for
@@ -61,8 +62,8 @@ double LongProduct(double r, double x, double k) {
   if (r == 0 || x == 0) return 0;
   const bool odd = k < 0x1p53 && (static_cast<std::int64_t>(k) & 1) != 0;
   const bool negative = (r < 0) != (x < 0 && odd);
-  const Ext a = std::fabs(static_cast<Ext>(x));
-  Ext magnitude = std::fabs(static_cast<Ext>(r)) * std::exp(static_cast<Ext>(k) * std::log(a));
+  const Ext a = Abs(static_cast<Ext>(x));
+  Ext magnitude = Abs(static_cast<Ext>(r)) * Exp(static_cast<Ext>(k) * Ln(a));
   if (a < 1) magnitude = std::max(magnitude, static_cast<Ext>(LowestKept(std::fabs(x))));
   return ToReal64(negative ? -magnitude : magnitude);
 }
@@ -94,7 +95,7 @@ bool Power(double base, double exponent, double& result) {
     return true;
   }
   if (base > kThreshold) {
-    result = ToReal64(std::exp(static_cast<Ext>(exponent) * std::log(static_cast<Ext>(base))));
+    result = ToReal64(Exp(static_cast<Ext>(exponent) * Ln(static_cast<Ext>(base))));
     return true;
   }
   return false;
@@ -108,7 +109,7 @@ std::optional<EvaluationError> ApplyOperator(std::uint8_t kind, double left, dou
     case '-': result = ToReal64(static_cast<Ext>(left) - right); break;
     case '*': result = ToReal64(static_cast<Ext>(left) * right); break;
     case '/':
-      if (std::fabs(static_cast<Ext>(right)) < kThreshold) return EvaluationError::DivisionByZero;
+      if (Abs(static_cast<Ext>(right)) < kThreshold) return EvaluationError::DivisionByZero;
       result = ToReal64(Quotient(left, right));
       break;
     default:  // '^'
@@ -124,24 +125,24 @@ std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
   const Ext wide = x;
   switch (op) {
     case opNeg: x = -x; break;
-    case opSin: x = ToReal64(std::sin(wide)); break;
-    case opCos: x = ToReal64(std::cos(wide)); break;
-    case opExp: x = ToReal64(std::exp(wide)); break;
+    case opSin: x = ToReal64(Sin(wide)); break;
+    case opCos: x = ToReal64(Cos(wide)); break;
+    case opExp: x = ToReal64(Exp(wide)); break;
     case opLn:
       if (wide <= kThreshold) return EvaluationError::BadLogArgument;
-      x = ToReal64(std::log(wide));
+      x = ToReal64(Ln(wide));
       break;
-    case opArctan: x = ToReal64(std::atan(wide)); break;
+    case opArctan: x = ToReal64(Atan(wide)); break;
     case opTan: {
-      const Ext cosine = std::cos(wide);
-      if (std::fabs(cosine) <= kThreshold) return EvaluationError::UndefinedTangent;
-      x = ToReal64(std::sin(wide) / cosine);
+      const Ext cosine = Cos(wide);
+      if (Abs(cosine) <= kThreshold) return EvaluationError::UndefinedTangent;
+      x = ToReal64(Sin(wide) / cosine);
       break;
     }
     case opSqr: x = ToReal64(wide * wide); break;
     case opSqrt:
       if (x < 0) return EvaluationError::NegativeRoot;
-      x = ToReal64(std::sqrt(wide));
+      x = ToReal64(Sqrt(wide));
       break;
     case opAbs: x = std::fabs(x); break;
     case opArcsin:
@@ -149,7 +150,7 @@ std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
       if (x == 1 || x == -1) {
         x = x < 0 ? -kHalfPi : kHalfPi;
       } else {
-        x = ToReal64(std::atan(wide / std::sqrt(1 - wide * wide)));
+        x = ToReal64(Atan(wide / Sqrt(1 - wide * wide)));
       }
       break;
     case opArccos:
@@ -159,7 +160,7 @@ std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
       } else if (x == -1) {
         x = kPi;
       } else {
-        x = ToReal64(kHalfPiExt - std::atan(wide / std::sqrt(1 - wide * wide)));
+        x = ToReal64(kHalfPiExt - Atan(wide / Sqrt(1 - wide * wide)));
       }
       break;
     default:  // opFact
