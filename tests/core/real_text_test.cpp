@@ -7,10 +7,11 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <clocale>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -78,8 +79,6 @@ TEST(CharsToReal, ReadsAsTheStandardLibraryDoes) {
   }
 }
 
-// The shortest extended text, against the hardware's own reading of it.
-#if !APROX_EXT_IS_SOFT
 struct ExtCase {
   const char* name;
   Ext value;
@@ -91,7 +90,9 @@ class ShortestExt : public ::testing::TestWithParam<ExtCase> {};
 TEST_P(ShortestExt, IsTheShortestThatReadsBack) {
   const std::string text = ShortestExtText(GetParam().value);
   EXPECT_EQ(text, GetParam().text);
+#if !APROX_EXT_IS_SOFT
   EXPECT_EQ(std::strtold(text.c_str(), nullptr), GetParam().value) << text;
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,18 +104,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtCase{"Tiny", 1.4736907785660027e-28L, "1.4736907785660027e-28"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// On the desktop the extended type is the hardware's, whose shortest text
+// the standard library writes.
+#if !APROX_EXT_IS_SOFT
+TEST(ShortestExtText, MatchesTheStandardLibrary) {
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 200'000; ++i) {
+    // Mostly near 1, every third one anywhere in the range, denormals too.
+    const int exponent = static_cast<int>(i % 3 == 0 ? random() % 32700 : random() % 200 + 16250) - 16350;
+    const long double value = std::ldexp(static_cast<long double>(random()), exponent - 64) * (i % 2 ? -1 : 1);
+    std::array<char, 64> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    ASSERT_EQ(ShortestExtText(value), std::string(buffer.data(), result.ptr));
+  }
+}
 #endif
 
 TEST(RoundedText, KeepsTheDigitsAsked) {
-  EXPECT_EQ(RoundedText(123456789.0, 6), "1.23457e+08");
-  EXPECT_EQ(RoundedText(0.5, 6), "0.5");
+  EXPECT_EQ(RoundedText(123456789.0L, 6), "1.23457e+08");
+  EXPECT_EQ(RoundedText(0.5L, 6), "0.5");
 }
 
 // The Czech locale writes a decimal comma; the program's numbers do not.
 TEST(RealText, DoesNotDependOnTheProcessLocale) {
   const std::string previous = std::setlocale(LC_ALL, nullptr);
   if (std::setlocale(LC_ALL, "cs_CZ.UTF-8") == nullptr) GTEST_SKIP() << "no Czech locale";
-  const std::string texts[] = {ShortestText(0.5), FixedText(0.5), ShortestExtText(0.5), RoundedText(0.5, 6)};
+  const std::string texts[] = {ShortestText(0.5), FixedText(0.5), ShortestExtText(0.5L), RoundedText(0.5L, 6)};
   std::setlocale(LC_ALL, previous.c_str());
   for (const std::string& text : texts) EXPECT_EQ(text, "0.5");
 }
