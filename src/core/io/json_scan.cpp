@@ -4,6 +4,8 @@
 #include <charconv>
 #include <system_error>
 
+#include "base/chars_to_real.h"
+
 namespace aprox::io {
 namespace {
 
@@ -39,7 +41,7 @@ std::size_t NumberEnd(std::string_view text, std::size_t i) {
 // too small for it reads as 0 and is kept).
 bool IsHuge(std::string_view number) {
   double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  const auto [end, error] = CharsToReal(number.data(), number.data() + number.size(), value, std::chars_format::general);
   if (error != std::errc::result_out_of_range) return false;
   // Out of range either way: a huge one has a first significant digit
   // before the point whose place, with the exponent, is far above 0.
