@@ -305,7 +305,12 @@ class SoftExt {
   }
 
   static constexpr SoftExt Add(SoftExt a, SoftExt b, bool subtract) {
-    using soft_ext::U128;
+    const SoftExt addend = subtract ? -b : b;
+    if (a.IsNormal() && addend.IsNormal()) return AddFinite(a, addend);
+    return AddRest(a, b, subtract);
+  }
+
+  static constexpr SoftExt AddRest(SoftExt a, SoftExt b, bool subtract) {
     if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     if (subtract) b = -b;
     if (a.IsInfinite()) return b.IsInfinite() && a.Negative() != b.Negative() ? DefaultNan() : a;
@@ -313,6 +318,12 @@ class SoftExt {
     if (a.IsZero() && b.IsZero()) return Zero(a.Negative() && b.Negative());
     if (a.IsZero()) return b;
     if (b.IsZero()) return a;
+    return AddFinite(a, b);
+  }
+
+  // Both finite and nonzero.
+  static constexpr SoftExt AddFinite(SoftExt a, SoftExt b) {
+    using soft_ext::U128;
     if (a.LowExponent() < b.LowExponent()) std::swap(a, b);
     constexpr int kRoom = 62;
     const U128 big = U128{a.significand_} << kRoom;
@@ -360,22 +371,31 @@ class SoftExt {
   }
 
   static constexpr SoftExt Divide(SoftExt a, SoftExt b) {
-    using soft_ext::U128;
+    if (a.IsNormal() && b.IsNormal()) return DivideFinite(a, b);
+    return DivideRest(a, b);
+  }
+
+  static constexpr SoftExt DivideRest(SoftExt a, SoftExt b) {
     if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     const bool negative = a.Negative() != b.Negative();
     if (a.IsInfinite()) return b.IsInfinite() ? DefaultNan() : Infinity(negative);
     if (b.IsInfinite()) return Zero(negative);
     if (b.IsZero()) return a.IsZero() ? DefaultNan() : Infinity(negative);
     if (a.IsZero()) return Zero(negative);
-    // Both significands normalised to a leading bit at 63: the quotient of
-    // the first shifted by 64 has 64 or 65 bits; two more and a sticky bit
-    // come from the remainder.
-    const int shift_a = std::countl_zero(a.significand_);
-    const int shift_b = std::countl_zero(b.significand_);
-    // One division of 128 by 64 bits with a quotient of exactly 64 bits:
-    // the dividend's leading bit goes to 126 when it is at least the divisor.
+    return DivideFinite(a, b);
+  }
+
+  // Both finite and nonzero.
+  static constexpr SoftExt DivideFinite(SoftExt a, SoftExt b) {
+    using soft_ext::U128;
+    const bool negative = a.Negative() != b.Negative();
+    // Both significands normalised to a leading bit at 63, and one division
+    // of 128 by 64 bits with a quotient of exactly 64 bits: the dividend's
+    // leading bit goes to 126 when it is at least the divisor, else to 127.
     // Of the remainder only its relation to half the divisor counts: two
     // guard bits below the quotient tell above, at or below a half, or exact.
+    const int shift_a = std::countl_zero(a.significand_);
+    const int shift_b = std::countl_zero(b.significand_);
     const std::uint64_t divisor = b.significand_ << shift_b;
     const std::uint64_t top = a.significand_ << shift_a;
     const int wide = top >= divisor ? 63 : 64;
