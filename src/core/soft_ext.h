@@ -197,16 +197,11 @@ class SoftExt {
     return FromBits(static_cast<std::uint16_t>(biased | (negative ? soft_ext::kSignBit : 0)), high);
   }
 
-  // Round for a result below the normal range, where it becomes a denormal.
+  // Round for a result below the normal range: to a multiple of the
+  // denormals' lowest bit, which may carry into the smallest normal value.
   static constexpr SoftExt RoundTiny(bool negative, int exponent, soft_ext::U128 significand) {
     using soft_ext::U128;
-    const int lead = 127 - soft_ext::LeadingZeros(significand);
-    int biased = exponent + lead + soft_ext::kBias;
-    int shift = lead - 63;
-    if (biased < 1) {
-      shift += 1 - biased;
-      biased = 0;
-    }
+    const int shift = soft_ext::kDenormalExponent - exponent;
     U128 kept;
     if (shift <= 0) {
       kept = significand << -shift;
@@ -220,12 +215,7 @@ class SoftExt {
       const U128 half = U128{1} << (shift - 1);
       if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
     }
-    if (kept >> 64 != 0) {
-      kept >>= 1;
-      ++biased;
-    }
-    if (biased == 0 && (kept >> 63) != 0) biased = 1;
-    if (biased >= soft_ext::kMaxExponent) return Infinity(negative);
+    const int biased = (kept >> 63) != 0 ? 1 : 0;
     return FromBits(static_cast<std::uint16_t>(biased | (negative ? soft_ext::kSignBit : 0)),
                     static_cast<std::uint64_t>(kept));
   }
