@@ -39,6 +39,68 @@ constexpr int LeadingZeros(U128 v) {
   const auto high = static_cast<std::uint64_t>(v >> 64);
   return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(v));
 }
+
+// The full product of two 64-bit numbers as its high and low halves, from
+// four 32-bit products.
+struct Product {
+  std::uint64_t high;
+  std::uint64_t low;
+};
+constexpr Product MultiplyInHalves(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t a1 = a >> 32, a0 = a & 0xFFFFFFFF;
+  const std::uint64_t b1 = b >> 32, b0 = b & 0xFFFFFFFF;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFF) + (p10 & 0xFFFFFFFF);
+  return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFF)};
+}
+
+// high:low divided by a divisor with its leading bit set, high below the
+// divisor so that the quotient fits 64 bits: long division in two 32-bit
+// digits, each estimated from the divisor's high digit and corrected.
+struct Division {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+constexpr Division DivideInHalves(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+  constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+  const std::uint64_t d1 = divisor >> 32, d0 = divisor & 0xFFFFFFFF;
+  const std::uint64_t n1 = low >> 32, n0 = low & 0xFFFFFFFF;
+  std::uint64_t q1 = high / d1;
+  std::uint64_t rest = high - q1 * d1;
+  while (q1 >= kBase || q1 * d0 > ((rest << 32) | n1)) {
+    --q1;
+    rest += d1;
+    if (rest >= kBase) break;
+  }
+  const std::uint64_t middle = (high << 32) + n1 - q1 * divisor;
+  std::uint64_t q0 = middle / d1;
+  rest = middle - q0 * d1;
+  while (q0 >= kBase || q0 * d0 > ((rest << 32) | n0)) {
+    --q0;
+    rest += d1;
+    if (rest >= kBase) break;
+  }
+  return {(q1 << 32) + q0, (middle << 32) + n0 - q0 * divisor};
+}
+
+// Where the processor multiplies 64 by 64 bits into 128 and divides 128 by
+// 64, the compiler's wide arithmetic does it; elsewhere (WebAssembly) it
+// would call general 128-bit routines, and the halves do less.
+#if defined(__x86_64__) || defined(__aarch64__)
+constexpr Product Multiply64(std::uint64_t a, std::uint64_t b) {
+  const U128 p = U128{a} * b;
+  return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+}
+constexpr Division Divide128By64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+  const U128 dividend = (U128{high} << 64) | low;
+  return {static_cast<std::uint64_t>(dividend / divisor), static_cast<std::uint64_t>(dividend % divisor)};
+}
+#else
+constexpr Product Multiply64(std::uint64_t a, std::uint64_t b) { return MultiplyInHalves(a, b); }
+constexpr Division Divide128By64(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) {
+  return DivideInHalves(high, low, divisor);
+}
+#endif
 }  // namespace soft_ext
 
 class SoftExt {
@@ -51,7 +113,14 @@ class SoftExt {
     const bool negative = value < 0;
     const std::uint64_t magnitude =
         negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    *this = Round(negative, 0, magnitude);
+    if (magnitude == 0) {
+      *this = Zero(negative);
+      return;
+    }
+    // 64 bits always fit: no rounding.
+    const int shift = std::countl_zero(magnitude);
+    *this = FromBits(static_cast<std::uint16_t>((soft_ext::kBias + 63 - shift) | (negative ? soft_ext::kSignBit : 0)),
+                     magnitude << shift);
   }
   constexpr SoftExt(double value) { *this = FromDouble(value); }  // NOLINT
   constexpr SoftExt(float value) : SoftExt(static_cast<double>(value)) {}  // NOLINT
@@ -90,6 +159,10 @@ class SoftExt {
   }
   constexpr bool IsFinite() const { return BiasedExponent() != soft_ext::kMaxExponent; }
   constexpr bool IsZero() const { return significand_ == 0 && BiasedExponent() == 0; }
+  // Finite, not zero and not denormal, with the leading bit set.
+  constexpr bool IsNormal() const {
+    return (significand_ >> 63) != 0 && BiasedExponent() != 0 && BiasedExponent() != soft_ext::kMaxExponent;
+  }
 
   // The exponent of the significand's lowest bit: a finite value is
   // Significand() * 2^LowExponent().
@@ -103,15 +176,32 @@ class SoftExt {
   // significand may stand for any nonzero bits below it (a sticky bit), as
   // long as it lies at least two bits below the result's last place.
   static constexpr SoftExt Round(bool negative, int exponent, soft_ext::U128 significand) {
-    using soft_ext::U128;
     if (significand == 0) return Zero(negative);
-    const int lead = 127 - soft_ext::LeadingZeros(significand);
-    int biased = exponent + lead + soft_ext::kBias;
-    int shift = lead - 63;
-    if (biased < 1) {
-      shift += 1 - biased;
-      biased = 0;
+    const int zeros = soft_ext::LeadingZeros(significand);
+    const int biased = exponent + 127 - zeros + soft_ext::kBias;
+    if (biased < 1) return RoundTiny(negative, exponent, significand);
+    const soft_ext::U128 top = significand << zeros;
+    return RoundTop(negative, biased, static_cast<std::uint64_t>(top >> 64), static_cast<std::uint64_t>(top));
+  }
+
+  // Round for a significand high:low with its leading bit at 127 and a
+  // biased exponent of at least 1 before rounding: low is all that is cut off.
+  static constexpr SoftExt RoundTop(bool negative, int biased, std::uint64_t high, std::uint64_t low) {
+    if (low > soft_ext::kTopBit || (low == soft_ext::kTopBit && (high & 1) != 0)) {
+      if (++high == 0) {
+        high = soft_ext::kTopBit;
+        ++biased;
+      }
     }
+    if (biased >= soft_ext::kMaxExponent) return Infinity(negative);
+    return FromBits(static_cast<std::uint16_t>(biased | (negative ? soft_ext::kSignBit : 0)), high);
+  }
+
+  // Round for a result below the normal range: to a multiple of the
+  // denormals' lowest bit, which may carry into the smallest normal value.
+  static constexpr SoftExt RoundTiny(bool negative, int exponent, soft_ext::U128 significand) {
+    using soft_ext::U128;
+    const int shift = soft_ext::kDenormalExponent - exponent;
     U128 kept;
     if (shift <= 0) {
       kept = significand << -shift;
@@ -125,12 +215,7 @@ class SoftExt {
       const U128 half = U128{1} << (shift - 1);
       if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
     }
-    if (kept >> 64 != 0) {
-      kept >>= 1;
-      ++biased;
-    }
-    if (biased == 0 && (kept >> 63) != 0) biased = 1;
-    if (biased >= soft_ext::kMaxExponent) return Infinity(negative);
+    const int biased = (kept >> 63) != 0 ? 1 : 0;
     return FromBits(static_cast<std::uint16_t>(biased | (negative ? soft_ext::kSignBit : 0)),
                     static_cast<std::uint64_t>(kept));
   }
@@ -187,19 +272,17 @@ class SoftExt {
   }
 
  private:
-  // The magnitude's position in the order of finite values and infinities;
-  // both zeros are 0.
-  constexpr soft_ext::U128 Key() const {
-    if (significand_ == 0) return 0;
-    return (soft_ext::U128{static_cast<std::uint64_t>(BiasedExponent())} << 64) | significand_;
-  }
+  // The magnitude orders finite values and infinities by this exponent, then
+  // by the significand; both zeros have 0.
+  constexpr int KeyExponent() const { return significand_ == 0 ? 0 : BiasedExponent(); }
   // -1, 0 or 1 for a below, equal to or above b; neither is a NaN.
   static constexpr int Order(SoftExt a, SoftExt b) {
-    const soft_ext::U128 ka = a.Key();
-    const soft_ext::U128 kb = b.Key();
-    if (ka == 0 && kb == 0) return 0;
+    const int ea = a.KeyExponent();
+    const int eb = b.KeyExponent();
+    if (a.significand_ == 0 && b.significand_ == 0) return 0;
     if (a.Negative() != b.Negative()) return a.Negative() ? -1 : 1;
-    const int magnitude = ka < kb ? -1 : (ka > kb ? 1 : 0);
+    const int magnitude = ea != eb ? (ea < eb ? -1 : 1)
+                                   : (a.significand_ < b.significand_ ? -1 : (a.significand_ > b.significand_ ? 1 : 0));
     return a.Negative() ? -magnitude : magnitude;
   }
 
@@ -212,7 +295,12 @@ class SoftExt {
   }
 
   static constexpr SoftExt Add(SoftExt a, SoftExt b, bool subtract) {
-    using soft_ext::U128;
+    const SoftExt addend = subtract ? -b : b;
+    if (a.IsNormal() && addend.IsNormal()) return AddFinite(a, addend);
+    return AddRest(a, b, subtract);
+  }
+
+  static constexpr SoftExt AddRest(SoftExt a, SoftExt b, bool subtract) {
     if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     if (subtract) b = -b;
     if (a.IsInfinite()) return b.IsInfinite() && a.Negative() != b.Negative() ? DefaultNan() : a;
@@ -220,6 +308,12 @@ class SoftExt {
     if (a.IsZero() && b.IsZero()) return Zero(a.Negative() && b.Negative());
     if (a.IsZero()) return b;
     if (b.IsZero()) return a;
+    return AddFinite(a, b);
+  }
+
+  // Both finite and nonzero.
+  static constexpr SoftExt AddFinite(SoftExt a, SoftExt b) {
+    using soft_ext::U128;
     if (a.LowExponent() < b.LowExponent()) std::swap(a, b);
     constexpr int kRoom = 62;
     const U128 big = U128{a.significand_} << kRoom;
@@ -238,6 +332,24 @@ class SoftExt {
   }
 
   static constexpr SoftExt Multiply(SoftExt a, SoftExt b) {
+    // Both normal: the product's leading bit is at 126 or 127.
+    if (a.IsNormal() && b.IsNormal()) {
+      const bool negative = a.Negative() != b.Negative();
+      const soft_ext::Product p = soft_ext::Multiply64(a.significand_, b.significand_);
+      int biased = a.BiasedExponent() + b.BiasedExponent() - soft_ext::kBias + 1;
+      std::uint64_t high = p.high;
+      std::uint64_t low = p.low;
+      if ((high >> 63) == 0) {
+        high = (high << 1) | (low >> 63);
+        low <<= 1;
+        --biased;
+      }
+      if (biased >= 1) return RoundTop(negative, biased, high, low);
+    }
+    return MultiplyRest(a, b);
+  }
+
+  static constexpr SoftExt MultiplyRest(SoftExt a, SoftExt b) {
     if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     const bool negative = a.Negative() != b.Negative();
     if (a.IsInfinite() || b.IsInfinite()) {
@@ -249,26 +361,45 @@ class SoftExt {
   }
 
   static constexpr SoftExt Divide(SoftExt a, SoftExt b) {
-    using soft_ext::U128;
+    if (a.IsNormal() && b.IsNormal()) return DivideFinite(a, b);
+    return DivideRest(a, b);
+  }
+
+  static constexpr SoftExt DivideRest(SoftExt a, SoftExt b) {
     if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     const bool negative = a.Negative() != b.Negative();
     if (a.IsInfinite()) return b.IsInfinite() ? DefaultNan() : Infinity(negative);
     if (b.IsInfinite()) return Zero(negative);
     if (b.IsZero()) return a.IsZero() ? DefaultNan() : Infinity(negative);
     if (a.IsZero()) return Zero(negative);
-    // Both significands normalised to a leading bit at 63: the quotient of
-    // the first shifted by 64 has 64 or 65 bits; two more and a sticky bit
-    // come from the remainder.
+    return DivideFinite(a, b);
+  }
+
+  // Both finite and nonzero.
+  static constexpr SoftExt DivideFinite(SoftExt a, SoftExt b) {
+    using soft_ext::U128;
+    const bool negative = a.Negative() != b.Negative();
+    // Both significands normalised to a leading bit at 63, and one division
+    // of 128 by 64 bits with a quotient of exactly 64 bits: the dividend's
+    // leading bit goes to 126 when it is at least the divisor, else to 127.
+    // Of the remainder only its relation to half the divisor counts: two
+    // guard bits below the quotient tell above, at or below a half, or exact.
     const int shift_a = std::countl_zero(a.significand_);
     const int shift_b = std::countl_zero(b.significand_);
     const std::uint64_t divisor = b.significand_ << shift_b;
-    const U128 dividend = U128{a.significand_ << shift_a} << 64;
-    const U128 quotient = dividend / divisor;
-    const U128 remainder = dividend % divisor;
-    const U128 next = (remainder << 2) / divisor;
-    const bool sticky = (remainder << 2) % divisor != 0;
-    const U128 significand = (((quotient << 2) | next) << 1) | (sticky ? 1 : 0);
-    const int exponent = (a.LowExponent() - shift_a) - (b.LowExponent() - shift_b) - 64 - 3;
+    const std::uint64_t top = a.significand_ << shift_a;
+    const int wide = top >= divisor ? 63 : 64;
+    const soft_ext::Division q =
+        wide == 64 ? soft_ext::Divide128By64(top, 0, divisor) : soft_ext::Divide128By64(top >> 1, top << 63, divisor);
+    const std::uint64_t quotient = q.quotient;
+    const std::uint64_t remainder = q.remainder;
+    // remainder < divisor < 2^64; its double against the divisor without overflow.
+    const unsigned guard = remainder == 0                       ? 0
+                           : remainder > divisor - remainder   ? 3
+                           : remainder == divisor - remainder  ? 2
+                                                               : 1;
+    const U128 significand = (U128{quotient} << 2) | guard;
+    const int exponent = (a.LowExponent() - shift_a) - (b.LowExponent() - shift_b) - wide - 2;
     return Round(negative, exponent, significand);
   }
 
@@ -282,8 +413,14 @@ class SoftExt {
       return FromBits(static_cast<std::uint16_t>(soft_ext::kMaxExponent | (negative ? soft_ext::kSignBit : 0)),
                       soft_ext::kTopBit | soft_ext::kQuietBit | (fraction << 11));
     }
-    if (field == 0) return Round(negative, -1074, fraction);
-    return Round(negative, field - 1075, fraction | (std::uint64_t{1} << 52));
+    const std::uint16_t sign = negative ? soft_ext::kSignBit : 0;
+    if (field != 0) {  // every double fits: no rounding
+      return FromBits(static_cast<std::uint16_t>((field - 1023 + soft_ext::kBias) | sign),
+                      (fraction << 11) | soft_ext::kTopBit);
+    }
+    if (fraction == 0) return Zero(negative);
+    const int shift = std::countl_zero(fraction);
+    return FromBits(static_cast<std::uint16_t>((-1074 + 63 - shift + soft_ext::kBias) | sign), fraction << shift);
   }
 
   constexpr double ToDouble() const {

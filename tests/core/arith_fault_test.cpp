@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -37,11 +36,13 @@ TEST(ErrorBoxText, AppendsAFullStopAfterACharacterThatSortsAfterIt) {
 
 constexpr Ext kInf = std::numeric_limits<Ext>::infinity();
 constexpr Ext kNan = std::numeric_limits<Ext>::quiet_NaN();
+constexpr Ext kMax = std::numeric_limits<Ext>::max();
+constexpr Ext kTrueMin = std::numeric_limits<Ext>::denorm_min();
 
 TEST(Checked, PassesFiniteValuesAndFaultsOnInfinityOrNan) {
   EXPECT_EQ(Checked(1.5L), 1.5L);
-  EXPECT_EQ(Checked(LDBL_MAX), LDBL_MAX);
-  EXPECT_EQ(Checked(LDBL_TRUE_MIN), LDBL_TRUE_MIN);
+  EXPECT_EQ(Checked(kMax), kMax);
+  EXPECT_EQ(Checked(kTrueMin), kTrueMin);
   EXPECT_THROW(Checked(kInf), FloatOverflow);
   EXPECT_THROW(Checked(-kInf), FloatOverflow);
   EXPECT_THROW(Checked(kNan), FloatInvalidOperation);
@@ -53,8 +54,8 @@ TEST(Quotient, FaultsLikeTheDivision) {
   EXPECT_THROW(Quotient(1, 0), FloatDivideByZero);
   EXPECT_THROW(Quotient(-1, 0), FloatDivideByZero);
   EXPECT_THROW(Quotient(0, 0), FloatInvalidOperation);
-  EXPECT_THROW(Quotient(LDBL_MAX, 0.5L), FloatOverflow);
-  EXPECT_EQ(Quotient(LDBL_TRUE_MIN, 4), 0);  // underflow passes silently
+  EXPECT_THROW(Quotient(kMax, 0.5L), FloatOverflow);
+  EXPECT_EQ(Quotient(kTrueMin, 4), 0);  // underflow passes silently
 }
 
 TEST(ToReal64, RoundsToTheStoredRealAndFaultsBeyondItsRange) {

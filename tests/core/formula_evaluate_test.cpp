@@ -254,7 +254,10 @@ TEST(EvaluateFormula, RaisesArithmeticFaults) {
 TEST(EvaluateFormula, AllocatesNothingButAnErrorText) {
   FormulaVars vars;
   vars.VarX = 0.75;
+  // Room for any error text beforehand: where strings keep fewer bytes in
+  // place (ten in the 32-bit WebAssembly library), storing one allocates.
   std::string error;
+  error.reserve(64);
   const std::string formulas[] = {"1.00*x^2-0.02*x+1.00", "sin(x)^2+cos(x)^2",
                                   "sqrt(abs(x))*exp(-x)/(1+x^2)", "x y", "1..2"};
   const long before = allocations;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -169,7 +170,11 @@ struct HandBuilt : testing::Test {
 };
 
 TEST_F(HandBuilt, SmallPivotIsExchangedWithTheFirstNonZeroRowBelow) {
-  const Ext pivot = std::nextafter(1e-8L, 0.0L);
+  // The next Ext below 1e-8: its significand is not a power of two, so less
+  // than one unit in the last place off rounds to one unit down.
+  const Ext small = 1e-8L;
+  const Ext pivot = small * (1 - std::numeric_limits<Ext>::epsilon() / 2);
+  ASSERT_LT(pivot, small);
   Set({{pivot, 1, 0}, {0.5L, 2, 1}, {3, 0, 1}}, {10, 20, 30});
   SolveGauss(ls);
   // Row 1 (0.5), not the largest entry (3), became the pivot row.

@@ -177,6 +177,31 @@ TEST(SoftExt, ConversionsMatchTheHardwareBitForBit) {
   }
 }
 
+// The 32-bit halves that stand in for the 128-bit arithmetic where the
+// processor has none, against the compiler's: divisors and dividends near
+// the bounds where a digit's first estimate is too large.
+TEST(SoftExt, ArithmeticInHalvesMatchesTheWideArithmetic) {
+  using soft_ext::U128;
+  Operands draw(3);
+  for (int i = 0; i < kDraws; ++i) {
+    const std::uint64_t a = draw.Word() >> draw.Below(64);
+    const std::uint64_t b = draw.Word() >> draw.Below(64);
+    const soft_ext::Product p = soft_ext::MultiplyInHalves(a, b);
+    ASSERT_EQ((U128{p.high} << 64) | p.low, U128{a} * b) << a << " * " << b;
+
+    std::uint64_t divisor = draw.Word() | soft_ext::kTopBit;
+    if (draw.Below(4) == 0) divisor |= 0xFFFFFFFF;
+    if (draw.Below(4) == 0) divisor &= 0xFFFFFFFF00000001;
+    const std::uint64_t below = (draw.Word() >> draw.Below(64)) % divisor;
+    const std::uint64_t high = draw.Below(2) == 0 ? below : divisor - 1 - below;
+    const std::uint64_t low = draw.Below(4) == 0 ? ~std::uint64_t{0} : draw.Word();
+    const U128 dividend = (U128{high} << 64) | low;
+    const soft_ext::Division q = soft_ext::DivideInHalves(high, low, divisor);
+    ASSERT_EQ(q.quotient, static_cast<std::uint64_t>(dividend / divisor)) << high << ":" << low << " / " << divisor;
+    ASSERT_EQ(q.remainder, static_cast<std::uint64_t>(dividend % divisor)) << high << ":" << low << " / " << divisor;
+  }
+}
+
 TEST(SoftExt, EdgesOfTheRangeMatchTheHardware) {
   const long double kEdges[] = {LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, LDBL_EPSILON, 1, 0.5L, 2, 3, 0x1p16383L,
                                 LDBL_MIN - LDBL_TRUE_MIN, 1 + LDBL_EPSILON, 1 - LDBL_EPSILON / 2, DBL_MAX, DBL_MIN,

@@ -136,16 +136,13 @@ Wide Scaled(Wide a, int power_of_two) {
 
 // The high half of the 256-bit product.
 U128 HighProduct(U128 a, U128 b) {
-  const auto a1 = static_cast<std::uint64_t>(a >> 64);
-  const auto a0 = static_cast<std::uint64_t>(a);
-  const auto b1 = static_cast<std::uint64_t>(b >> 64);
-  const auto b0 = static_cast<std::uint64_t>(b);
-  const U128 p00 = U128{a0} * b0;
-  const U128 p01 = U128{a0} * b1;
-  const U128 p10 = U128{a1} * b0;
-  const U128 p11 = U128{a1} * b1;
-  const U128 middle = (p00 >> 64) + static_cast<std::uint64_t>(p01) + static_cast<std::uint64_t>(p10);
-  return p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64);
+  const soft_ext::Product p00 = soft_ext::Multiply64(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
+  const soft_ext::Product p01 = soft_ext::Multiply64(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b >> 64));
+  const soft_ext::Product p10 = soft_ext::Multiply64(static_cast<std::uint64_t>(a >> 64), static_cast<std::uint64_t>(b));
+  const soft_ext::Product p11 =
+      soft_ext::Multiply64(static_cast<std::uint64_t>(a >> 64), static_cast<std::uint64_t>(b >> 64));
+  const U128 middle = U128{p00.high} + p01.low + p10.low;
+  return Join(p11.high, p11.low) + p01.high + p10.high + (middle >> 64);
 }
 
 Wide operator*(Wide a, Wide b) {
@@ -171,10 +168,18 @@ Wide operator+(Wide a, Wide b) {
 Wide operator-(Wide a, Wide b) { return a + Negated(b); }
 
 // a / n for a whole n from 1 to 2^32 - 1.
+// Long division in 32-bit digits, each step a 64-bit division: the quotient
+// keeps at least 95 bits, and the remainder shifted to fill the rest stays
+// within 64 bits.
 Wide DividedBy(Wide a, std::uint32_t n) {
   if (a.significand == 0) return a;
-  const U128 quotient = a.significand / n;
-  const U128 remainder = a.significand % n;
+  U128 quotient = 0;
+  std::uint64_t remainder = 0;
+  for (int digit = 3; digit >= 0; --digit) {
+    const std::uint64_t part = (remainder << 32) | static_cast<std::uint32_t>(a.significand >> (32 * digit));
+    quotient = (quotient << 32) | (part / n);
+    remainder = part % n;
+  }
   const int shift = soft_ext::LeadingZeros(quotient);
   return {a.negative, a.exponent - shift, (quotient << shift) | ((remainder << shift) / n)};
 }
