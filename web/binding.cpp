@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/number_note.h"
 #include "formula/diagnose.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
 #include "panel_layout.h"
-#include "session/number_note.h"
 #include "session/result_html.h"
 #include "session/session.h"
 #include "session/spin_text.h"
