@@ -21,22 +21,6 @@ namespace {
 // Long enough for the pause to run out, with room for a slow machine.
 constexpr int kAfterPauseMs = kFormulaCheckPauseMs + 400;
 
-// Pixels of a grab that are red: the marked text, antialiased edges too.
-int MarkPixels(const QImage& image) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      count += pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
-    }
-  }
-  return count;
-}
-
-QString AccessibleDescription(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
-
 // Types text over the edit's whole text, as a user does: select all, delete, type.
 void TypeOver(QLineEdit* edit, const QString& text) {
   QTest::mouseClick(edit, Qt::LeftButton);

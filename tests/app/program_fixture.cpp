@@ -1,6 +1,8 @@
 #include "program_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QColor>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -106,6 +108,21 @@ void SetSpinEdit(TSpinEdit* spin, const QString& text) {
   QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, 11));
   QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(spin, text);
+}
+
+int MarkPixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      count += pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
+    }
+  }
+  return count;
+}
+
+QString AccessibleDescription(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
 }  // namespace aprox::test

@@ -2,6 +2,7 @@
 // catcher of message boxes, and a runner of the application's event loop.
 #pragma once
 
+#include <QImage>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -106,5 +107,10 @@ int CountColor(const Surface& surface, Rgb color);
 void SetEdit(QLineEdit* edit, const QString& text);
 // Types text over a spin edit's whole text.
 void SetSpinEdit(TSpinEdit* spin, const QString& text);
+
+// Pixels of a grab that are red: marked text, antialiased edges too.
+// Ordinary text is grey on white, a selection blue.
+int MarkPixels(const QImage& image);
+QString AccessibleDescription(QWidget* widget);
 
 }  // namespace aprox::test

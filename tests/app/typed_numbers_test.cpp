@@ -45,23 +45,6 @@ void TypeIntoCell(TStringGrid* grid, int column, int row, const QString& text) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
-// Pixels of a grab that are red: the marked text, antialiased edges too.
-// Ordinary text is grey on white, a selection blue.
-int MarkPixels(const QImage& image) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QColor pixel = image.pixelColor(x, y);
-      count += pixel.red() > pixel.green() + 60 && pixel.red() > pixel.blue() + 60;
-    }
-  }
-  return count;
-}
-
-QString AccessibleDescription(QWidget* widget) {
-  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
-}
-
 QString CellDescription(TStringGrid* grid, int column, int row) {
   QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(grid)->tableInterface()->cellAt(row, column);
   return cell ? cell->text(QAccessible::Description) : QStringLiteral("no cell");
