@@ -25,6 +25,7 @@
 
 namespace {
 
+using namespace aprox;
 using namespace aprox::io;
 
 [[noreturn]] void Fail(const char* what) {
