@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,7 +18,9 @@
 #include "formula/diagnose.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
-#include "panel_layout.h"
+#include "session/control_help.h"
+#include "session/help_document.h"
+#include "session/panel_layout.h"
 #include "session/result_html.h"
 #include "session/session.h"
 #include "session/spin_text.h"
@@ -148,12 +151,15 @@ const char* KindName(layout::ControlKind kind) {
   return "";
 }
 
-// The control panel as laid out: each control with its place, caption and
-// Tab place; the windows' captions; the plot's size.
+// The control panel as laid out: each control with its place, caption, Tab
+// place and help; the windows' captions and help; the plot's size.
 val Layout() {
   val controls = val::array();
-  for (const layout::ControlLayout& c : layout::kPanelControls) {
+  for (std::size_t i = 0; i < layout::kPanelControls.size(); ++i) {
+    const layout::ControlLayout& c = layout::kPanelControls[i];
     val item = val::object();
+    item.set("accessibleName", std::string(help::kPanelHelp[i].accessibleName));
+    item.set("description", std::string(help::kPanelHelp[i].description));
     item.set("name", std::string(c.name));
     item.set("kind", std::string(KindName(c.kind)));
     item.set("text", std::string(c.text));
@@ -175,7 +181,24 @@ val Layout() {
   out.set("panelHeight", layout::kPanelClientHeight);
   out.set("panelCaption", std::string(layout::kPanelCaption));
   out.set("plotCaption", std::string(layout::kPlotCaption));
+  out.set("plotDescription", std::string(help::kPlotHelp[1].description));
+  out.set("helpHtml", help::HelpDocument(help::kPageKeys, help::kPageCommandHelp));
+  // The help of the page's other controls, by their ids.
+  val others = val::object();
+  const auto add = [&others](std::span<const help::ControlHelp> entries) {
+    for (const help::ControlHelp& entry : entries) {
+      val item = val::object();
+      item.set("accessibleName", std::string(entry.accessibleName));
+      item.set("description", std::string(entry.description));
+      others.set(entry.name, item);
+    }
+  };
+  add(help::kPageCommandHelp);
+  add(help::kResultHelp);
+  add(help::kHelpHelp);
+  out.set("otherHelp", others);
   out.set("imageSize", kImageSize);
+  out.set("emptyCellNote", std::string(kEmptyCellNote));
   out.set("maxInputBytes", static_cast<double>(io::kMaxInputBytes));
   return out;
 }
@@ -285,6 +308,12 @@ class Page {
   }
 
   std::string FitSummary() const { return session_.FitSummary(); }
+  // The text of a fit control: its help, then the last fit in words; only
+  // its help before the first fit.
+  std::string FitToolTip(const std::string& name) const {
+    const std::string summary = session_.FitSummary();
+    return summary.empty() ? std::string(help::PanelDescription(name)) : help::FitToolTip(name, summary);
+  }
   bool HasFit() const { return session_.HasFit(); }
   std::string ResultText(const std::string& decimalSeparator) const {
     return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0]);
@@ -307,6 +336,7 @@ class Page {
 
 // Why a number's text is marked; empty when it is wholly a number.
 std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
+std::string CellNote(const std::string& text) { return PointCellNote(text); }
 bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
 // What is wrong with a formula and the usual fix; empty when it is sound.
 std::string FormulaDiagnosisText(const std::string& text) { return DiagnoseFormula(text).message; }
@@ -316,6 +346,7 @@ std::string FormulaDiagnosisText(const std::string& text) { return DiagnoseFormu
 EMSCRIPTEN_BINDINGS(aproximace) {
   emscripten::function("layout", &Layout);
   emscripten::function("numberNote", &NumberNote);
+  emscripten::function("pointCellNote", &CellNote);
   emscripten::function("isSpinText", &IsSpinTyping);
   emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
   emscripten::class_<Page>("Page")
@@ -338,6 +369,7 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("panel", &Page::GetPanel)
       .function("pixels", &Page::Pixels)
       .function("fitSummary", &Page::FitSummary)
+      .function("fitToolTip", &Page::FitToolTip)
       .function("hasFit", &Page::HasFit)
       .function("resultText", &Page::ResultText)
       .function("resultHtml", &Page::ResultHtml);

@@ -56,6 +56,19 @@
     element.style.width = c.width + "px";
     element.style.height = c.height + "px";
   }
+  const descriptions = {};
+  function describe(element, c) {
+    element.setAttribute("aria-label", c.accessibleName);
+    element.setAttribute("aria-description", c.description);
+    descriptions[element.id] = c.description;
+  }
+  // A mark's note comes first in the tooltip and description, then the
+  // control's ordinary text.
+  function note(element, text) {
+    const noted = text ? text + "\n" + descriptions[element.id] : descriptions[element.id];
+    element.title = noted;
+    element.setAttribute("aria-description", noted);
+  }
   function textInput(id) {
     const input = document.createElement("input");
     input.type = "text";
@@ -140,24 +153,37 @@
     place(element, c);
     inner.appendChild(element);
     if (c.tab >= 0 && c.kind !== "grid") $(c.name).tabIndex = c.tab + 1;
+    // Every control has its help as its tooltip and description, and its
+    // name for screen readers, as on the desktop.
+    element.title = c.description;
+    describe($(c.name) || element, c);
   }
   // The labels name the fields beside them.
   for (const [label, field] of [["Label1", "SpinEdit1"], ["Label2", "Edit1"], ["Label3", "EditDX1"],
                                 ["Label5", "EditX1"], ["Label6", "EditY1"], ["Label9", "SpinEdit2"]]) {
     $(label).htmlFor = field;
   }
-  $("EditDX2").setAttribute("aria-label", $("Label3").textContent.trim() + " do");
-  $("EditX2").setAttribute("aria-label", "x2");
-  $("EditY2").setAttribute("aria-label", "y2");
+  for (const [name, c] of Object.entries(layout.otherHelp)) {
+    $(name).title = c.description;
+    describe($(name), c);
+  }
+  canvas.title = layout.plotDescription;
 
   // ---- showing the session's panel -----------------------------------------
   // A number's text that is not wholly a number shows red, with what
   // "Konstrukce" reads from it as its tooltip and description.
   function markNumber(input, isNumber) {
-    const note = isNumber ? core.numberNote(input.value) : "";
-    input.classList.toggle("red", note !== "");
-    input.title = note;
-    if (note) input.setAttribute("aria-description", note);
+    const text = isNumber ? core.numberNote(input.value) : "";
+    input.classList.toggle("red", text !== "");
+    note(input, text);
+  }
+  // A cell of a point: also an empty one is marked, by its background.
+  function markCell(input) {
+    const text = core.pointCellNote(input.value);
+    input.classList.toggle("empty", text === layout.emptyCellNote);
+    input.classList.toggle("red", text !== "" && text !== layout.emptyCellNote);
+    input.title = text;
+    if (text) input.setAttribute("aria-description", text);
     else input.removeAttribute("aria-description");
   }
   function setValue(input, text) {
@@ -198,7 +224,7 @@
       for (let row = 0; row < 2; ++row) {
         const input = $(`StringGrid1-${column}-${row}`);
         setValue(input, grid.cells[column][row]);
-        markNumber(input, column > 0 && column >= grid.fixedCols);
+        if (column >= grid.fixedCols) markCell(input);
       }
     }
   }
@@ -209,9 +235,7 @@
     const edit = $("Edit1");
     const diagnosis = core.diagnoseFormula(edit.value);
     edit.classList.toggle("red", diagnosis !== "");
-    edit.title = diagnosis;
-    if (diagnosis) edit.setAttribute("aria-description", diagnosis);
-    else edit.removeAttribute("aria-description");
+    note(edit, diagnosis);
   }
   // While the formula is typed it is checked after a short pause, not at
   // every key.
@@ -249,6 +273,7 @@
     if (outcome.changed.length) showPanel();
     if (outcome.surfaceChanged) drawSurface();
     if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) showResult();
+    if (outcome.fitChanged) showFitToolTips();
     let closed = null;
     if (outcome.message) closed = showMessage(outcome.messageTitle, outcome.message, false);
     else if (outcome.errorBox) closed = showMessage(outcome.errorTitle, outcome.errorBox, true);
@@ -355,6 +380,14 @@
     $("ResultText").innerHTML = page.resultHtml();
     $("ButtonUse").disabled = !page.hasFit();
   }
+  // After a fit, the fit controls tell it in their tooltip and description.
+  function showFitToolTips() {
+    for (const [name, shown] of [["CheckBox3", "CheckBox3-label"], ["Shape3", "Shape3"]]) {
+      const text = page.fitToolTip(name);
+      $(shown).title = text;
+      $(name).setAttribute("aria-description", text);
+    }
+  }
   function openResult() {
     $("Result").hidden = false;
     showResult();
@@ -368,6 +401,15 @@
   const decimalSeparator = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal").value;
   $("ButtonCopy").addEventListener("click", () => copyText(page.resultText(decimalSeparator)));
 
+  // The picture to the clipboard as PNG, the surface's pixels as they are.
+  function copyPicture() {
+    if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
+      return Promise.resolve(false);
+    }
+    return new Promise((resolve) => canvas.toBlob(resolve, "image/png"))
+      .then((blob) => navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]))
+      .then(() => true, () => false);
+  }
   function copyText(text) {
     if (navigator.clipboard && navigator.clipboard.writeText) {
       return navigator.clipboard.writeText(text).then(() => true, () => false);
@@ -375,6 +417,7 @@
     return Promise.resolve(false);
   }
 
+  $("HelpText").innerHTML = layout.helpHtml;  // escaped in the core
   function openHelp() {
     $("Help").hidden = false;
     $("HelpText").focus();
@@ -471,6 +514,9 @@
       } else if (key === "s") {
         event.preventDefault();
         (event.target === canvas ? $("SavePicture") : $("SaveLesson")).click();
+      } else if (key === "c" && event.target === canvas) {
+        event.preventDefault();
+        copyPicture();
       }
     }
   });

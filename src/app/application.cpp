@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include "panel_layout.h"
+#include "session/panel_layout.h"
 
 namespace aprox {
 

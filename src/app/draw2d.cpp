@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
-#include "control_help.h"
-#include "panel_layout.h"
+#include "widget_help.h"
+#include "session/panel_layout.h"
 
 namespace aprox {
 

@@ -3,7 +3,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "help_text.h"
+#include "session/help_document.h"
+#include "widget_help.h"
 
 namespace aprox {
 
@@ -19,7 +20,7 @@ THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), HelpTex
   setWindowTitle(QStringLiteral("Nápověda"));
   HelpText->setObjectName("HelpText");
   HelpText->setOpenLinks(false);
-  HelpText->setHtml(help::HelpDocument());
+  HelpText->setHtml(QString::fromStdString(help::HelpDocument(help::kDesktopKeys)));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(HelpText);
   help::ApplyHelp(this, help::kHelpWindowHelp, help::kHelpHelp, false);

@@ -13,7 +13,7 @@
 #include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "io/shown_text.h"
-#include "panel_layout.h"
+#include "session/panel_layout.h"
 #include "run_command.h"
 #include "widget_action.h"
 

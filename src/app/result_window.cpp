@@ -9,7 +9,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "help_text.h"
+#include "widget_help.h"
 #include "session/result_html.h"
 
 namespace aprox {

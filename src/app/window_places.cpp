@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "panel_layout.h"
+#include "session/panel_layout.h"
 #include "screen/window_placement.h"
 
 namespace aprox {

@@ -13,8 +13,6 @@
 #include <unistd.h>
 
 #include "session/session.h"
-#include "io/lesson_json.h"
-#include "io/point_set_csv.h"
 
 namespace aprox::test {
 namespace {
@@ -51,20 +49,6 @@ Run RunProgram(const QStringList& arguments, const QString& outFile = {}, const 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The lesson a file gives over the start-up inputs, as the program reads it.
-io::Lesson LessonOf(const QByteArray& bytes, bool isLesson) {
-  io::Lesson lesson = io::StartUpLesson();
-  const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-  if (isLesson) {
-    const auto read = io::ReadLesson(view);
-    if (read.Ok()) lesson = read.value;
-  } else {
-    const auto read = io::ReadPointSet(view);
-    if (read.Ok()) io::ApplyPointSet(lesson, read.value);
-  }
-  return lesson;
 }
 
 bool ShowsSurfaceExactly(const QImage& image, const Surface& surface) {
@@ -127,8 +111,14 @@ class ExportTest : public QObject {
     QCOMPARE(run.status, status);
     QCOMPARE(run.err, err);
 
+    // What the program shows after opening the same file, or after a press
+    // with none.
     Session session;
-    session.OpenLesson(LessonOf(content, suffix == "json"));
+    if (content.isEmpty()) {
+      session.Construct();
+    } else {
+      session.OpenFile(("vstup." + suffix).toStdString(), std::string_view(content.constData(), content.size()));
+    }
     QCOMPARE(run.out, fitPrinted ? QString::fromStdString(session.FitSummary()) + "\n" : QString());
     QCOMPARE(!session.FitSummary().empty(), fitPrinted);
     QImage image;
@@ -241,7 +231,8 @@ class ExportTest : public QObject {
     const Run run = RunProgram({"--export", "-", lesson});
     QCOMPARE(run.status, 0);
     Session session;
-    session.OpenLesson(LessonOf(ReadAll(lesson), true));
+    const QByteArray content = ReadAll(lesson);
+    session.OpenFile(lesson.toStdString(), std::string_view(content.constData(), content.size()));
     QVERIFY(!session.FitSummary().empty());
     QCOMPARE(run.err, QString::fromStdString(session.FitSummary()) + "\n");
     QImage image;

@@ -22,11 +22,11 @@
 #include "colour_shape.h"
 #include "commands/commands.h"
 #include "companion_windows.h"
-#include "help_text.h"
+#include "session/help_document.h"
 #include "help_window.h"
 #include "result_window.h"
 #include "formula/formula.h"
-#include "panel_layout.h"
+#include "session/panel_layout.h"
 #include "program_fixture.h"
 #include "spin_edit.h"
 #include "string_grid.h"
@@ -392,7 +392,7 @@ void HelpGuiTest::manualListsTheKeysInstalled() {
   }
   installed.erase(QString());
   std::set<QString> manual;
-  for (const help::KeyHelp& key : help::kKeys) {
+  for (const help::KeyHelp& key : help::kDesktopKeys) {
     for (const QString& one : QString::fromUtf8(key.keys).split(QStringLiteral(", "))) manual.insert(one);
   }
   for (const QString& key : installed) QVERIFY2(manual.count(key), qPrintable(key + " is not in the manual"));

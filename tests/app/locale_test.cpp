@@ -16,7 +16,7 @@
 #include <clocale>
 
 #include "companion_windows.h"
-#include "control_help.h"
+#include "session/control_help.h"
 #include "lesson_files.h"
 #include "program_fixture.h"
 #include "result_window.h"
@@ -80,7 +80,7 @@ void LocaleTest::fitTextsAgreeToTheCharacter() {
   QVERIFY2(words.contains(QStringLiteral("(interpolace)")), qPrintable(words));
 
   const QString tip = Panel().CheckBox3->toolTip();
-  QCOMPARE(tip, help::FitToolTip("CheckBox3", words.toStdString()));
+  QCOMPARE(tip, QString::fromStdString(help::FitToolTip("CheckBox3", words.toStdString())));
   QCOMPARE(Numbers(tip.mid(tip.indexOf(QStringLiteral("P(x)")))).join(u' '), Numbers(words).join(u' '));
 
   const QString shown = Panel().Companions().ResultWindow()->ResultText->toPlainText();

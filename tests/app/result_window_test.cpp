@@ -19,7 +19,7 @@
 #include "commands/fit_result.h"
 #include "companion_windows.h"
 #include "formula/formula.h"
-#include "help_text.h"
+#include "session/help_document.h"
 #include "help_window.h"
 #include "program_fixture.h"
 #include "result_window.h"
@@ -277,7 +277,7 @@ void ResultWindowTest::f1OpensTheHelp() {
   QVERIFY(help && help->isVisible());
   QCOMPARE(help->windowTitle(), QStringLiteral("Nápověda"));
   const QString text = help->HelpText->toPlainText();
-  for (const help::KeyHelp& key : help::kKeys) QVERIFY2(text.contains(QString::fromUtf8(key.keys)), key.keys);
+  for (const help::KeyHelp& key : help::kDesktopKeys) QVERIFY2(text.contains(QString::fromUtf8(key.keys)), key.keys);
   QVERIFY(text.contains(Q(kTooFewPoints)));
   QVERIFY(text.contains(Q(kBadExpression)));
   QVERIFY(text.contains(Q(kBadNumber)));

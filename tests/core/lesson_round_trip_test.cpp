@@ -109,17 +109,5 @@ TEST(OpenedLesson, FaultIsTheErrorBoxText) {
   EXPECT_EQ(outcome.message, "");
 }
 
-TEST_F(StartedProgram, PointSetOpensIntoTableInput) {
-  io::Lesson lesson = io::StartUpLesson();
-  lesson.panel.MouseMode = true;
-  const auto points = io::ReadPointSet("x;y\n0;1\n1;3\n2;2,5\n");
-  ASSERT_TRUE(points.Ok());
-  io::ApplyPointSet(lesson, points.value);
-  EXPECT_FALSE(lesson.panel.MouseMode);
-  EXPECT_EQ(lesson.panel.SpinEdit1, 3);
-  EXPECT_EQ(lesson.panel.Table[2].y, "2.5");
-  EXPECT_EQ(lesson.panel.Edit1, startup::kFormula);
-}
-
 }  // namespace
 }  // namespace aprox

@@ -391,6 +391,18 @@ class PageTest(unittest.TestCase):
         self.type_into("StringGrid1-1-1", "1.2.3")
         self.assertIn("red", self.el("StringGrid1-1-1").get_attribute("class"))
         self.assertNotIn("red", self.el("StringGrid1-0-1").get_attribute("class"))
+        # The note comes first, then the control's own help.
+        self.assertTrue(self.el("EditX2").get_attribute("title").endswith("\nPravý okraj grafu x2. Desetinná čísla "
+                                                                          "pište s tečkou nebo s čárkou."))
+        # An empty cell of a point reads as 0: marked by its background.
+        self.type_into("StringGrid1-1-1", "")
+        cell = self.el("StringGrid1-1-1")
+        self.assertIn("empty", cell.get_attribute("class"))
+        self.assertNotIn("red", cell.get_attribute("class"))
+        self.assertEqual(cell.get_attribute("title"), "Prázdná buňka: Konstrukce z ní přečte 0.")
+        self.assertNotIn("empty", self.el("StringGrid1-0-1").get_attribute("class"))
+        self.type_into("StringGrid1-1-1", "2")
+        self.assertNotIn("empty", self.el("StringGrid1-1-1").get_attribute("class"))
 
     def test_a_faulty_formula_is_marked_with_its_diagnosis(self):
         self.open()
@@ -408,7 +420,7 @@ class PageTest(unittest.TestCase):
         self.close_message()
         self.type_into("Edit1", "2*x")
         WebDriverWait(self.driver, 5).until(lambda d: "red" not in edit.get_attribute("class"))
-        self.assertEqual(edit.get_attribute("title"), "")
+        self.assertTrue(edit.get_attribute("title").startswith("Předpis funkce f(x);"), edit.get_attribute("title"))
         # A formula set by opening a lesson is checked at once.
         with open(os.path.join(LESSONS, "bad_formula.json"), "rb") as f:
             self.open("#lekce=" + base64url(f.read()))
@@ -648,6 +660,53 @@ class PageTest(unittest.TestCase):
         self.assertFalse(self.el("Help").is_displayed())
         self.press("HelpLink")
         self.assertTrue(self.el("Help").is_displayed())
+        # The manual is the desktop's, with the page's keys and commands.
+        text = self.el("HelpText").text
+        for part in ("Jazyk vzorců", "Zprávy a co s nimi", "Příkazy stránky", "Odkaz na lekci",
+                     "šipky nahoru a dolů", "ARCSIN čísla mimo interval <-1; 1>"):
+            self.assertIn(part, text)
+        self.assertNotIn("F12", text)
+
+    def test_controls_carry_the_desktops_names_and_help(self):
+        self.open()
+        self.assertEqual(self.el("EditX2").get_attribute("aria-label"), "x2, pravý okraj grafu")
+        self.assertEqual(self.el("Button3").get_attribute("aria-description"), self.el("Button3").get_attribute("title"))
+        self.assertTrue(self.el("Button3").get_attribute("title").startswith("Nakreslí obrázek znovu"))
+        self.assertEqual(self.el("SaveLesson").get_attribute("aria-label"), "Uložit lekci")
+        self.assertEqual(self.el("ButtonCopy").get_attribute("aria-label"), "Kopírovat")
+        ordinary = self.el("CheckBox3-label").get_attribute("title")
+        self.assertTrue(ordinary.startswith("Nakreslí modře polynom"), ordinary)
+        # After a fit the fit controls tell it, as the desktop's tooltip does.
+        self.press("Button3")
+        summary = self.js("return window.aproximace.fitSummary()")
+        self.assertTrue(summary.startswith("P(x) ="), summary)
+        for shown, described in (("CheckBox3-label", "CheckBox3"), ("Shape3", "Shape3")):
+            tip = self.el(shown).get_attribute("title")
+            self.assertTrue(tip.startswith(ordinary if shown == "CheckBox3-label" else "Modrá: polynom"), tip)
+            self.assertIn("\n\nNaposledy sestrojený polynom:\nP(x) =", tip)
+            self.assertEqual(self.el(described).get_attribute("aria-description"), tip)
+
+    def test_ctrl_c_on_the_plot_copies_the_picture(self):
+        self.open()
+        self.press("Button3")
+        self.js("""
+            window.copied = null;
+            navigator.clipboard.write = async (items) => {
+              const blob = await items[0].getType('image/png');
+              const bytes = new Uint8Array(await blob.arrayBuffer());
+              let s = '';
+              for (const b of bytes) s += String.fromCharCode(b);
+              window.copied = btoa(s);
+            };
+            document.getElementById('Image1').focus();""")
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("c").key_up(Keys.CONTROL).perform()
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script("return window.copied") is not None)
+        path = os.path.join(self.desktop.work, "copied.png")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(self.js("return window.copied")))
+        width, height, pixels = read_png(path)
+        self.assertEqual((width, height), (SIZE, SIZE))
+        self.assert_same_picture(self.canvas_pixels(), pixels, "copied picture")
 
 
 def main():

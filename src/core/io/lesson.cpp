@@ -20,12 +20,6 @@ bool SameLesson(const Lesson& a, const Lesson& b) { return SamePanel(a.panel, b.
 
 Lesson StartUpLesson() { return Lesson{StartUpInputs(), {}}; }
 
-void ApplyPointSet(Lesson& lesson, const std::vector<TableCell>& points) {
-  lesson.panel.Table = points;
-  lesson.panel.SpinEdit1 = static_cast<std::int32_t>(points.size());
-  lesson.panel.MouseMode = false;
-}
-
 void LoadClickedPoints(ProgramState& state, const std::vector<ClickedPoint>& clicked) {
   const std::size_t count = std::min(clicked.size(), state.Points.size());
   for (std::size_t i = 0; i < count; ++i) {

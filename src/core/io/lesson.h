@@ -30,10 +30,6 @@ bool SameLesson(const Lesson& a, const Lesson& b);
 // The panel as every run starts, no points clicked.
 Lesson StartUpLesson();
 
-// A point set opened into the panel: it replaces the table and the point
-// count and switches to table input; the rest stays.
-void ApplyPointSet(Lesson& lesson, const std::vector<TableCell>& points);
-
 // The clicked points into the plot's point store; back out as they were
 // clicked, whatever a "Konstrukce" from the table wrote over them since.
 void LoadClickedPoints(ProgramState& state, const std::vector<ClickedPoint>& clicked);

@@ -1,22 +1,30 @@
-#include "help_text.h"
+#include "session/help_document.h"
 
-#include <string>
 #include <string_view>
 
 #include "base/arith_fault.h"
 #include "commands/commands.h"
 #include "formula/formula.h"
-#include "panel_layout.h"
+#include "session/panel_layout.h"
 
 namespace aprox::help {
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-// Escaped for rich text, its line breaks kept, as the tooltips show them.
-QString Escaped(std::string_view text) {
-  return Text(text).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
+// Escaped for HTML, its line breaks kept, as the tooltips show them.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\n': out += "<br>"; break;
+      default: out += c;
+    }
+  }
+  return out;
 }
 
 // A message the program shows, and what the user can do about it.
@@ -58,16 +66,16 @@ std::array<MessageHelp, 15> Messages() {
   }};
 }
 
-void Heading(QString& html, const char* title) { html += QStringLiteral("<h2>%1</h2>").arg(Escaped(title)); }
+void Heading(std::string& html, const char* title) { html += "<h2>" + Escaped(title) + "</h2>"; }
 
-void Item(QString& html, const QString& term, const QString& text) {
-  html += QStringLiteral("<li><b>%1</b>: %2</li>").arg(term, text);
+void Item(std::string& html, const std::string& term, const std::string& text) {
+  html += "<li><b>" + term + "</b>: " + text + "</li>";
 }
 
 }  // namespace
 
-QString HelpDocument() {
-  QString html = QStringLiteral("<h1>%1</h1>").arg(Escaped(layout::kPanelCaption));
+std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlHelp> ownCommands) {
+  std::string html = "<h1>" + Escaped(layout::kPanelCaption) + "</h1>";
 
   Heading(html, "Co program dělá");
   html += Escaped(
@@ -77,25 +85,32 @@ QString HelpDocument() {
       "Okno Výsledek aproximace ukáže polynom s koeficienty, jeho hodnoty v bodech, odchylky a jejich součty.");
 
   Heading(html, "Ovládací panel");
-  html += QStringLiteral("<ul>");
+  html += "<ul>";
   for (std::size_t i = 0; i < kPanelHelp.size(); ++i) {
     if (layout::kPanelControls[i].kind == layout::ControlKind::Label) continue;
     Item(html, Escaped(kPanelHelp[i].accessibleName), Escaped(kPanelHelp[i].description));
   }
-  html += QStringLiteral("</ul>");
+  html += "</ul>";
 
   Heading(html, "Okno s grafem");
-  html += QStringLiteral("<ul>");
+  html += "<ul>";
   for (const ControlHelp& entry : kPlotHelp) Item(html, Escaped(entry.accessibleName), Escaped(entry.description));
-  html += QStringLiteral("</ul>");
+  html += "</ul>";
+
+  if (!ownCommands.empty()) {
+    Heading(html, "Příkazy stránky");
+    html += "<ul>";
+    for (const ControlHelp& entry : ownCommands) Item(html, Escaped(entry.accessibleName), Escaped(entry.description));
+    html += "</ul>";
+  }
 
   Heading(html, "Okno Výsledek aproximace");
   html += Escaped(kResultWindowHelp.description) +
           Escaped(" Otevře je klávesa F2 nebo dvojklik na modrý obdélníček u „m. nejmenších čtverců“; "
                   "po každé Konstrukci s polynomem se samo obnoví.");
-  html += QStringLiteral("<ul>");
+  html += "<ul>";
   for (const ControlHelp& entry : kResultHelp) Item(html, Escaped(entry.accessibleName), Escaped(entry.description));
-  html += QStringLiteral("</ul>");
+  html += "</ul>";
 
   Heading(html, "Jazyk vzorců");
   html += Escaped(
@@ -105,26 +120,26 @@ QString HelpDocument() {
       "Znaménko + nebo - smí stát jen na začátku vzorce nebo hned za „(“. Funkce ABS, SIN, COS, TAN, "
       "ARCTAN, ARCSIN, ARCCOS, EXP, LN, SQR (druhá mocnina), SQRT (druhá odmocnina) a FA (faktoriál); "
       "za jménem funkce následuje hned „(“. Příklady:");
-  html += QStringLiteral("<ul>");
+  html += "<ul>";
   for (const FormulaExample& example : kFormulaExamples) {
-    Item(html, QStringLiteral("<code>%1</code>").arg(Escaped(example.formula)), Escaped(example.meaning));
+    Item(html, "<code>" + Escaped(example.formula) + "</code>", Escaped(example.meaning));
   }
-  html += QStringLiteral("</ul>");
+  html += "</ul>";
   html += Escaped(
       "Vzorec, který program nepřečte, se v poli f(x) po chvilce bez psaní zbarví červeně a jeho bublina "
       "řekne, na kterém znaku je chyba, co je na něm špatně a jak se to obvykle opraví. Vzorec smí mít nejvýš " +
       std::to_string(kMaxProgramItems) + " čísel, proměnných, znamének a funkcí. Časté chyby a jejich opravy:");
-  html += QStringLiteral("<ul>");
+  html += "<ul>";
   for (const UsualMistake& mistake : kUsualMistakes) {
-    Item(html, QStringLiteral("<code>%1</code> → <code>%2</code>").arg(Escaped(mistake.wrong), Escaped(mistake.right)),
+    Item(html, "<code>" + Escaped(mistake.wrong) + "</code> → <code>" + Escaped(mistake.right) + "</code>",
          Escaped(mistake.why));
   }
-  html += QStringLiteral("</ul>");
+  html += "</ul>";
 
   Heading(html, "Zprávy a co s nimi");
-  html += QStringLiteral("<ul>");
+  html += "<ul>";
   for (const MessageHelp& entry : Messages()) Item(html, Escaped(entry.message), Escaped(entry.remedy));
-  html += QStringLiteral("</ul>");
+  html += "</ul>";
   html += Escaped(
       "Upozornění „Pozor: …“ v okně Výsledek aproximace a v bublině u „m. nejmenších čtverců“ říkají, kdy "
       "polynomu nelze věřit: soustava normálních rovnic nemá řešení (koeficienty jsou nulové), bodů s různým x "
@@ -132,11 +147,11 @@ QString HelpDocument() {
       "prochází všemi body (interpolace). Pomůže nižší stupeň polynomu nebo více bodů s různým x.");
 
   Heading(html, "Klávesy");
-  html += QStringLiteral("<ul>");
-  for (const KeyHelp& key : kKeys) {
-    Item(html, Escaped(key.keys), Escaped(key.where) + QStringLiteral(": ") + Escaped(key.what));
+  html += "<ul>";
+  for (const KeyHelp& key : keys) {
+    Item(html, Escaped(key.keys), Escaped(key.where) + ": " + Escaped(key.what));
   }
-  html += QStringLiteral("</ul>");
+  html += "</ul>";
   return html;
 }
 

@@ -1,18 +1,14 @@
-// Help for the user beside the layout: what every control of the two windows
-// is called for assistive technology and what it does. On the control panel
-// the description is also the control's tooltip; the plot window has no
-// tooltips, so that nothing covers the picture.
+// What every control of the windows is called for assistive technology and
+// what it does. On the control panel the description is also the control's
+// tooltip; the plot window has no tooltips, so that nothing covers the
+// picture.
 #pragma once
 
-#include <QString>
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "panel_layout.h"
-
-class QWidget;
+#include "session/panel_layout.h"
 
 namespace aprox::help {
 
@@ -107,24 +103,56 @@ static_assert(FollowsLayout(), "every control of the panel has its help, in layo
 // The controls whose tooltip also tells the last least-squares fit.
 inline constexpr std::array<const char*, 2> kFitControls{"CheckBox3", "Shape3"};
 
-// Sets the accessible name and description of the window and of each of
-// its controls, found by name; with withToolTips the description is also
-// the control's tooltip.
-void ApplyHelp(QWidget* window, const ControlHelp& windowHelp, std::span<const ControlHelp> controls,
-               bool withToolTips);
+// clang-format off
+inline constexpr ControlHelp kResultWindowHelp{
+    "ResultWindow", "Výsledek aproximace",
+    "Okno s posledním polynomem metody nejmenších čtverců: jeho koeficienty, hodnoty v bodech, "
+    "odchylky a jejich součty."};
 
-// ApplyHelp for the two main windows: on the control panel the description
-// is also the tooltip.
-void ApplyPanelHelp(QWidget* panel);
-void ApplyPlotHelp(QWidget* plot);
+inline constexpr std::array<ControlHelp, 4> kResultHelp{{
+  {"ResultText", "Výsledek",
+   "Polynom, tabulka koeficientů, tabulka bodů s odchylkami, součty a upozornění. Text lze označit a kopírovat."},
+  {"CheckResiduals", "Kreslit odchylky",
+   "Při každé příští Konstrukci nakreslí oranžově odchylku každého bodu od polynomu: svislou úsečku "
+   "od bodu k polynomu."},
+  {"ButtonCopy", "Kopírovat",
+   "Zkopíruje celý výsledek do schránky jako text; tabulky mají sloupce oddělené tabulátorem, "
+   "takže se dají vložit do tabulkového procesoru."},
+  {"ButtonUse", "Použít jako f(x)",
+   "Zapíše polynom do pole f(x), definiční obor D(f) nastaví na rozsah osy x grafu a zaškrtne "
+   "„zadanou funkci“. Po změně stupně a nové Konstrukci lze nový polynom (modrý) srovnat se starým "
+   "(červeným)."},
+}};
+
+inline constexpr ControlHelp kHelpWindowHelp{
+    "HelpWindow", "Nápověda", "Okno s nápovědou: co program dělá, ovládací prvky, jazyk vzorců, zprávy a klávesy."};
+
+inline constexpr std::array<ControlHelp, 1> kHelpHelp{{
+  {"HelpText", "Text nápovědy", "Text nápovědy. Lze jej označit a kopírovat."},
+}};
+// clang-format on
+
+// The description of the panel's control of that name; empty for no such
+// control.
+std::string_view PanelDescription(std::string_view name);
+
+// clang-format off
+// The web page's own commands, beside the panel's controls.
+inline constexpr std::array<ControlHelp, 7> kPageCommandHelp{{
+  {"OpenFile", "Otevřít…",
+   "Otevře lekci (.json) nebo body (.csv) a jednou stiskne Konstrukci. Soubor lze také přetáhnout na stránku."},
+  {"SaveLesson", "Uložit lekci", "Stáhne lekci (.json): body a všechna zadání."},
+  {"SavePoints", "Uložit body", "Stáhne body tabulky (.csv)."},
+  {"SavePicture", "Uložit obrázek", "Stáhne obrázek 500 × 500 bodů (.png), bod po bodu."},
+  {"LessonLink", "Odkaz na lekci",
+   "Zkopíruje odkaz, který tuto lekci otevře a nakreslí. Lekce je celá v odkazu; nic z toho neopouští počítač."},
+  {"ShowResult", "Výsledek aproximace", "Otevře okno Výsledek aproximace (F2)."},
+  {"HelpLink", "Nápověda", "Otevře tuto nápovědu (F1)."},
+}};
+// clang-format on
 
 // The text of a fit control after a fit: its ordinary text, then the fit in
 // words, with lines too long for a tooltip broken at a space.
-QString FitToolTip(std::string_view name, const std::string& fitSummary);
-
-// After a press of "Konstrukce": once a least-squares fit has been made, the
-// fit controls tell the last one in their tooltip and description. Before
-// the first fit (an empty summary) they keep their ordinary text.
-void ShowFitSummary(QWidget* panel, const std::string& fitSummary);
+std::string FitToolTip(std::string_view name, std::string_view fitSummary);
 
 }  // namespace aprox::help

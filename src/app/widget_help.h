@@ -1,0 +1,30 @@
+// The control help on the widgets: accessible names and descriptions, the
+// panel's tooltips, and the fit controls' tooltip after a fit.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "session/control_help.h"
+
+class QWidget;
+
+namespace aprox::help {
+
+// Sets the accessible name and description of the window and of each of
+// its controls, found by name; with withToolTips the description is also
+// the control's tooltip.
+void ApplyHelp(QWidget* window, const ControlHelp& windowHelp, std::span<const ControlHelp> controls,
+               bool withToolTips);
+
+// ApplyHelp for the two main windows: on the control panel the description
+// is also the tooltip.
+void ApplyPanelHelp(QWidget* panel);
+void ApplyPlotHelp(QWidget* plot);
+
+// After a press of "Konstrukce": once a least-squares fit has been made, the
+// fit controls tell the last one in their tooltip and description. Before
+// the first fit (an empty summary) they keep their ordinary text.
+void ShowFitSummary(QWidget* panel, const std::string& fitSummary);
+
+}  // namespace aprox::help
