@@ -151,6 +151,12 @@ const char* KindName(layout::ControlKind kind) {
   return "";
 }
 
+std::string CssColor(Rgb rgb) {
+  std::array<char, 8> text{};
+  std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+  return text.data();
+}
+
 // The control panel as laid out: each control with its place, caption, Tab
 // place and help; the windows' captions and help; the plot's size.
 val Layout() {
@@ -170,9 +176,7 @@ val Layout() {
     item.set("tab", c.tab);
     item.set("minimum", c.minimum);
     item.set("maximum", c.maximum);
-    std::array<char, 8> fill{};
-    std::snprintf(fill.data(), fill.size(), "#%02x%02x%02x", c.fill.red, c.fill.green, c.fill.blue);
-    item.set("fill", std::string(fill.data()));
+    item.set("fill", CssColor(c.fill));
     controls.call<void>("push", item);
   }
   val out = val::object();
@@ -199,6 +203,9 @@ val Layout() {
   out.set("otherHelp", others);
   out.set("imageSize", kImageSize);
   out.set("emptyCellNote", std::string(kEmptyCellNote));
+  out.set("notANumberColor", CssColor(kNotANumberColor));
+  out.set("emptyCellColor", CssColor(kEmptyCellColor));
+  out.set("formulaCheckPauseMs", kFormulaCheckPauseMs);
   out.set("maxInputBytes", static_cast<double>(io::kMaxInputBytes));
   return out;
 }

@@ -13,6 +13,8 @@
   window.aproximace = page;
   const $ = (id) => document.getElementById(id);
   const size = layout.imageSize;
+  root.style.setProperty("--not-a-number", layout.notANumberColor);
+  root.style.setProperty("--empty-cell", layout.emptyCellColor);
 
   // ---- message box ---------------------------------------------------------
   const dialog = $("Message");
@@ -242,7 +244,7 @@
   let formulaTimer = 0;
   $("Edit1").addEventListener("input", () => {
     clearTimeout(formulaTimer);
-    formulaTimer = setTimeout(markFormula, 400);
+    formulaTimer = setTimeout(markFormula, layout.formulaCheckPauseMs);
   });
 
   function showPanel() {

@@ -12,8 +12,9 @@
 namespace aprox {
 namespace {
 
-// Watches one edit: a change restarts the pause, and while a key other than
-// a modifier is held down (auto-repeat included) the pause does not run.
+// Watches one edit: a change restarts the pause (kFormulaCheckPauseMs), and
+// while a key other than a modifier is held down (auto-repeat included) the
+// pause does not run.
 class FormulaMark : public QObject {
  public:
   explicit FormulaMark(QLineEdit* edit)

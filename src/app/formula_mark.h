@@ -8,10 +8,6 @@ class QLineEdit;
 
 namespace aprox {
 
-// The pause after the last change (and after the last key is let go) before
-// the formula is checked.
-inline constexpr int kFormulaCheckPauseMs = 300;
-
 // From now on edit's text is checked as a formula.
 void MarkFaultyFormula(QLineEdit* edit);
 

@@ -7,9 +7,15 @@
 
 namespace aprox {
 
-QColor NotANumberColor() { return QColor(200, 0, 0); }
+namespace {
 
-QColor EmptyCellColor() { return QColor(255, 185, 185); }
+QColor ColorOf(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+}  // namespace
+
+QColor NotANumberColor() { return ColorOf(kNotANumberColor); }
+
+QColor EmptyCellColor() { return ColorOf(kEmptyCellColor); }
 
 void MarkNotANumber(QLineEdit* edit) {
   const QString description = edit->accessibleDescription();

@@ -11,11 +11,8 @@ class QLineEdit;
 
 namespace aprox {
 
-// The colour of a text that is not wholly a number.
+// The marks' colours (kNotANumberColor, kEmptyCellColor).
 QColor NotANumberColor();
-
-// The background of an empty point cell, pale red: it has no text to show
-// in NotANumberColor.
 QColor EmptyCellColor();
 
 // From now on edit shows its text in red while it is not wholly a number,

@@ -12,6 +12,7 @@
 
 #include "commands/commands.h"
 #include "control_panel.h"
+#include "formula/diagnose.h"
 #include "formula_mark.h"
 #include "number_marks.h"
 #include "program_fixture.h"

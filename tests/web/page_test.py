@@ -400,6 +400,9 @@ class PageTest(unittest.TestCase):
         self.assertIn("empty", cell.get_attribute("class"))
         self.assertNotIn("red", cell.get_attribute("class"))
         self.assertEqual(cell.get_attribute("title"), "Prázdná buňka: Konstrukce z ní přečte 0.")
+        # In the desktop's colours.
+        self.assertEqual(cell.value_of_css_property("background-color"), "rgba(255, 185, 185, 1)")
+        self.assertEqual(self.el("EditX2").value_of_css_property("color"), "rgba(200, 0, 0, 1)")
         self.assertNotIn("empty", self.el("StringGrid1-0-1").get_attribute("class"))
         self.type_into("StringGrid1-1-1", "2")
         self.assertNotIn("empty", self.el("StringGrid1-1-1").get_attribute("class"))
@@ -676,7 +679,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("ButtonCopy").get_attribute("aria-label"), "Kopírovat")
         ordinary = self.el("CheckBox3-label").get_attribute("title")
         self.assertTrue(ordinary.startswith("Nakreslí modře polynom"), ordinary)
-        # After a fit the fit controls tell it, as the desktop's tooltip does.
+        # Before the first fit they keep their own help; after it they tell
+        # it, as the desktop's tooltips do.
+        self.press("Button3")
+        self.assertEqual(self.el("CheckBox3-label").get_attribute("title"), ordinary)
+        self.press("CheckBox3")
         self.press("Button3")
         summary = self.js("return window.aproximace.fitSummary()")
         self.assertTrue(summary.startswith("P(x) ="), summary)

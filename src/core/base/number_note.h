@@ -7,7 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "real.h"
+
 namespace aprox {
+
+// The marks: a text that is not wholly a number is shown in this colour; an
+// empty point cell, which has no text to colour, gets this pale red
+// background.
+inline constexpr Rgb kNotANumberColor{200, 0, 0};
+inline constexpr Rgb kEmptyCellColor{255, 185, 185};
 
 // Why a number edit's text is marked, in a sentence; empty when the whole
 // text reads as a number (an empty edit reads as 0 and is not marked).

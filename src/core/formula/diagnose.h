@@ -25,6 +25,10 @@ struct FormulaDiagnosis {
 
 FormulaDiagnosis DiagnoseFormula(std::string_view text);
 
+// While the formula is typed it is checked this long after the last change
+// (and after the last key is let go), not at every key.
+inline constexpr int kFormulaCheckPauseMs = 300;
+
 // A mistake that newcomers to the formula language make, where the diagnosis
 // points and what it offers instead; the manual lists them.
 struct UsualMistake {
