@@ -174,8 +174,8 @@
   // ---- showing the session's panel -----------------------------------------
   // A number's text that is not wholly a number shows red, with what
   // "Konstrukce" reads from it as its tooltip and description.
-  function markNumber(input, isNumber) {
-    const text = isNumber ? core.numberNote(input.value) : "";
+  function markNumber(input) {
+    const text = core.numberNote(input.value);
     input.classList.toggle("red", text !== "");
     note(input, text);
   }
@@ -251,7 +251,7 @@
     const panel = page.panel();
     for (const [name, text] of Object.entries(panel.texts)) {
       setValue($(name), text);
-      if (numberEdits.includes(name)) markNumber($(name), true);
+      if (numberEdits.includes(name)) markNumber($(name));
     }
     for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals"]) $(name).checked = panel.checks[name];
     $("RadioButton2").checked = panel.checks.RadioButton2;
