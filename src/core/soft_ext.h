@@ -296,8 +296,60 @@ class SoftExt {
 
   static constexpr SoftExt Add(SoftExt a, SoftExt b, bool subtract) {
     const SoftExt addend = subtract ? -b : b;
-    if (a.IsNormal() && addend.IsNormal()) return AddFinite(a, addend);
+    if (a.IsNormal() && addend.IsNormal()) return AddNormal(a, addend);
     return AddRest(a, b, subtract);
+  }
+
+  // Both normal. In 64-bit halves, where the sum needs at most one bit of
+  // normalisation: all but a difference of values less than a factor of
+  // four apart, and a result below the normal range, which take the general
+  // path. (WebAssembly has no 128-bit shifts; they are library calls.)
+  static constexpr SoftExt AddNormal(SoftExt a, SoftExt b) {
+    using soft_ext::kTopBit;
+    if (a.BiasedExponent() < b.BiasedExponent()) std::swap(a, b);
+    const int distance = a.BiasedExponent() - b.BiasedExponent();
+    const bool sameSign = a.Negative() == b.Negative();
+    if (!sameSign && distance < 2) return AddFinite(a, b);
+    // b's significand aligned to a's: high beside a's significand, low below
+    // it, with the lowest bit of low standing for any bits further down (at
+    // least 62 bits below the result's last place).
+    const std::uint64_t s = b.significand_;
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    if (distance == 0) {
+      high = s;
+    } else if (distance < 64) {
+      high = s >> distance;
+      low = s << (64 - distance);
+    } else if (distance == 64) {
+      low = s;
+    } else if (distance < 128) {
+      const int cut = distance - 64;
+      low = (s >> cut) | ((s << (64 - cut)) != 0 ? 1 : 0);
+    } else {
+      low = 1;
+    }
+    int biased = a.BiasedExponent();
+    std::uint64_t sumHigh = 0;
+    std::uint64_t sumLow = 0;
+    if (sameSign) {
+      sumHigh = a.significand_ + high;
+      sumLow = low;
+      if (sumHigh < high) {  // a carry out: one bit to the right
+        sumLow = (sumHigh << 63) | (sumLow >> 1) | (sumLow & 1);
+        sumHigh = (sumHigh >> 1) | kTopBit;
+        ++biased;
+      }
+    } else {
+      sumLow = std::uint64_t{0} - low;
+      sumHigh = a.significand_ - high - (low != 0 ? 1 : 0);
+      if ((sumHigh >> 63) == 0) {  // high < 2^62 here: one bit to the left at most
+        sumHigh = (sumHigh << 1) | (sumLow >> 63);
+        sumLow <<= 1;
+        if (--biased < 1) return AddFinite(a, b);
+      }
+    }
+    return RoundTop(a.Negative(), biased, sumHigh, sumLow);
   }
 
   static constexpr SoftExt AddRest(SoftExt a, SoftExt b, bool subtract) {
