@@ -5,6 +5,7 @@
 #include "base/arith_fault.h"
 #include "commands/commands.h"
 #include "formula/formula.h"
+#include "session/html_escaped.h"
 #include "session/panel_layout.h"
 
 namespace aprox::help {
@@ -13,18 +14,14 @@ namespace {
 
 // Escaped for HTML, its line breaks kept, as the tooltips show them.
 std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\n': out += "<br>"; break;
-      default: out += c;
-    }
+  std::string html;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    html += HtmlEscaped(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return html;
+    html += "<br>";
+    start = end + 1;
   }
-  return out;
 }
 
 // A message the program shows, and what the user can do about it.

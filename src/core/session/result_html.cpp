@@ -1,5 +1,9 @@
 #include "session/result_html.h"
 
+#include <string_view>
+
+#include "session/html_escaped.h"
+
 namespace aprox {
 
 namespace {
@@ -33,21 +37,6 @@ void AddTable(std::string& html, std::string_view title, const TextTable& table)
 }
 
 }  // namespace
-
-std::string HtmlEscaped(std::string_view text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      default: escaped += c;
-    }
-  }
-  return escaped;
-}
 
 std::string FitSheetHtml(const FitSheet& sheet) {
   std::string html;

@@ -4,14 +4,10 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "fit/fit_sheet.h"
 
 namespace aprox {
-
-// The text with &, <, > and " written as HTML entities.
-std::string HtmlEscaped(std::string_view text);
 
 std::string FitSheetHtml(const FitSheet& sheet);
 
