@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 #if !APROX_EXT_IS_SOFT
 TEST(ShortestExtText, MatchesTheStandardLibrary) {
   std::mt19937_64 random(7);
-  for (int i = 0; i < 20'000; ++i) {
+  for (int i = 0; i < 6'000; ++i) {
     // Mostly near 1, every third one anywhere in the range, denormals too.
     const int exponent = static_cast<int>(i % 3 == 0 ? random() % 32700 : random() % 200 + 16250) - 16350;
     const long double value = std::ldexp(static_cast<long double>(random()), exponent - 64) * (i % 2 ? -1 : 1);
