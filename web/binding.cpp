@@ -185,9 +185,9 @@ val Layout() {
   out.set("panelHeight", layout::kPanelClientHeight);
   out.set("panelCaption", std::string(layout::kPanelCaption));
   out.set("plotCaption", std::string(layout::kPlotCaption));
-  out.set("plotDescription", std::string(help::kPlotHelp[1].description));
   out.set("helpHtml", help::HelpDocument(help::kPageKeys, help::kPageCommandHelp));
-  // The help of the page's other controls, by their ids.
+  // The help of the page's other controls, by their ids (the page has no
+  // element for some of the desktop's, such as the plot's panel).
   val others = val::object();
   const auto add = [&others](std::span<const help::ControlHelp> entries) {
     for (const help::ControlHelp& entry : entries) {
@@ -200,6 +200,7 @@ val Layout() {
   add(help::kPageCommandHelp);
   add(help::kResultHelp);
   add(help::kHelpHelp);
+  add(help::kPlotHelp);
   out.set("otherHelp", others);
   out.set("imageSize", kImageSize);
   out.set("emptyCellNote", std::string(kEmptyCellNote));

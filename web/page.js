@@ -50,7 +50,6 @@
   $("Panel").appendChild(inner);
   $("PanelCaption").textContent = layout.panelCaption;
   $("PlotCaption").textContent = layout.plotCaption;
-  canvas.setAttribute("aria-label", layout.plotCaption);
 
   function place(element, c) {
     element.style.left = c.left + "px";
@@ -166,10 +165,10 @@
     $(label).htmlFor = field;
   }
   for (const [name, c] of Object.entries(layout.otherHelp)) {
+    if (!$(name)) continue;
     $(name).title = c.description;
     describe($(name), c);
   }
-  canvas.title = layout.plotDescription;
 
   // ---- showing the session's panel -----------------------------------------
   // A number's text that is not wholly a number shows red, with what

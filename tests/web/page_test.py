@@ -677,6 +677,8 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.el("Button3").get_attribute("title").startswith("Nakreslí obrázek znovu"))
         self.assertEqual(self.el("SaveLesson").get_attribute("aria-label"), "Uložit lekci")
         self.assertEqual(self.el("ButtonCopy").get_attribute("aria-label"), "Kopírovat")
+        self.assertEqual(self.el("Image1").get_attribute("aria-label"), "Graf")
+        self.assertIn("Ctrl+C zkopíruje obrázek", self.el("Image1").get_attribute("title"))
         ordinary = self.el("CheckBox3-label").get_attribute("title")
         self.assertTrue(ordinary.startswith("Nakreslí modře polynom"), ordinary)
         # Before the first fit they keep their own help; after it they tell
