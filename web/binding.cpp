@@ -187,20 +187,22 @@ val Layout() {
   out.set("plotCaption", std::string(layout::kPlotCaption));
   out.set("helpHtml", help::HelpDocument(help::kPageKeys, help::kPageCommandHelp));
   // The help of the page's other controls, by their ids (the page has no
-  // element for some of the desktop's, such as the plot's panel).
+  // element for some of the desktop's, such as the plot's panel). The plot
+  // has no tooltip, so that nothing covers the picture.
   val others = val::object();
-  const auto add = [&others](std::span<const help::ControlHelp> entries) {
+  const auto add = [&others](std::span<const help::ControlHelp> entries, bool withToolTip) {
     for (const help::ControlHelp& entry : entries) {
       val item = val::object();
       item.set("accessibleName", std::string(entry.accessibleName));
       item.set("description", std::string(entry.description));
+      item.set("toolTip", withToolTip);
       others.set(entry.name, item);
     }
   };
-  add(help::kPageCommandHelp);
-  add(help::kResultHelp);
-  add(help::kHelpHelp);
-  add(help::kPlotHelp);
+  add(help::kPageCommandHelp, true);
+  add(help::kResultHelp, true);
+  add(help::kHelpHelp, false);
+  add(help::kPlotHelp, false);
   out.set("otherHelp", others);
   out.set("imageSize", kImageSize);
   out.set("emptyCellNote", std::string(kEmptyCellNote));

@@ -166,7 +166,7 @@
   }
   for (const [name, c] of Object.entries(layout.otherHelp)) {
     if (!$(name)) continue;
-    $(name).title = c.description;
+    if (c.toolTip) $(name).title = c.description;
     describe($(name), c);
   }
 

@@ -678,7 +678,9 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("SaveLesson").get_attribute("aria-label"), "Uložit lekci")
         self.assertEqual(self.el("ButtonCopy").get_attribute("aria-label"), "Kopírovat")
         self.assertEqual(self.el("Image1").get_attribute("aria-label"), "Graf")
-        self.assertIn("Ctrl+C zkopíruje obrázek", self.el("Image1").get_attribute("title"))
+        # No tooltip covers the picture; the description tells the same.
+        self.assertIn("Ctrl+C zkopíruje obrázek", self.el("Image1").get_attribute("aria-description"))
+        self.assertEqual(self.el("Image1").get_attribute("title"), "")
         ordinary = self.el("CheckBox3-label").get_attribute("title")
         self.assertTrue(ordinary.startswith("Nakreslí modře polynom"), ordinary)
         # Before the first fit they keep their own help; after it they tell
