@@ -64,30 +64,11 @@ void ReplaceTable(Panel& panel, const std::vector<TableCell>& points, std::int32
 }  // namespace
 
 Panel StartUpPanel() {
-  Panel panel{
-      .Edit1 = startup::kFormula,
-      .EditDX1 = startup::kDomainFrom,
-      .EditDX2 = startup::kDomainTo,
-      .EditX1 = startup::kWindowX1,
-      .EditX2 = startup::kWindowX2,
-      .EditY1 = startup::kWindowY1,
-      .EditY2 = startup::kWindowY2,
-      .SpinEdit1 = std::to_string(startup::kPointCount),
-      .SpinEdit2 = std::to_string(startup::kDegree),
-      .StringGrid1 = PointGrid(startup::kPointCount + kLabelColumns, kLabelColumns),
-      .MouseMode = startup::kMouseMode,
-      .CheckBox1 = startup::kDrawPoints,
-      .CheckBox2 = startup::kDrawFunction,
-      .CheckBox3 = startup::kDrawFit,
-  };
-  // Row 0 from column 0 on, then row 1.
-  for (int row = 0; row < PointGrid::kRowCount; ++row) {
-    for (int column = 0; column <= startup::kPointCount; ++column) {
-      const startup::SampleCell& cell =
-          column == 0 ? startup::kRowLabels : startup::kSampleTable[static_cast<std::size_t>(column - 1)];
-      panel.StringGrid1.SetCell(column, row, row == 0 ? cell.x : cell.y);
-    }
-  }
+  Panel panel;
+  panel.StringGrid1 = PointGrid(startup::kPointCount + kLabelColumns, kLabelColumns);
+  panel.StringGrid1.SetCell(0, 0, startup::kRowLabels.x);
+  panel.StringGrid1.SetCell(0, 1, startup::kRowLabels.y);
+  SetFromLesson(panel, io::StartUpLesson());
   return panel;
 }
 
