@@ -98,6 +98,18 @@ TEST(HelpDocument, TellsEveryControlAndTheGivenKeys) {
   EXPECT_EQ(desktop.find("Příkazy stránky"), std::string::npos);
 }
 
+// The words the help shares with the rest of the program: a saved or opened
+// whole is a "lekce" everywhere, and an empty cell is marked pink
+// (kEmptyCellColor), not red like a text that is no number.
+TEST(HelpDocument, SaysWhatTheProgramShows) {
+  for (const std::string& html : {HelpDocument(kPageKeys, kPageCommandHelp), HelpDocument(kDesktopKeys)}) {
+    EXPECT_EQ(html.find("úloh"), std::string::npos);
+    EXPECT_NE(html.find("otevře lekci (.json)"), std::string::npos);
+    EXPECT_EQ(html.find("Prázdná buňka bodu je také červená"), std::string::npos);
+    EXPECT_NE(html.find("Prázdná buňka bodu je růžová"), std::string::npos);
+  }
+}
+
 TEST(HelpDocument, EscapesEveryText) {
   const std::string html = HelpDocument(kDesktopKeys);
   // A message names an interval, and a usual mistake compares.

@@ -15,8 +15,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsSeparator(char c) { return c == '.' || c == ','; }
 
+// The minus sign U+2212 (as word processors and the formula field's fixes
+// write it), in UTF-8.
+constexpr std::string_view kMinusSign = "\xE2\x88\x92";
+
 // The longest leading number of a text:
 //   number    = spaces* sign? mantissa exponent?
+//   sign      = "+" | "-" | U+2212
 //   mantissa  = digits (separator digits?)? | separator digits
 //   separator = "." | ","
 //   exponent  = ("e" | "E") sign? digits
@@ -38,6 +43,9 @@ NumberSpan ScanNumber(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
     span.negative = text[i] == '-';
     ++i;
+  } else if (text.substr(i, kMinusSign.size()) == kMinusSign) {
+    span.negative = true;
+    i += kMinusSign.size();
   }
   span.mantissa_begin = i;
   std::size_t digits = 0;

@@ -5,7 +5,8 @@
 
 namespace aprox {
 
-// Optional leading spaces, an optional sign, digits with an optional "." or
+// Optional leading spaces, an optional sign ("+", "-" or the minus sign
+// U+2212), digits with an optional "." or
 // "," fraction and an optional exponent; independent of the process locale.
 // An empty text gives 0. A text that is not wholly a number gives the value
 // of its longest leading part that is one (0 when there is none). A number

@@ -45,7 +45,7 @@ inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHe
    "Tabulka bodů: v řádku x(i) jsou souřadnice x, v řádku y(i) souřadnice y.\n"
    "Desetinná čísla pište s tečkou nebo s čárkou (1.5 i 1,5).\n"
    "Text, který není číslo, je červený; Konstrukce z něj přečte jen číslo na začátku.\n"
-   "Prázdná buňka bodu je také červená: Konstrukce z ní přečte 0."},
+   "Prázdná buňka bodu je růžová: Konstrukce z ní přečte 0."},
   {"Edit1", "Funkce f(x)",
    "Předpis funkce f(x); její graf se kreslí červeně v definičním oboru D(f).\n"
    "Operátory: + - * / ^ a závorky ( ).\n"

@@ -7,7 +7,7 @@ namespace aprox {
 
 namespace {
 
-bool IsAccepted(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
+bool IsAccepted(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ','; }
 
 bool ReadWholeNumber(std::string_view text, std::int32_t& value) {
   const char* first = text.data();

@@ -16,7 +16,8 @@ struct SpinRange {
 };
 
 // The characters a spin edit takes as typed: digits, the signs and the
-// decimal point (a text like "1.5" is kept, and reads as the minimum).
+// decimal separator, a point or a comma (a text like "1.5" or "1,5" is kept,
+// and reads as the minimum).
 bool IsSpinText(std::string_view text);
 
 // The text read as a whole number (an optional sign, decimal digits, within
