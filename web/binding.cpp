@@ -18,8 +18,10 @@
 #include "formula/diagnose.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
+#include "io/text_length.h"
 #include "session/control_help.h"
 #include "session/help_document.h"
+#include "session/page_texts.h"
 #include "session/panel_layout.h"
 #include "session/result_html.h"
 #include "session/session.h"
@@ -69,11 +71,24 @@ val Bytes(std::string_view bytes) {
   return val::global("Uint8Array").new_(view);
 }
 
-// The bytes of a Uint8Array.
-std::string BytesOf(const val& array) {
-  std::string bytes(array["length"].as<std::size_t>(), '\0');
+// What comes from the page is measured before any of it is copied into the
+// core's memory, which never shrinks again: of a longer text or array only
+// the first `most` elements are taken.
+double LengthOf(const val& value) { return value["length"].as<double>(); }
+
+// A text, at most `most` UTF-16 code units of it.
+std::string TextOf(const val& text, std::size_t most) {
+  return (LengthOf(text) > static_cast<double>(most) ? text.call<val>("slice", 0, most) : text).as<std::string>();
+}
+
+// The bytes of a Uint8Array (or of any array-like of bytes), at most `most`
+// of them.
+std::string BytesOf(const val& array, std::size_t most) {
+  const bool longer = LengthOf(array) > static_cast<double>(most);
+  const val taken = longer ? val::global("Array")["prototype"]["slice"].call<val>("call", array, 0, most) : array;
+  std::string bytes(longer ? most : array["length"].as<std::size_t>(), '\0');
   val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<std::uint8_t*>(bytes.data())))
-      .call<void>("set", array);
+      .call<void>("set", taken);
   return bytes;
 }
 
@@ -136,6 +151,9 @@ bool FromBase64Url(std::string_view text, std::string& bytes) {
 // The message of a link whose lesson cannot be read, with the reason the
 // lesson's reader gives.
 constexpr std::string_view kBrokenLink = "Odkaz na lekci nelze otevřít: ";
+
+// The longest fragment that can hold a lesson file of the largest size.
+constexpr double kMaxLinkLength = static_cast<double>(io::kMaxInputBytes / 3 * 4 + 4);
 
 const char* KindName(layout::ControlKind kind) {
   switch (kind) {
@@ -210,17 +228,22 @@ val Layout() {
   out.set("emptyCellColor", CssColor(kEmptyCellColor));
   out.set("formulaCheckPauseMs", kFormulaCheckPauseMs);
   out.set("maxInputBytes", static_cast<double>(io::kMaxInputBytes));
+  out.set("maxTextLength", static_cast<double>(io::kMaxTextLength));
+  out.set("appTitle", std::string(kAppTitle));
+  out.set("pageFailed", std::string(kPageFailed));
+  out.set("linkFromDisk", std::string(kLinkFromDisk));
   return out;
 }
 
 // One run of the program behind the page.
 class Page {
  public:
-  val SetText(const std::string& name, const std::string& text) {
-    return OutcomeValue(session_.SetText(ControlNamed(name), text));
+  // A text longer than an edit holds is cut as an edit cuts it.
+  val SetText(const std::string& name, const val& text) {
+    return OutcomeValue(session_.SetText(ControlNamed(name), TextOf(text, io::kMaxTextLength)));
   }
-  val SetCell(int column, int row, const std::string& text) {
-    return OutcomeValue(session_.SetCell(column, row, text));
+  val SetCell(int column, int row, const val& text) {
+    return OutcomeValue(session_.SetCell(column, row, TextOf(text, io::kMaxTextLength)));
   }
   val SetCheck(const std::string& name, bool checked) {
     return OutcomeValue(session_.SetCheck(ControlNamed(name), checked));
@@ -231,17 +254,23 @@ class Page {
   val Construct() { return OutcomeValue(session_.Construct()); }
   val Clear() { return OutcomeValue(session_.Clear()); }
   val Click(int column, int row) { return OutcomeValue(session_.Click(column, row)); }
-  val Paste(const std::string& text, int column, int row) { return OutcomeValue(session_.Paste(text, column, row)); }
+  // A block or a file one element past the limit is enough for the core to
+  // refuse a larger one.
+  val Paste(const val& text, int column, int row) {
+    return OutcomeValue(session_.Paste(TextOf(text, io::kMaxInputBytes + 1), column, row));
+  }
   val UseFitAsFunction() { return OutcomeValue(session_.UseFitAsFunction()); }
-  val OpenFile(const std::string& name, const val& bytes) { return OutcomeValue(session_.OpenFile(name, BytesOf(bytes))); }
+  val OpenFile(const val& name, const val& bytes) {
+    return OutcomeValue(session_.OpenFile(TextOf(name, io::kMaxTextLength), BytesOf(bytes, io::kMaxInputBytes + 1)));
+  }
 
   // A lesson from a link's fragment (the text after "#lekce="): as a file
   // of it is opened; a link that is no lesson changes nothing.
-  val OpenLink(const std::string& payload) {
+  val OpenLink(const val& payload) {
     std::string bytes;
     std::string reason;
     io::ReadResult<io::Lesson> lesson;
-    if (payload.size() > io::kMaxInputBytes / 3 * 4 + 4 || !FromBase64Url(payload, bytes)) {
+    if (LengthOf(payload) > kMaxLinkLength || !FromBase64Url(payload.as<std::string>(), bytes)) {
       reason = "odkaz je poškozený";
     } else {
       lesson = io::ReadLesson(bytes);

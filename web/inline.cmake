@@ -1,6 +1,49 @@
 # Puts the style and the two scripts into the page's template, in place of
-# the comments that mark where they go.
+# the comments that mark where they go, and the scripts' hashes into the
+# page's security policy (<!--SCRIPT-HASHES-->), so that no other script
+# runs in it.
 file(READ ${TEMPLATE} page)
+
+# The standard base64 text of the bytes that hex spells.
+function(hex_to_base64 hex out)
+  set(digits "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  string(LENGTH "${hex}" length)
+  set(text "")
+  foreach(at RANGE 0 ${length} 6)
+    string(SUBSTRING "${hex}" ${at} 6 group)
+    string(LENGTH "${group}" size)
+    if(size EQUAL 0)
+      break()
+    endif()
+    # A short last group is filled with zero bits and "=".
+    math(EXPR padding "(6 - ${size}) / 2")
+    string(REPEAT "00" ${padding} zeros)
+    math(EXPR bits "0x${group}${zeros}")
+    foreach(shift 18 12 6 0)
+      math(EXPR index "(${bits} >> ${shift}) & 63")
+      string(SUBSTRING "${digits}" ${index} 1 digit)
+      string(APPEND text "${digit}")
+    endforeach()
+    if(padding GREATER 0)
+      string(LENGTH "${text}" kept)
+      math(EXPR kept "${kept} - ${padding}")
+      string(SUBSTRING "${text}" 0 ${kept} text)
+      string(REPEAT "=" ${padding} filled)
+      string(APPEND text "${filled}")
+    endif()
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(hashes "")
+foreach(part CORE SCRIPT)
+  file(READ ${${part}} text)
+  string(SHA256 hex "${text}")
+  hex_to_base64(${hex} hash)
+  string(APPEND hashes " 'sha256-${hash}'")
+endforeach()
+string(REPLACE "<!--SCRIPT-HASHES-->" "${hashes}" page "${page}")
+
 foreach(part STYLE CORE SCRIPT)
   file(READ ${${part}} text)
   string(FIND "${text}" "</script" closing)

@@ -19,10 +19,16 @@
   // ---- message box ---------------------------------------------------------
   const dialog = $("Message");
   let dialogClosed = null;
+  // A lesson's link opened while a message box is shown waits for its OK.
+  let linkWaiting = false;
   dialog.addEventListener("close", () => {
     const closed = dialogClosed;
     dialogClosed = null;
     if (closed) closed();
+    if (linkWaiting) {
+      linkWaiting = false;
+      openLink();
+    }
   });
   function showMessage(title, text, isError) {
     $("MessageTitle").textContent = title;
@@ -76,6 +82,7 @@
     input.id = id;
     input.spellcheck = false;
     input.autocomplete = "off";
+    input.maxLength = layout.maxTextLength;
     return input;
   }
 
@@ -210,6 +217,7 @@
             td.className = "fixed";
             input.readOnly = true;
             input.tabIndex = -1;
+            input.setAttribute("aria-label", grid.cells[column][row]);
           } else {
             input.tabIndex = gridTab + 1;
             input.setAttribute("aria-label", `${row === 0 ? "x" : "y"} bodu ${column}`);
@@ -266,11 +274,26 @@
 
   // ---- actions -------------------------------------------------------------
   let running = false;
+  // After "Konec" nothing more is done.
+  let ended = false;
+  // A fault of the script or of the core leaves the page in no known state:
+  // from then on it only says that it must be loaded again.
+  let failed = false;
+  function showFailure() {
+    running = false;
+    root.dataset.ready = "true";
+    if (!dialog.open) showMessage(layout.appTitle, layout.pageFailed, true);
+  }
+  function fail() {
+    failed = true;
+    showFailure();
+  }
+  window.addEventListener("error", fail);
+  window.addEventListener("unhandledrejection", fail);
   // Shows what an action of the session returned: the panel, the surface, the
   // result, then its message box. The page is ready again once all is shown.
   async function show(outcome) {
-    $("LinkStatus").hidden = true;
-    $("LinkText").hidden = true;
+    $("LinkBox").hidden = true;
     if (outcome.changed.length) showPanel();
     if (outcome.surfaceChanged) drawSurface();
     if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) showResult();
@@ -284,7 +307,8 @@
   }
   // Runs one action of the session; none runs while a message box is open.
   function act(action) {
-    if (running || dialog.open) return Promise.resolve();
+    if (failed) showFailure();
+    if (ended || failed || running || dialog.open) return Promise.resolve();
     running = true;
     root.dataset.ready = "false";
     let outcome;
@@ -349,6 +373,7 @@
   $("Button3").addEventListener("click", () => act(() => page.construct()));
   $("Button1").addEventListener("click", () => act(() => page.clear()));
   $("Button2").addEventListener("click", () => {
+    ended = true;
     $("Page").hidden = true;
     $("Ended").hidden = false;
     root.dataset.ended = "true";
@@ -389,14 +414,27 @@
       $(name).setAttribute("aria-description", text);
     }
   }
+  // The result and the help close by "Zavřít" or Escape, and the focus goes
+  // back to where it was when they opened.
+  const openedFrom = new Map();
+  function openSide(side, sheet) {
+    if (side.hidden) openedFrom.set(side, document.activeElement);
+    side.hidden = false;
+    sheet.focus();
+  }
+  function closeSide(side) {
+    side.hidden = true;
+    const opener = openedFrom.get(side);
+    openedFrom.delete(side);
+    if (opener && opener.isConnected) opener.focus();
+  }
   function openResult() {
-    $("Result").hidden = false;
+    openSide($("Result"), $("ResultText"));
     showResult();
-    $("ResultText").focus();
   }
   $("ShowResult").addEventListener("click", openResult);
   $("Shape3").addEventListener("dblclick", openResult);
-  $("ResultClose").addEventListener("click", () => { $("Result").hidden = true; });
+  $("ResultClose").addEventListener("click", () => closeSide($("Result")));
   $("ButtonUse").addEventListener("click", () => act(() => page.useFitAsFunction()));
   // Text meant for a spreadsheet: its numbers with the user's decimal separator.
   const decimalSeparator = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal").value;
@@ -420,14 +458,13 @@
 
   $("HelpText").innerHTML = layout.helpHtml;  // escaped in the core
   function openHelp() {
-    $("Help").hidden = false;
-    $("HelpText").focus();
+    openSide($("Help"), $("HelpText"));
   }
   $("HelpLink").addEventListener("click", (event) => {
     event.preventDefault();
     openHelp();
   });
-  $("HelpClose").addEventListener("click", () => { $("Help").hidden = true; });
+  $("HelpClose").addEventListener("click", () => closeSide($("Help")));
 
   // ---- files and links -----------------------------------------------------
   function download(bytes, name, type) {
@@ -481,7 +518,9 @@
 
   const kLinkKey = "#lekce=";
   // The link goes to the clipboard; where the browser does not allow that,
-  // it is shown selected, to be copied by hand.
+  // it is shown selected, to be copied by hand. A page opened from disk
+  // gives a link to a file of this computer, which the note beside it says.
+  $("LinkNote").textContent = layout.linkFromDisk;
   $("LessonLink").addEventListener("click", async () => {
     const lesson = page.lessonLink();
     if (lesson.error) return showMessage(lesson.title, lesson.error, false);
@@ -490,18 +529,33 @@
     $("LinkStatus").hidden = !copied;
     $("LinkText").hidden = copied;
     $("LinkText").value = link;
+    $("LinkNote").hidden = location.protocol !== "file:";
+    $("LinkBox").hidden = false;
+    $("LinkBox").scrollIntoView({ block: "nearest" });
     if (!copied) $("LinkText").select();
   });
   function openLink() {
-    if (!location.hash.startsWith(kLinkKey)) return null;
+    if (ended || !location.hash.startsWith(kLinkKey)) return null;
+    if (dialog.open) {
+      linkWaiting = true;
+      return null;
+    }
     return act(() => page.openLink(location.hash.slice(kLinkKey.length)));
   }
   window.addEventListener("hashchange", openLink);
 
   // ---- keys ----------------------------------------------------------------
   document.addEventListener("keydown", (event) => {
-    if (dialog.open) return;
-    if (event.key === "F1") {
+    if (dialog.open || ended) return;
+    if (event.key === "Escape") {
+      // The window that holds the focus, else the one opened last.
+      const open = [...openedFrom.keys()];
+      const side = open.find((s) => s.contains(document.activeElement)) || open[open.length - 1];
+      if (side) {
+        event.preventDefault();
+        closeSide(side);
+      }
+    } else if (event.key === "F1") {
       event.preventDefault();
       openHelp();
     } else if (event.key === "F2") {
@@ -522,7 +576,23 @@
     }
   });
 
+  // ---- layout --------------------------------------------------------------
+  // The plot beside the panel where both fit across the screen, else under
+  // it. Beside the plot, the windows under the panel scroll within the
+  // screen's height rather than the page.
+  function arrange() {
+    const main = $("Page");
+    const sides = $("Sides");
+    root.classList.remove("narrow");
+    const narrow = main.scrollWidth > main.clientWidth;
+    root.classList.toggle("narrow", narrow);
+    const gap = parseFloat(getComputedStyle(main).paddingBottom);
+    sides.style.maxHeight = narrow ? "" : `${Math.max(innerHeight - sides.offsetTop - gap, 0)}px`;
+  }
+  window.addEventListener("resize", arrange);
+
   // ---- start ---------------------------------------------------------------
+  arrange();
   showPanel();
   drawSurface();
   performance.mark("aproximace-first-picture");

@@ -9,6 +9,8 @@ with the surfaces the desktop's core draws for the same lessons
 """
 import argparse
 import base64
+import functools
+import http.server
 import json
 import os
 import shutil
@@ -16,6 +18,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 import zlib
@@ -718,6 +721,180 @@ class PageTest(unittest.TestCase):
         width, height, pixels = read_png(path)
         self.assertEqual((width, height), (SIZE, SIZE))
         self.assert_same_picture(self.canvas_pixels(), pixels, "copied picture")
+
+
+    # ---- the page's own windows, keys and limits ---------------------------
+    def viewport(self, width, height):
+        """The page's viewport exactly width x height, as on such a screen."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+
+    def plot_box(self):
+        return self.js("const b = Image1.getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom];")
+
+    def stub_clipboard(self):
+        self.js("navigator.clipboard.writeText = (t) => { window.copied = t; return Promise.resolve(); };")
+
+    def test_the_result_help_and_link_leave_the_plot_in_place(self):
+        self.viewport(1024, 768)
+        self.open()
+        self.assertLessEqual(self.plot_box()[3], 768, "the whole plot seen at 1024 x 768")
+        for width, height in ((1366, 768), (1280, 800)):
+            with self.subTest(f"{width} x {height}"):
+                self.viewport(width, height)
+                self.open()
+                start = self.plot_box()
+                self.assertLessEqual(start[3], height)
+                self.press("CheckBox3")
+                ActionChains(self.driver).send_keys(Keys.F2).perform()
+                for degree in ("3", "4"):
+                    self.type_into("SpinEdit2", degree)
+                    self.press("Button3")
+                    self.assertEqual(self.plot_box(), start, f"the result of degree {degree} open")
+                ActionChains(self.driver).send_keys(Keys.F1).perform()
+                self.assertTrue(self.el("Help").is_displayed())
+                self.assertEqual(self.plot_box(), start, "the help open")
+                self.stub_clipboard()
+                self.press("LessonLink")
+                self.assertTrue(self.el("LinkBox").is_displayed())
+                self.assertEqual(self.plot_box(), start, "the link box open")
+                self.assertLessEqual(self.js("return document.documentElement.scrollWidth"), width)
+
+    def lesson_link(self, lesson):
+        return "#lekce=" + base64url(json.dumps(lesson).encode("utf-8"))
+
+    def test_a_link_opened_under_a_message_waits_for_its_ok(self):
+        self.open()
+        self.press("RadioButton2")
+        self.press("Button3")
+        self.assertEqual(self.message(), ("Aproximace", "Není zadán dostatek bodů"))
+        self.js("location.hash = arguments[0]", self.lesson_link({"formula": "sin(x)"}))
+        time.sleep(0.3)
+        self.assertEqual(self.message(), ("Aproximace", "Není zadán dostatek bodů"))
+        self.close_message()
+        WebDriverWait(self.driver, 5).until(lambda d: self.value("Edit1") == "sin(x)")
+        self.wait_ready()
+        self.assertTrue(self.el("RadioButton1").is_selected())
+        # After "Konec" a changed address opens nothing, nor does a key.
+        self.press("Button2")
+        self.js("location.hash = arguments[0]", self.lesson_link({"formula": "cos(x)"}))
+        ActionChains(self.driver).send_keys(Keys.F1).perform()
+        time.sleep(0.3)
+        self.assertEqual(self.js("return window.aproximace.panel().texts.Edit1"), "sin(x)")
+        self.assertIsNone(self.message())
+        self.assertFalse(self.el("Page").is_displayed())
+
+    def test_the_security_policy_forbids_connections_and_foreign_scripts(self):
+        self.open()
+        policy = self.driver.find_element(By.CSS_SELECTOR, 'meta[http-equiv="Content-Security-Policy"]')
+        self.assertIn("connect-src 'none'", policy.get_attribute("content"))
+        self.assertNotIn("'unsafe-eval'", policy.get_attribute("content"))
+        blocked = self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const seen = [];
+            document.addEventListener('securitypolicyviolation', (e) => seen.push(e.effectiveDirective));
+            const script = document.createElement('script');
+            script.textContent = 'window.injected = true;';
+            document.body.appendChild(script);
+            const image = new Image();
+            image.src = 'https://example.invalid/i.png';
+            fetch('data:text/plain,x').then(() => 'fetched', () => 'refused')
+              .then((fetched) => setTimeout(() => done([fetched, window.injected === true, seen.sort()]), 200));""")
+        self.assertEqual(blocked, ["refused", False, ["connect-src", "img-src", "script-src-elem"]])
+        # The page works under it: the core compiled, a press draws.
+        self.press("CheckBox3")
+        self.press("Button3")
+        self.assertIsNone(self.message())
+        self.assertTrue(self.js("return window.aproximace.hasFit()"))
+
+    def test_what_comes_in_is_measured_before_the_core_takes_it(self):
+        self.open()
+        memory = "return window.aproximace.pixels().buffer.byteLength"
+        before = self.js(memory)
+        self.js("location.hash = '#lekce=' + 'A'.repeat(10 * 1000 * 1000)")
+        WebDriverWait(self.driver, 10).until(lambda d: self.message() is not None)
+        self.assertTrue(self.message()[1].startswith("Odkaz na lekci nelze otevřít: "))
+        self.close_message()
+        refused = self.js("return window.aproximace.openFile('x', {length: 1e9})")
+        self.assertTrue(refused["refused"])
+        self.assertIn("1 MB", refused["message"])
+        self.js("window.aproximace.setText('Edit1', 'x'.repeat(10 * 1000 * 1000))")
+        self.assertEqual(len(self.js("return window.aproximace.panel().texts.Edit1")), 32767)
+        self.assertLessEqual(self.js(memory), before + 2 * 1024 * 1024, "the core's memory kept its size")
+        self.assertEqual(self.el("Edit1").get_attribute("maxlength"), "32767")
+
+    def test_a_fault_of_the_core_asks_for_a_reload(self):
+        self.open()
+        self.js("window.aproximace.delete()")
+        for action in (lambda: self.press("Button3"), lambda: self.press("SaveLesson"),
+                       lambda: ActionChains(self.driver).send_keys(Keys.F2).perform()):
+            action()
+            title, text = self.message()
+            self.assertEqual(title, "Aproximace")
+            self.assertIn("Načtěte ji znovu", text)
+            self.assertIn("error", self.el("Message").get_attribute("class"))
+            self.close_message()
+
+    def test_escape_closes_the_windows_and_every_control_has_a_czech_name(self):
+        self.open()
+        self.js("Button3.focus()")
+        ActionChains(self.driver).send_keys(Keys.F1).perform()
+        self.assertTrue(self.el("Help").is_displayed())
+        self.assertEqual(self.js("return document.activeElement.id"), "HelpText")
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(self.el("Help").is_displayed())
+        self.assertEqual(self.js("return document.activeElement.id"), "Button3")
+        self.press("ShowResult")
+        self.assertTrue(self.el("Result").is_displayed())
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertFalse(self.el("Result").is_displayed())
+        self.assertEqual(self.js("return document.activeElement.id"), "ShowResult")
+        self.press("ShowResult")
+        self.press("ResultClose")
+        self.assertEqual(self.js("return document.activeElement.id"), "ShowResult")
+        # The file chooser is reached through "Otevřít…" only.
+        self.js("OpenFile.focus()")
+        ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(self.js("return document.activeElement.id"), "SaveLesson")
+        self.assertEqual(self.el("OpenFileInput").accessible_name, "Otevřít soubor s lekcí nebo s body")
+        self.assertEqual([self.el(f"StringGrid1-0-{row}").accessible_name for row in (0, 1)], ["x(i)", "y(i)"])
+
+    def test_numbers_with_a_minus_sign_and_spin_edits_with_a_comma(self):
+        self.open()
+        self.type_into("StringGrid1-1-0", "\u22123")
+        self.assertNotIn("red", self.el("StringGrid1-1-0").get_attribute("class"))
+        self.press("Button3")
+        expected, _, _ = self.desktop.lesson({"table": [["-3", "5.1"], ["-1", "1.9"], ["0", "1.1"], ["1", "2.1"],
+                                                        ["2", "4.9"]]})
+        self.assert_same_picture(expected, self.canvas_pixels(), "x typed with the minus sign")
+        # A comma stays as the desktop's spin edit keeps it; it reads as the minimum.
+        self.type_into("SpinEdit1", "1,5")
+        self.assertEqual(self.value("SpinEdit1"), "1,5")
+        self.assertEqual(self.shown_columns(), 3)
+        text = self.el("HelpText").get_attribute("textContent")
+        self.assertIn("Prázdná buňka bodu je růžová", text)
+        self.assertNotIn("úloh", text)
+
+    def test_a_link_to_a_page_on_disk_says_it_opens_only_here(self):
+        self.open()
+        self.stub_clipboard()
+        self.press("LessonLink")
+        note = self.el("LinkNote")
+        self.assertTrue(note.is_displayed())
+        self.assertIn("vystavte stránku na webovém serveru", note.text)
+        # Served by a web server, the link needs no note.
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=os.path.dirname(
+            os.path.abspath(ARGS.page)))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        self.addCleanup(server.shutdown)
+        self.driver.get(f"http://127.0.0.1:{server.server_port}/{os.path.basename(ARGS.page)}")
+        self.wait_ready()
+        self.stub_clipboard()
+        self.press("LessonLink")
+        self.assertTrue(self.el("LinkBox").is_displayed())
+        self.assertFalse(self.el("LinkNote").is_displayed())
 
 
 def main():
