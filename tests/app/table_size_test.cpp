@@ -99,6 +99,7 @@ void TableSizeTest::typing_data() {
   QTest::newRow("negative") << "-4" << QList<int>{3, 1} << "2" << 3;
   QTest::newRow("plus sign") << "+9" << QList<int>{3, 10} << "+9" << 10;
   QTest::newRow("fraction reads as 2") << "1.5" << QList<int>{2, 3, 3} << "1.5" << 3;
+  QTest::newRow("decimal comma kept, reads as 2") << "1,5" << QList<int>{2, 3, 3} << "1,5" << 3;
   QTest::newRow("beyond 32 bits reads as 2") << "99999999999" << QList<int>{10, 100, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 3, 3}
                                              << "99999999999" << 3;
 }
@@ -171,7 +172,7 @@ void TableSizeTest::refusedKeys_data() {
   QTest::addColumn<int>("key");
   QTest::addColumn<QString>("keyText");
   QTest::newRow("letter") << int(Qt::Key_A) << "a";
-  QTest::newRow("comma") << int(Qt::Key_Comma) << ",";
+  QTest::newRow("semicolon") << int(Qt::Key_Semicolon) << ";";
   QTest::newRow("space") << int(Qt::Key_Space) << " ";
   QTest::newRow("letter with diacritics") << int(Qt::Key_unknown) << "ž";
   QTest::newRow("Return") << int(Qt::Key_Return) << "\r";
