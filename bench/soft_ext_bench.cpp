@@ -7,7 +7,7 @@
 #include <random>
 
 #include "base/soft_ext_math.h"
-#include "soft_ext.h"
+#include "base/soft_ext.h"
 
 namespace {
 

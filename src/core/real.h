@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cstdint>
 
-#include "soft_ext.h"
+#include "base/soft_ext.h"
 
 #if defined(__EMSCRIPTEN__) || defined(APROX_SOFT_EXT)
 #define APROX_EXT_IS_SOFT 1

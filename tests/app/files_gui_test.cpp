@@ -17,6 +17,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "session/clicked_points.h"
 #include "session/session.h"
 #include "io/lesson_json.h"
 #include "lesson_files.h"
@@ -97,7 +98,7 @@ class FilesGuiTest : public ProgramTest {
     Session fresh;
     fresh.OpenLesson(lesson);
     QVERIFY(BytesOf(fresh.State().Image) == BytesOf(State().Image));
-    QVERIFY(io::ClickedPoints(State()) == io::ClickedPoints(fresh.State()));
+    QVERIFY(ClickedPoints(State()) == ClickedPoints(fresh.State()));
     QVERIFY(ShowsSurface(*Plot().Image1, State().Image));
   }
 

@@ -6,6 +6,7 @@
 #include "command_fixture.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
+#include "session/clicked_points.h"
 #include "session/session.h"
 
 namespace aprox {
@@ -23,7 +24,7 @@ class LessonRoundTrip : public StartedProgram, public ::testing::WithParamInterf
 
 TEST_P(LessonRoundTrip, SameMessageFitAndPicture) {
   GetParam().use(state, inputs);
-  io::Lesson saved{inputs, io::ClickedPoints(state)};
+  io::Lesson saved{inputs, ClickedPoints(state)};
   const std::string message = Press();
   const std::string summary = FitSummary(state);
 
@@ -78,7 +79,7 @@ TEST_P(ClickedPointsKept, ThroughOpeningAndSavingAgain) {
   Session session;
   session.OpenLesson(opened.value);
   const std::vector<io::ClickedPoint> expected{{-1.5, 4}, {0.5, 1}, {2.5, 3}};
-  EXPECT_EQ(io::ClickedPoints(session.State()), expected);
+  EXPECT_EQ(ClickedPoints(session.State()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, ClickedPointsKept,
@@ -88,16 +89,16 @@ INSTANTIATE_TEST_SUITE_P(Lessons, ClickedPointsKept,
                                            R"j("input": "mouse", "degree": 5)j"));
 
 TEST_F(StartedProgram, ClickedPointsAreWhatWasClickedSinceTheLastClearOrUse) {
-  io::LoadClickedPoints(state, {{1, 2}, {3, 4}});
+  LoadClickedPoints(state, {{1, 2}, {3, 4}});
   inputs.MouseMode = true;
   inputs.CheckBox3 = true;
   inputs.SpinEdit2 = 1;
   Press();  // uses the two points: the next click starts a new set
   SetPoint(state, 250, 250);
-  ASSERT_EQ(io::ClickedPoints(state).size(), 1u);
-  EXPECT_EQ(io::ClickedPoints(state)[0].x, state.Points[0].x);
+  ASSERT_EQ(ClickedPoints(state).size(), 1u);
+  EXPECT_EQ(ClickedPoints(state)[0].x, state.Points[0].x);
   ClearImage(state);
-  EXPECT_TRUE(io::ClickedPoints(state).empty());
+  EXPECT_TRUE(ClickedPoints(state).empty());
 }
 
 TEST(OpenedLesson, FaultIsTheErrorBoxText) {

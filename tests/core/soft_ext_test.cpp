@@ -1,7 +1,7 @@
 // The software extended real against the x87's long double, bit for bit,
 // over random operands drawn to reach every path: cancellation, ties,
 // denormals, underflow to zero and overflow to infinity.
-#include "soft_ext.h"
+#include "base/soft_ext.h"
 
 #include <gtest/gtest.h>
 

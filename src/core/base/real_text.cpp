@@ -8,7 +8,7 @@
 
 #include "base/decimal_layout.h"
 
-#include "soft_ext.h"
+#include "base/soft_ext.h"
 
 #if APROX_EXT_IS_SOFT
 #include "base/soft_ext_text.h"

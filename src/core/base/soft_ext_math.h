@@ -6,7 +6,7 @@
 // lies beyond the range, a pole's infinity for ln 0.
 #pragma once
 
-#include "soft_ext.h"
+#include "base/soft_ext.h"
 
 namespace aprox {
 

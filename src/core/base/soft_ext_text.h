@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "soft_ext.h"
+#include "base/soft_ext.h"
 
 namespace aprox {
 

@@ -104,6 +104,20 @@ class TickPainter {
   std::int32_t extent_;  // the surface's size along the axis
 };
 
+// The ticks of the axis from `from` to `to`, at pixel `across` on the other
+// coordinate, with their labels, in the axis's colour; the canvas is left
+// in that colour for the axis's own exponent label.
+AxisTicks PaintTicks(Canvas& canvas, const Mapping& map, Direction direction, double from, double to,
+                     std::int32_t across, std::int32_t extent, Rgb color) {
+  canvas.SetFontColor(color);
+  canvas.SetPenColor(color);
+  const AxisTicks ticks = ComputeAxisTicks(from, to);
+  if (ticks.first <= ticks.last) {
+    TickPainter(canvas, map, direction, across, ticks.unit, extent).Paint(ticks.first, ticks.last);
+  }
+  return ticks;
+}
+
 }  // namespace
 
 void CanvasLine(Surface& surface, const Mapping& map, const TPoint3& from, const TPoint3& to, Rgb color) {
@@ -124,13 +138,8 @@ void VerticalLine(Surface& surface, const Mapping& map, double ya, double yb, do
 void DrawXAxis(Surface& surface, const Mapping& map, double x1, double x2, double y, Rgb color) {
   HorizontalLine(surface, map, x1, x2, y, color);
   Canvas canvas(surface);
-  canvas.SetFontColor(color);
-  canvas.SetPenColor(color);
-  const AxisTicks ticks = ComputeAxisTicks(x1, x2);
   const std::int32_t yc = map.ScreenY(y);
-  if (ticks.first <= ticks.last) {
-    TickPainter(canvas, map, Direction::kHorizontal, yc, ticks.unit, surface.Width()).Paint(ticks.first, ticks.last);
-  }
+  const AxisTicks ticks = PaintTicks(canvas, map, Direction::kHorizontal, x1, x2, yc, surface.Width(), color);
   const std::int32_t x_end = map.ScreenX(x2);
   canvas.TextOut(Moved(x_end, -40), Moved(yc, 5), "*10");
   canvas.TextOut(Moved(x_end, -20), Moved(yc, 1), std::to_string(ticks.exponent));
@@ -139,13 +148,8 @@ void DrawXAxis(Surface& surface, const Mapping& map, double x1, double x2, doubl
 void DrawYAxis(Surface& surface, const Mapping& map, double y1, double y2, double x, Rgb color) {
   VerticalLine(surface, map, y1, y2, x, color);
   Canvas canvas(surface);
-  canvas.SetFontColor(color);
-  canvas.SetPenColor(color);
-  const AxisTicks ticks = ComputeAxisTicks(y1, y2);
   const std::int32_t xc = map.ScreenX(x);
-  if (ticks.first <= ticks.last) {
-    TickPainter(canvas, map, Direction::kVertical, xc, ticks.unit, surface.Height()).Paint(ticks.first, ticks.last);
-  }
+  const AxisTicks ticks = PaintTicks(canvas, map, Direction::kVertical, y1, y2, xc, surface.Height(), color);
   const std::int32_t y_end = map.ScreenY(y2);
   canvas.TextOut(Moved(xc, 5), Moved(y_end, 10), "    ");
   canvas.TextOut(Moved(xc, 5), Moved(y_end, 10), "*10");

@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
+#include "base/panel_limits.h"
 #include "real.h"
 
 namespace aprox {
-
-inline constexpr int kMaxDegree = 10;
 
 // The working set of one least-squares layer. Index 0 belongs to the highest
 // power x^m and index m to the constant term:

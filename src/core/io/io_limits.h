@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "commands/panel_limits.h"
+#include "base/panel_limits.h"
 
 namespace aprox::io {
 

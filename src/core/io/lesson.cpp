@@ -20,25 +20,4 @@ bool SameLesson(const Lesson& a, const Lesson& b) { return SamePanel(a.panel, b.
 
 Lesson StartUpLesson() { return Lesson{StartUpInputs(), {}}; }
 
-void LoadClickedPoints(ProgramState& state, const std::vector<ClickedPoint>& clicked) {
-  const std::size_t count = std::min(clicked.size(), state.Points.size());
-  for (std::size_t i = 0; i < count; ++i) {
-    state.Points[i].x = clicked[i].x;
-    state.Points[i].y = clicked[i].y;
-    state.Clicked[i] = state.Points[i];
-  }
-  state.PointCount = static_cast<std::int32_t>(count);
-  state.ClickedCount = state.PointCount;
-}
-
-std::vector<ClickedPoint> ClickedPoints(const ProgramState& state) {
-  std::vector<ClickedPoint> clicked;
-  const std::int32_t count = std::clamp(state.ClickedCount, 0, kBufferSize);
-  for (std::int32_t i = 0; i < count; ++i) {
-    const TPoint3& point = state.Clicked[static_cast<std::size_t>(i)];
-    clicked.push_back({point.x, point.y});
-  }
-  return clicked;
-}
-
 }  // namespace aprox::io

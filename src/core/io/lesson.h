@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "commands/panel_inputs.h"
-#include "commands/program_state.h"
 
 namespace aprox::io {
 
@@ -29,10 +28,5 @@ bool SameLesson(const Lesson& a, const Lesson& b);
 
 // The panel as every run starts, no points clicked.
 Lesson StartUpLesson();
-
-// The clicked points into the plot's point store; back out as they were
-// clicked, whatever a "Konstrukce" from the table wrote over them since.
-void LoadClickedPoints(ProgramState& state, const std::vector<ClickedPoint>& clicked);
-std::vector<ClickedPoint> ClickedPoints(const ProgramState& state);
 
 }  // namespace aprox::io

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/startup_inputs.h"
+#include "session/clicked_points.h"
 
 namespace aprox {
 
@@ -108,7 +109,7 @@ PanelInputs GatherInputs(const Panel& panel) {
 }
 
 io::Lesson LessonOf(const Panel& panel, const ProgramState& state) {
-  io::Lesson lesson{GatherInputs(panel), io::ClickedPoints(state)};
+  io::Lesson lesson{GatherInputs(panel), ClickedPoints(state)};
   PanelInputs& in = lesson.panel;
   in.SpinEdit1 = SpinValue(LeftSpinText(panel.SpinEdit1, kPointCountRange), kPointCountRange);
   in.SpinEdit2 = SpinValue(LeftSpinText(panel.SpinEdit2, kDegreeRange), kDegreeRange);

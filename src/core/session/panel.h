@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "commands/panel_inputs.h"
-#include "commands/panel_limits.h"
+#include "commands/program_state.h"
+#include "base/panel_limits.h"
 #include "io/lesson.h"
 #include "session/point_grid.h"
 #include "session/spin_text.h"

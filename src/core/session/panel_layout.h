@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "commands/panel_limits.h"
+#include "base/panel_limits.h"
 #include "commands/startup_inputs.h"
 #include "real.h"
 #include "session/outcome.h"

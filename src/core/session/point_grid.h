@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/panel_limits.h"
+#include "base/panel_limits.h"
 
 namespace aprox {
 

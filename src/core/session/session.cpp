@@ -6,6 +6,7 @@
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
+#include "session/clicked_points.h"
 
 namespace aprox {
 
@@ -120,7 +121,7 @@ Outcome Session::OpenFile(const std::string& path, std::string_view bytes) {
 Outcome Session::OpenLesson(const io::Lesson& lesson) {
   const Panel before = panel_;
   SetFromLesson(panel_, lesson);
-  io::LoadClickedPoints(*state_, lesson.clicked);
+  LoadClickedPoints(*state_, lesson.clicked);
   Outcome outcome = Construct();
   outcome.changed = ChangedControls(before, panel_);
   return outcome;

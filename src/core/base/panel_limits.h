@@ -4,16 +4,15 @@
 // them from here; the longest text is io/text_length.h's.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-
-#include "fit/least_squares.h"
 
 namespace aprox {
 
 inline constexpr std::int32_t kMinPointCount = 2;  // SpinEdit1
 inline constexpr std::int32_t kMaxPointCount = 15;
-inline constexpr std::int32_t kMinDegree = 1;  // SpinEdit2; up to kMaxDegree, the solver's largest
+inline constexpr std::int32_t kMinDegree = 1;  // SpinEdit2
+// The highest degree, which also sizes the least-squares working set.
+inline constexpr std::int32_t kMaxDegree = 10;
 
 // The most columns the point table keeps, the label column included; a
 // larger column count is cut to it.
