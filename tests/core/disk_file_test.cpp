@@ -52,8 +52,10 @@ TEST_F(DiskFile, OnlyARegularFileIsRead) {
   ASSERT_EQ(::mkfifo(Path("fifo.json").c_str(), 0600), 0);
   std::filesystem::create_symlink(Path("fifo.json"), Path("link.csv"));
   ::alarm(20);
-  EXPECT_EQ(ReadFileStart(Path("fifo.json"), 10).error, "Soubor „fifo.json“ nelze otevřít: je to roura (FIFO), ne soubor.");
-  EXPECT_EQ(ReadFileStart(Path("link.csv"), 10).error, "Soubor „link.csv“ nelze otevřít: je to roura (FIFO), ne soubor.");
+  EXPECT_EQ(ReadFileStart(Path("fifo.json"), 10).error,
+            "Soubor „fifo.json“ nelze otevřít: je to roura (FIFO), ne soubor.");
+  EXPECT_EQ(ReadFileStart(Path("link.csv"), 10).error,
+            "Soubor „link.csv“ nelze otevřít: je to roura (FIFO), ne soubor.");
   EXPECT_EQ(ReadFileStart("/dev/zero", 10).error, "Soubor „zero“ nelze otevřít: je to zařízení, ne soubor.");
   ::alarm(0);
 }

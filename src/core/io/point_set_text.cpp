@@ -41,7 +41,8 @@ ReadResult<std::string> FromWindows1250(std::string_view bytes) {
     const char16_t character = kWindows1250[byte - 0x80];
     if (character == 0) {
       result.value.clear();
-      result.error = "řádek " + std::to_string(LineOfOffset(bytes, i)) + ": text není v kódování UTF-8 ani windows-1250";
+      result.error =
+          "řádek " + std::to_string(LineOfOffset(bytes, i)) + ": text není v kódování UTF-8 ani windows-1250";
       return result;
     }
     // Every character of the table takes two or three bytes in UTF-8.
