@@ -90,7 +90,9 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
 }
 
 int ExportPicture(const CommandLine& command) {
-  const bool toStdout = command.exportTo == "-";
+  // An output that is the program's own standard output is written as "-",
+  // not replaced under it.
+  const bool toStdout = command.exportTo == "-" || io::IsStandardOutput(command.exportTo);
   if (!toStdout) {
     if (const std::string problem = io::OutputProblem(command.exportTo, command.file); !problem.empty()) {
       Print(stderr, io::SaveError(command.exportTo, problem));

@@ -135,6 +135,9 @@ class ExportTest : public QObject {
                                        "10.\n");
     QTest::newRow("no such file") << QStringList{"--export", "OUT", "IN-missing"}
                                   << QString::fromUtf8("Soubor „špatná.json-missing“ nelze otevřít: neexistuje.\n");
+    QTest::newRow("a FIFO as the file") << QStringList{"--export", "OUT", "FIFO"}
+                                        << QString::fromUtf8(
+                                               "Soubor „roura.json“ nelze otevřít: je to roura (FIFO), ne soubor.\n");
     QTest::newRow("toolkit option") << QStringList{"-reverse", "--export", "OUT"}
                                     << QString::fromUtf8(
                                            "aproximace: neznámá volba „-reverse“\nNápovědu vypíše: aproximace --help\n");
@@ -163,8 +166,10 @@ class ExportTest : public QObject {
     QFile file(bad);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(R"({"degree": 11})") > 0);
     file.close();
+    const QString fifo = dir.filePath("roura.json");
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
     for (QString& argument : arguments) {
-      argument.replace("OUT", png).replace("IN", bad);
+      argument.replace("OUT", png).replace("IN", bad).replace("FIFO", fifo);
     }
     const Run run = RunProgram(arguments);
     QCOMPARE(run.status, 2);
@@ -237,6 +242,50 @@ class ExportTest : public QObject {
     QCOMPARE(run.err, QString::fromStdString(session.FitSummary()) + "\n");
     QImage image;
     QVERIFY(image.loadFromData(run.outBytes, "png"));
+    QVERIFY(ShowsSurfaceExactly(image, session.State().Image));
+  }
+
+  // An output named as the program's own standard output (or the file it
+  // was sent to) is written as "-"; its standard error, where the messages
+  // go, is refused, also when both streams go to one file.
+  void outputIsAStandardStream_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("redirection");  // of the streams to the file "$3"
+    QTest::addColumn<QString>("refusal");      // what the file holds then; empty: the picture
+    QTest::newRow("/dev/stdout") << "/dev/stdout" << R"(>"$3")" << QString();
+    QTest::newRow("/proc/self/fd/1") << "/proc/self/fd/1" << R"(>"$3")" << QString();
+    QTest::newRow("the file itself") << "FILE" << R"(>"$3")" << QString();
+    QTest::newRow("/dev/stderr") << "/dev/stderr" << R"(2>"$3")"
+                                 << QString::fromUtf8(
+                                        "Soubor „stderr“ nelze uložit: je to standardní chybový výstup, kam jdou "
+                                        "hlášení programu.\n");
+    QTest::newRow("both streams") << "/dev/stdout" << R"(>"$3" 2>&1)"
+                                  << QString::fromUtf8(
+                                         "Soubor „stdout“ nelze uložit: je to standardní chybový výstup, kam jdou "
+                                         "hlášení programu.\n");
+  }
+
+  void outputIsAStandardStream() {
+    QFETCH(QString, output);
+    QFETCH(QString, redirection);
+    QFETCH(QString, refusal);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("out.png");
+    const QString lesson = QStringLiteral(APROX_EXAMPLES "/parabola.json");
+    const Run run = RunProgram({output == "FILE" ? file : output, lesson, file}, {},
+                               R"("$0" --export "$1" "$2" )" + redirection);
+    if (!refusal.isEmpty()) {
+      QCOMPARE(run.status, 2);
+      QCOMPARE(QString::fromUtf8(ReadAll(file)), refusal);
+      return;
+    }
+    QCOMPARE(run.status, 0);
+    Session session;
+    const QByteArray content = ReadAll(lesson);
+    session.OpenFile(lesson.toStdString(), std::string_view(content.constData(), content.size()));
+    QCOMPARE(run.err, QString::fromStdString(session.FitSummary()) + "\n");
+    QImage image;
+    QVERIFY(image.load(file, "png"));
     QVERIFY(ShowsSurfaceExactly(image, session.State().Image));
   }
 

@@ -15,13 +15,16 @@
 #include <QTest>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "session/clicked_points.h"
 #include "session/session.h"
 #include "io/lesson_json.h"
 #include "lesson_files.h"
+#include "companion_windows.h"
 #include "program_fixture.h"
+#include "result_window.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 
@@ -286,6 +289,45 @@ class FilesGuiTest : public ProgramTest {
     QCOMPARE(boxes.Seen().size(), std::size_t{0});
   }
 
+  // As a Czech spreadsheet saves it: windows-1250, a Czech header ("Čas",
+  // "Délka"), decimal commas.
+  void openAWindows1250PointSet() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mereni.csv");
+    WriteFile(path, QByteArray("\xC8" "as [s];D\xE9lka [m]\r\n0,5;1,25\r\n1;2,5\r\n1,5;3,75\r\n"));
+    BoxCatcher boxes;
+    QVERIFY(OpenFile(Panel(), path));
+    QCOMPARE(boxes.Seen().size(), std::size_t{0});
+    io::Lesson expected = io::StartUpLesson();
+    expected.panel.SpinEdit1 = 3;
+    expected.panel.Table = {{"0.5", "1.25"}, {"1", "2.5"}, {"1.5", "3.75"}};
+    QVERIFY(io::SameLesson(ReadPanel(Panel()), expected));
+    ShowsLessonPicture(expected);
+  }
+
+  // "Kreslit odchylky" opens with the lesson and is saved with it.
+  void residualsKeptInTheLesson() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("odchylky.json");
+    WriteFile(path, QByteArray(R"({"draw": {"fit": true, "residuals": true}})"));
+    QVERIFY(OpenFile(Panel(), path));
+    QTest::keyClick(&Panel(), Qt::Key_F2);
+    QTRY_VERIFY(Panel().Companions().ResultWindow() && Panel().Companions().ResultWindow()->isVisible());
+    QVERIFY(Panel().Companions().ResultWindow()->CheckResiduals->isChecked());
+    io::Lesson expected = io::StartUpLesson();
+    expected.panel.CheckBox3 = true;
+    expected.panel.DrawResiduals = true;
+    ShowsLessonPicture(expected);
+
+    Panel().Companions().ResultWindow()->CheckResiduals->click();
+    const QString saved = dir.filePath("bez.json");
+    QVERIFY(SaveLesson(Panel(), saved));
+    const auto reread = io::ReadLesson(ReadAll(saved).toStdString());
+    QVERIFY(reread.Ok());
+    QVERIFY(!reread.value.panel.DrawResiduals);
+    QVERIFY(ReadAll(saved).contains("\"residuals\": false"));
+  }
+
   void saveAndReopen() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QString::fromUtf8("lekce.json"));
@@ -345,8 +387,10 @@ class FilesGuiTest : public ProgramTest {
                                      << QString::fromUtf8(
                                             "Soubor „d.csv“ nelze otevřít: řádek 3: místo dvou čísel (x a y) je tu "
                                             "„3;4;5“.");
-    QTest::newRow("not UTF-8") << "e.csv" << QByteArray("1;2\n3;\xB9\n")
-                               << QString::fromUtf8("Soubor „e.csv“ nelze otevřít: řádek 2: text není v kódování UTF-8.");
+    QTest::newRow("neither UTF-8 nor windows-1250") << "e.csv" << QByteArray("1;2\n3;\x98\n")
+                                                    << QString::fromUtf8(
+                                                           "Soubor „e.csv“ nelze otevřít: řádek 2: text není v "
+                                                           "kódování UTF-8 ani windows-1250.");
     QTest::newRow("larger than 1 MB") << "f.csv" << QByteArray(1024 * 1024 + 10, '\n')
                                       << QString::fromUtf8("Soubor „f.csv“ nelze otevřít: soubor je větší než 1 MB.");
     QTest::newRow("directory") << "g.json" << QByteArray()
@@ -365,6 +409,17 @@ class FilesGuiTest : public ProgramTest {
                                        << QString::fromUtf8(
                                               "Soubor „j.csv“ nelze otevřít: řádek 1: řádky končí znakem CR jako ve "
                                               "starých souborech z Macu, program čte konce řádků LF nebo CR LF.");
+
+    // Opening a pipe must not wait for a writer that never comes.
+    QTest::newRow("FIFO") << "k.json" << QByteArray()
+                          << QString::fromUtf8("Soubor „k.json“ nelze otevřít: je to roura (FIFO), ne soubor.");
+    QTest::newRow("bytes after a NUL") << "l.json" << QByteArray("{\"degree\": 2}\0garbage {\"degree\": 9}", 35)
+                                       << QString::fromUtf8(
+                                              "Soubor „l.json“ nelze otevřít: řádek 1: v textu je nulový bajt.");
+    QTest::newRow("duplicated unknown key") << "m.json" << QByteArray(R"({"draw": {"zz": 1, "zz": 2}})")
+                                            << QString::fromUtf8(
+                                                   "Soubor „m.json“ nelze otevřít: klíč „draw.zz“: je v souboru "
+                                                   "dvakrát.");
   }
 
   void badFileChangesNothing() {
@@ -375,6 +430,8 @@ class FilesGuiTest : public ProgramTest {
     const QString path = dir.filePath(name);
     if (name.startsWith('g')) {
       QVERIFY(QDir(dir.path()).mkdir(name));
+    } else if (name.startsWith('k')) {
+      QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
     } else {
       WriteFile(path, content);
     }

@@ -435,7 +435,7 @@ FileCase MakeFile(Dice& dice) {
     case 16:
       // Whatever an unknown key holds is ignored.
       return {"lesson with anything under an unknown key", ".json",
-              "{\"later\": [1e999, {\"a\": 1, \"a\": -1e400}, [[[]]]], " + GoodLesson(dice).mid(1), true};
+              "{\"later\": [1e999, {\"a\": 1, \"b\": -1e400}, [[[]]]], " + GoodLesson(dice).mid(1), true};
     case 17:
       return {"point set with markup and control sequences", ".csv",
               "x;y\n1;2\n<a href=\"file:///\"><h1>\x1b]0;x\x07\x1b[2J</h1></a>;3\n"};

@@ -46,6 +46,20 @@ TEST_F(DiskFile, ReadsOneBytePastTheLimitAtMost) {
       "Soubor „" + ShownText(std::filesystem::path(folder_).filename().string()) + "“ nelze otevřít: je to složka.");
 }
 
+// A pipe would keep the reading waiting for a writer forever (the alarm
+// ends a test that waits).
+TEST_F(DiskFile, OnlyARegularFileIsRead) {
+  ASSERT_EQ(::mkfifo(Path("fifo.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink(Path("fifo.json"), Path("link.csv"));
+  ::alarm(20);
+  EXPECT_EQ(ReadFileStart(Path("fifo.json"), 10).error,
+            "Soubor „fifo.json“ nelze otevřít: je to roura (FIFO), ne soubor.");
+  EXPECT_EQ(ReadFileStart(Path("link.csv"), 10).error,
+            "Soubor „link.csv“ nelze otevřít: je to roura (FIFO), ne soubor.");
+  EXPECT_EQ(ReadFileStart("/dev/zero", 10).error, "Soubor „zero“ nelze otevřít: je to zařízení, ne soubor.");
+  ::alarm(0);
+}
+
 TEST_F(DiskFile, WritingThroughALinkReplacesTheFileItLeadsTo) {
   Make("target.json", "old");
   std::filesystem::create_symlink(Path("target.json"), Path("link.json"));
@@ -54,6 +68,51 @@ TEST_F(DiskFile, WritingThroughALinkReplacesTheFileItLeadsTo) {
   EXPECT_EQ(ReadFileStart(Path("target.json"), 10).value, "new");
   EXPECT_EQ(WriteWholeFile(Path("no/such.json"), "x"),
             "Soubor „such.json“ nelze uložit: složka " + folder_ + "/no neexistuje.");
+}
+
+// A link to a file not made yet makes that file; one into a missing folder,
+// or links in a circle, are refused; the links stay links.
+TEST_F(DiskFile, WritingThroughALinkLeadingNowhereKeepsTheLink) {
+  std::filesystem::create_directory(Path("sub"));
+  std::filesystem::create_symlink("../made.png", Path("sub/relative.png"));
+  std::filesystem::create_symlink(Path("sub/relative.png"), Path("chain.png"));
+  std::filesystem::create_symlink(Path("no/such.png"), Path("missing_folder.png"));
+  std::filesystem::create_symlink(Path("circle_b.png"), Path("circle_a.png"));
+  std::filesystem::create_symlink(Path("circle_a.png"), Path("circle_b.png"));
+
+  ASSERT_EQ(WriteWholeFile(Path("chain.png"), "new"), "");
+  EXPECT_EQ(ReadFileStart(Path("made.png"), 10).value, "new");
+  EXPECT_EQ(WriteWholeFile(Path("missing_folder.png"), "x"),
+            "Soubor „missing_folder.png“ nelze uložit: složka " + folder_ + "/no neexistuje.");
+  EXPECT_EQ(WriteWholeFile(Path("circle_a.png"), "x"), "Soubor „circle_a.png“ nelze uložit: odkazy vedou dokola.");
+  for (const char* link : {"sub/relative.png", "chain.png", "missing_folder.png", "circle_a.png", "circle_b.png"}) {
+    EXPECT_TRUE(std::filesystem::is_symlink(Path(link))) << link;
+  }
+}
+
+// The temporary file beside the output fits the longest name a folder
+// holds, and none is left behind.
+TEST_F(DiskFile, WritesAFileOfTheLongestName) {
+  for (const std::size_t length : {249u, 255u}) {
+    const std::string name(length, 'a');
+    ASSERT_EQ(WriteWholeFile(Path(name), "old"), "") << length;
+    ASSERT_EQ(WriteWholeFile(Path(name), "new"), "") << length;
+    EXPECT_EQ(ReadFileStart(Path(name), 10).value, "new");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), std::filesystem::directory_iterator()), 2);
+}
+
+TEST_F(DiskFile, AReplacedFileKeepsItsModeOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file another owner";
+  Make("shared.json", "old");
+  ASSERT_EQ(::chown(Path("shared.json").c_str(), 4242, 4343), 0);
+  ASSERT_EQ(::chmod(Path("shared.json").c_str(), 0640), 0);
+  ASSERT_EQ(WriteWholeFile(Path("shared.json"), "new"), "");
+  struct stat info {};
+  ASSERT_EQ(::stat(Path("shared.json").c_str(), &info), 0);
+  EXPECT_EQ(info.st_uid, 4242u);
+  EXPECT_EQ(info.st_gid, 4343u);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_F(DiskFile, OutputIsOnlyARegularFileOtherThanTheInput) {

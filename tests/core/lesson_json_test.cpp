@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"j({"aproximace": 1, "formula": "sin(x)", "domain": ["-1", "2,5"],
                        "window": {"x": ["-4", "4"], "y": ["-2", "2"]}, "pointCount": 3, "degree": 1,
                        "table": [["1", "2"], ["3", "4"], ["5", "6"], ["7", "hidden"]],
-                       "draw": {"points": false, "function": false, "fit": true},
+                       "draw": {"points": false, "function": false, "fit": true, "residuals": true},
                        "input": "mouse", "clicked": [[0, 0.007999999999999773], [-1.5, 2]]})j",
                    [](Lesson& l) {
                      PanelInputs& p = l.panel;
@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                      p.CheckBox1 = false;
                      p.CheckBox2 = false;
                      p.CheckBox3 = true;
+                     p.DrawResiduals = true;
                      p.MouseMode = true;
                      l.clicked = {{0, 0.007999999999999773}, {-1.5, 2}};
                    }},
@@ -74,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                      l.panel.SpinEdit1 = 15;
                    }},
         // An unknown key is ignored whatever it holds: numbers beyond any
-        // real, a key twice, many values.
+        // real, many values.
         GoodLesson{"unknown_key_holds_anything",
-                   R"j({"later": [null, 1e999, {"a": 1, "a": -1e400}, null, [[], {}]], "degree": 3,
+                   R"j({"later": [null, 1e999, {"a": 1, "b": -1e400}, null, [[], {}]], "degree": 3,
                        "draw": {"later": 1E+400, "fit": true}, "clicked": [[1, 2]] , "next": null})j",
                    [](Lesson& l) {
                      l.panel.SpinEdit2 = 3;
@@ -122,8 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLesson{"duplicate_key", R"j({"degree": 2, "formula": "x", "degree": 3})j", "klíč „degree“: je v souboru dvakrát"},
         BadLesson{"duplicate_inner_key", R"j({"window": {"x": ["1", "2"], "y": ["1", "2"], "x": ["0", "1"]}})j",
                   "klíč „window.x“: je v souboru dvakrát"},
+        // A key twice is refused also where the reader ignores it.
+        BadLesson{"duplicate_unknown_key", R"j({"zz":1,"zz":2})j", "klíč „zz“: je v souboru dvakrát"},
+        BadLesson{"duplicate_unknown_key_in_draw", R"j({"draw": {"fit": true, "zz": 1, "zz": 2}})j",
+                  "klíč „draw.zz“: je v souboru dvakrát"},
+        BadLesson{"duplicate_key_under_unknown_key", R"j({"later": [null, {"a": 1, "b": [{}], "a": 2}]})j",
+                  "klíč „later[1].a“: je v souboru dvakrát"},
         BadLesson{"duplicate_key_shown_harmlessly", R"j({"table": [{"\u001b]0;x\u0007": 1, "\u001b]0;x\u0007": 1}]})j",
                   "klíč „table[0].\\x1B]0;x\\x07“: je v souboru dvakrát"},
+        // The parser would end the file at the NUL and never see the rest.
+        BadLesson{"bytes_after_nul", std::string("{\"degree\": 2}\0garbage {\"degree\": 99}", 36),
+                  "řádek 1: v textu je nulový bajt"},
         BadLesson{"not_utf8", "{\n\"formula\": \"\xFF\"}", "řádek 2: text není v kódování UTF-8"},
         BadLesson{"not_an_object", "[1, 2]", "soubor nemá podobu objektu JSON { ... }"},
         BadLesson{"too_deep", "{\"a\": [[[[[[[[[[1]]]]]]]]]]}", "hodnoty jsou vnořené příliš hluboko"},
@@ -150,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 ["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],["1","1"],["1","1"]]})j",
                   "klíč „table“: má být seznam nejvýše 15 dvojic [\"x\", \"y\"]"},
         BadLesson{"draw_text", R"j({"draw": {"fit": "yes"}})j", "klíč „draw.fit“: má být true nebo false"},
+        BadLesson{"residuals_number", R"j({"draw": {"residuals": 1}})j",
+                  "klíč „draw.residuals“: má být true nebo false"},
         BadLesson{"input_other", R"j({"input": "keyboard"})j", "klíč „input“: má být \"table\" nebo \"mouse\""},
         BadLesson{"clicked_text", R"j({"clicked": [[1, "2"]]})j", "klíč „clicked[0][1]“: má být číslo"},
         BadLesson{"clicked_infinite", R"j({"later": null, "clicked": [[0, 1], [-2e308, 0]]})j",
@@ -213,7 +225,8 @@ TEST(WriteLesson, EveryKeyInTheOrderOfThePanel) {
   "draw": {
     "points": true,
     "function": true,
-    "fit": false
+    "fit": false,
+    "residuals": false
   },
   "input": "table",
   "clicked": []
@@ -225,6 +238,7 @@ TEST(WriteLesson, ReadsBackAsTheSameLesson) {
   Lesson lesson = StartUpLesson();
   lesson.panel.Edit1 = "„uvozovky“ \"a\" \\ \t";
   lesson.panel.Table.push_back({"", "x"});
+  lesson.panel.DrawResiduals = true;
   lesson.clicked = {{0.1, -1e-300}, {1.0 / 3.0, 12345.678}};
   const ReadResult<std::string> written = WriteLesson(lesson);
   ASSERT_TRUE(written.Ok()) << written.error;

@@ -39,6 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"decimal_commas", "1,5;2,25\n-0,5;1e3\n", {{"1.5", "2.25"}, {"-0.5", "1e3"}}},
         GoodFile{"tabs_crlf_bom", "\xEF\xBB\xBFx\ty\r\n1\t2\r\n3,5\t4\r\n", {{"1", "2"}, {"3.5", "4"}}},
         GoodFile{"commas", "1,2\n.5,-3.\n", {{"1", "2"}, {".5", "-3."}}},
+        // As a Czech spreadsheet saves it, in windows-1250: "Čas [s];Teplota [°C]".
+        GoodFile{"windows_1250_czech_header",
+                 "\xC8" "as [s];Teplota [\xB0" "C]\r\n0,5;20,3\r\n1,5;-21,75\r\n",
+                 {{"0.5", "20.3"}, {"1.5", "-21.75"}}},
         GoodFile{"blank_lines_and_spaces", "\n  \nčas ; výška\n\n 1 ; 2 \n\n3;4", {{"1", "2"}, {"3", "4"}}},
         GoodFile{"fifteen_points",
                  "0;0\n1;1\n2;2\n3;3\n4;4\n5;5\n6;6\n7;7\n8;8\n9;9\n10;10\n11;11\n12;12\n13;13\n14;14\n",
@@ -64,8 +68,14 @@ TEST_P(RefusesPointSet, WithTheLineAndWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusesPointSet,
     ::testing::Values(
-        BadFile{"not_utf8", "x;y\n1;2\n3;\xE9\n", "řádek 3: text není v kódování UTF-8"},
-        BadFile{"overlong_utf8", "\xC0\xAF;1\n", "řádek 1: text není v kódování UTF-8"},
+        // Text that is not UTF-8 reads as windows-1250, unless its mark says
+        // UTF-8 or the byte means nothing there.
+        BadFile{"windows_1250_letter_shown", "x;y\n1;2\n3;\xE9\x9A\n",
+                "řádek 3: místo dvou čísel (x a y) je tu „3;éš“"},
+        BadFile{"overlong_utf8_after_mark", "\xEF\xBB\xBF\xC0\xAF;1\n", "řádek 1: text není v kódování UTF-8"},
+        BadFile{"undefined_in_windows_1250", "x;y\n1;2\n3;\xE9\x81\n",
+                "řádek 3: text není v kódování UTF-8 ani windows-1250"},
+        BadFile{"bytes_after_nul", std::string("x;y\n1;2\n3;4\0\n5;6\n", 17), "řádek 3: v textu je nulový bajt"},
         BadFile{"text_in_data", "x;y\n1;2\n3;abc\n", "řádek 3: místo dvou čísel (x a y) je tu „3;abc“"},
         BadFile{"three_fields", "1;2;3\n4;5\n", "řádek 1: místo dvou čísel (x a y) je tu „1;2;3“"},
         BadFile{"one_field", "1;2\n\n4\n", "řádek 3: místo dvou čísel (x a y) je tu „4“"},

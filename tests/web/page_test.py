@@ -246,14 +246,16 @@ class PageTest(unittest.TestCase):
         self.el("OpenFileInput").send_keys(path)
         self.wait_ready()
 
-    def drop_file(self, name, text):
+    def drop_file(self, name, content):
+        """Drops a file of the text (as UTF-8) or of the bytes."""
         self.js("""
+            const content = Array.isArray(arguments[1]) ? new Uint8Array(arguments[1]) : arguments[1];
             const transfer = new DataTransfer();
-            transfer.items.add(new File([arguments[1]], arguments[0]));
+            transfer.items.add(new File([content], arguments[0]));
             for (const type of ['dragover', 'drop']) {
               document.getElementById('Panel').dispatchEvent(
                   new DragEvent(type, {dataTransfer: transfer, bubbles: true, cancelable: true}));
-            }""", name, text)
+            }""", name, list(content) if isinstance(content, bytes) else content)
         WebDriverWait(self.driver, 10).until(
             lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
         time.sleep(0.2)
@@ -567,6 +569,10 @@ class PageTest(unittest.TestCase):
         with open(parabola, encoding="utf-8") as f:
             self.drop_file("parabola.json", f.read())
         self.assert_same_picture(expected, self.canvas_pixels(), "parabola.json dropped")
+        # A point set as a Czech spreadsheet saves it: windows-1250, decimal commas.
+        self.drop_file("mereni.csv", "Čas [s];Délka [m]\r\n0,5;1,25\r\n1;2,5\r\n1,5;3,75\r\n".encode("cp1250"))
+        self.assertEqual(self.value("SpinEdit1"), "3")
+        self.assertEqual((self.value("StringGrid1-1-0"), self.value("StringGrid1-3-1")), ("0.5", "3.75"))
 
     def test_saved_files_and_picture(self):
         self.open()
@@ -600,6 +606,8 @@ class PageTest(unittest.TestCase):
         self.type_into("Edit1", "exp(x/2)")
         self.press("CheckBox3")
         self.type_into("SpinEdit2", "3")
+        ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.press("CheckResiduals")
         self.js("navigator.clipboard.writeText = (t) => { window.copied = t; return Promise.resolve(); };")
         self.press("LessonLink")
         link = self.js("return window.copied")
@@ -616,12 +624,15 @@ class PageTest(unittest.TestCase):
         self.wait_ready()
         self.assertEqual(self.value("Edit1"), "exp(x/2)")
         self.assertEqual(self.value("SpinEdit2"), "3")
+        # "Kreslit odchylky" goes with the lesson.
+        self.assertTrue(self.el("CheckResiduals").is_selected())
         expected, _, _ = self.desktop.lesson({"formula": "exp(x/2)", "degree": 3,
-                                              "draw": {"points": True, "function": True, "fit": True}})
+                                              "draw": {"points": True, "function": True, "fit": True,
+                                                       "residuals": True}})
         self.assert_same_picture(expected, self.canvas_pixels(), "the linked lesson")
         payload = link.split("#lekce=")[1]
-        self.assertEqual(json.loads(base64.urlsafe_b64decode(payload + "=" * (-len(payload) % 4)))["formula"],
-                         "exp(x/2)")
+        linked = json.loads(base64.urlsafe_b64decode(payload + "=" * (-len(payload) % 4)))
+        self.assertEqual((linked["formula"], linked["draw"]["residuals"]), ("exp(x/2)", True))
 
     def test_broken_links_leave_the_page_as_it_started(self):
         start, _, _ = self.desktop.run(None)
@@ -629,6 +640,8 @@ class PageTest(unittest.TestCase):
             "not base64url": "#lekce=%%%",
             "not JSON": "#lekce=" + base64url(b"{\"formula\": "),
             "a wrong value": "#lekce=" + base64url(b"{\"degree\": 11}"),
+            "bytes after a NUL": "#lekce=" + base64url(b"{\"degree\": 2}\0garbage {\"degree\": 9}"),
+            "a key twice": "#lekce=" + base64url(b"{\"draw\": {\"zz\": 1, \"zz\": 2}}"),
         }
         for what, fragment in cases.items():
             with self.subTest(what):

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 
 #include "io/shown_text.h"
@@ -37,6 +36,51 @@ std::string WriteReason(const std::string& path, int error) {
   return error == EACCES || error == EPERM || error == EROFS ? "chybí oprávnění k zápisu" : "zápis se nezdařil";
 }
 
+// Why a file that exists is not one the program reads or writes: anything
+// but a regular file; empty for a regular file.
+std::string NotRegularReason(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return "je to složka";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "je to zařízení, ne soubor";
+  if (S_ISFIFO(info.st_mode)) return "je to roura (FIFO), ne soubor";
+  if (!S_ISREG(info.st_mode)) return "není to obyčejný soubor";
+  return {};
+}
+
+// Whether path names the file open as the descriptor.
+bool IsOpenAs(const std::string& path, int descriptor) {
+  struct stat named {};
+  struct stat open {};
+  return ::stat(path.c_str(), &named) == 0 && ::fstat(descriptor, &open) == 0 && named.st_dev == open.st_dev &&
+         named.st_ino == open.st_ino;
+}
+
+// The file a path leads to over links that stand as its last part: the
+// link itself is never replaced, also when what it leads to does not exist
+// yet. Empty when the links lead round in a circle.
+std::string LinkTarget(std::string path) {
+  constexpr int kMaxLinks = 40;  // as many as the system follows
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::string leads_to(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(path.c_str(), leads_to.data(), leads_to.size());
+    if (length < 0) return path;
+    leads_to.resize(static_cast<std::size_t>(length));
+    const std::size_t slash = path.find_last_of('/');
+    path = leads_to.starts_with('/') || slash == std::string::npos ? leads_to : path.substr(0, slash + 1) + leads_to;
+  }
+  return {};
+}
+
+// Gives the new file the owner and group of the one it replaces, where the
+// program may: only the group (one of the user's own) where the owner cannot
+// be kept. Whether either was kept; if not, the file is the user's as any
+// new one.
+bool KeepOwner(int descriptor, const struct stat& old) {
+  return ::fchown(descriptor, old.st_uid, old.st_gid) == 0 ||
+         ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
 bool WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
@@ -64,13 +108,20 @@ ReadResult<std::string> ReadFileStart(const std::string& path, std::size_t limit
     result.error = OpenError(path, errno == EACCES ? "chybí oprávnění ke čtení" : "neexistuje");
     return result;
   }
-  if (S_ISDIR(info.st_mode)) {
-    result.error = OpenError(path, "je to složka");
+  if (std::string reason = NotRegularReason(info); !reason.empty()) {
+    result.error = OpenError(path, reason);
     return result;
   }
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, should a pipe have taken the file's place since;
+  // what is open is checked again.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) {
     result.error = OpenError(path, "chybí oprávnění ke čtení");
+    return result;
+  }
+  if (::fstat(descriptor, &info) != 0 || !NotRegularReason(info).empty()) {
+    ::close(descriptor);
+    result.error = OpenError(path, "není to obyčejný soubor");
     return result;
   }
   std::string bytes(limit + 1, '\0');
@@ -94,24 +145,25 @@ ReadResult<std::string> ReadFileStart(const std::string& path, std::size_t limit
 
 std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
   // A link is followed: the file it leads to is replaced, the link stays.
-  std::string target = path;
-  if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-    target = resolved;
-    std::free(resolved);
-  }
+  const std::string target = LinkTarget(path);
+  if (target.empty()) return SaveError(path, "odkazy vedou dokola");
   if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
     return SaveError(path, "chybí oprávnění k zápisu");
   }
-  std::string temporary = target + ".XXXXXX";
+  // A short name beside the file, so that it fits whatever the file's own
+  // name takes of the longest name the system allows.
+  const std::size_t slash = target.find_last_of('/');
+  std::string temporary = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + ".aprox-XXXXXX";
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) return SaveError(path, WriteReason(target, errno));
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   // A new file gets the permissions the user's mask allows; a replaced one
-  // keeps its own.
+  // keeps its own, and its owner and group.
   mode_t mode = 0666;
   if (replacing) {
     mode = old.st_mode & 07777;
+    KeepOwner(descriptor, old);
   } else {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -128,13 +180,15 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
   return {};
 }
 
+bool IsStandardOutput(const std::string& path) {
+  return IsOpenAs(path, STDOUT_FILENO) && !IsOpenAs(path, STDERR_FILENO);
+}
+
 std::string OutputProblem(const std::string& path, const std::string& input) {
   struct stat output {};
   if (::stat(path.c_str(), &output) != 0) return {};  // a new file
-  if (S_ISDIR(output.st_mode)) return "je to složka";
-  if (S_ISCHR(output.st_mode) || S_ISBLK(output.st_mode)) return "je to zařízení, ne soubor";
-  if (S_ISFIFO(output.st_mode)) return "je to roura (FIFO), ne soubor";
-  if (!S_ISREG(output.st_mode)) return "není to obyčejný soubor";
+  if (IsOpenAs(path, STDERR_FILENO)) return "je to standardní chybový výstup, kam jdou hlášení programu";
+  if (std::string reason = NotRegularReason(output); !reason.empty()) return reason;
   struct stat read_from {};
   if (!input.empty() && ::stat(input.c_str(), &read_from) == 0 && read_from.st_dev == output.st_dev &&
       read_from.st_ino == output.st_ino) {

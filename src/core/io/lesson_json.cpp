@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "io/io_limits.h"
@@ -33,13 +34,13 @@ constexpr std::size_t kMaxDepth = 8;
 const std::vector<std::string_view> kLessonKeys{"aproximace", "formula", "domain", "window", "pointCount",
                                                 "degree",     "table",   "draw",   "input",  "clicked"};
 const std::vector<std::string_view> kWindowKeys{"x", "y"};
-const std::vector<std::string_view> kDrawKeys{"points", "function", "fit"};
+const std::vector<std::string_view> kDrawKeys{"points", "function", "fit", "residuals"};
 
 // Builds the file's values as the parser meets them, in time linear in the
 // size: the values of known keys (a number too large for a real as a
 // discarded value), nothing under an unknown key, no more of a list than
-// shows whether it is too long; a key twice in one object and too deep a
-// nesting end the reading with an error.
+// shows whether it is too long; a key twice in one object (known or not, at
+// any depth) and too deep a nesting end the reading with an error.
 class LessonSax : public nlohmann::json_sax<json> {
  public:
   explicit LessonSax(std::vector<std::size_t> hugeNumbers) : huge_(std::move(hugeNumbers)) {}
@@ -86,13 +87,12 @@ class LessonSax : public nlohmann::json_sax<json> {
 
   bool key(string_t& name) override {
     Frame& frame = frames_.back();
-    frame.skipNext = frame.value == nullptr ||
-                     (frame.known && std::find(frame.known->begin(), frame.known->end(), name) == frame.known->end());
-    if (frame.skipNext) return true;
-    if (frame.value->contains(name)) {
+    if (!frame.keys.insert(name).second) {
       error = "klíč „" + ShownText(PathOf(frame, name)) + "“: je v souboru dvakrát";
       return false;
     }
+    frame.skipNext = frame.value == nullptr ||
+                     (frame.known && std::find(frame.known->begin(), frame.known->end(), name) == frame.known->end());
     frame.key = std::move(name);
     return true;
   }
@@ -110,10 +110,13 @@ class LessonSax : public nlohmann::json_sax<json> {
  private:
   struct Frame {
     json* value;  // the array or object being built; nullptr when skipped
+    bool object = false;
     std::string path;
     const std::vector<std::string_view>* known = nullptr;  // an object's known keys; nullptr: all
     std::size_t keepAtMost = 3;  // an array's elements kept: enough to tell a pair, or a list that is too long
+    std::size_t elements = 0;    // an array's elements so far, kept or not
     std::string key;
+    std::unordered_set<std::string> keys;  // an object's keys so far
     bool skipNext = false;
   };
 
@@ -121,27 +124,32 @@ class LessonSax : public nlohmann::json_sax<json> {
     return frame.path.empty() ? name : frame.path + "." + name;
   }
 
-  // The value into its place, and where it went; nullptr when skipped.
-  json* Place(json value, std::string* path) {
+  // Where the next value of the innermost array or object stands.
+  std::string NextPath() const {
+    const Frame& frame = frames_.back();
+    return frame.object ? PathOf(frame, frame.key) : frame.path + "[" + std::to_string(frame.elements) + "]";
+  }
+
+  // The value into its place; nullptr when skipped.
+  json* Place(json value) {
     if (frames_.empty()) {
       root = std::move(value);
       return &root;
     }
     Frame& frame = frames_.back();
+    const std::size_t index = frame.elements++;
     if (frame.value == nullptr || frame.skipNext) return nullptr;
-    if (frame.value->is_array()) {
-      if (frame.value->size() == frame.keepAtMost) return nullptr;
-      if (path) *path = frame.path + "[" + std::to_string(frame.value->size()) + "]";
+    if (!frame.object) {
+      if (index >= frame.keepAtMost) return nullptr;
       frame.value->push_back(std::move(value));
       return &frame.value->back();
     }
-    if (path) *path = PathOf(frame, frame.key);
     json& slot = (*frame.value)[frame.key];
     slot = std::move(value);
     return &slot;
   }
 
-  void Put(json value) { Place(std::move(value), nullptr); }
+  void Put(json value) { Place(std::move(value)); }
 
   bool Open(json container, bool object) {
     if (frames_.size() > kMaxDepth) {
@@ -149,7 +157,9 @@ class LessonSax : public nlohmann::json_sax<json> {
       return false;
     }
     Frame frame{};
-    frame.value = Place(std::move(container), &frame.path);
+    frame.object = object;
+    if (!frames_.empty()) frame.path = NextPath();
+    frame.value = Place(std::move(container));
     if (object && frame.value != nullptr) {
       if (frames_.empty()) frame.known = &kLessonKeys;
       if (frames_.size() == 1 && frame.path == "window") frame.known = &kWindowKeys;
@@ -246,10 +256,13 @@ void ReadKeys(const json& object, Lesson& lesson) {
   }
   if (object.contains("draw")) {
     const json& draw = object["draw"];
-    if (!draw.is_object()) throw KeyError{"draw", "má být objekt s klíči \"points\", \"function\" a \"fit\""};
+    if (!draw.is_object()) {
+      throw KeyError{"draw", "má být objekt s klíči \"points\", \"function\", \"fit\" a \"residuals\""};
+    }
     if (draw.contains("points")) panel.CheckBox1 = Flag(draw["points"], "draw.points");
     if (draw.contains("function")) panel.CheckBox2 = Flag(draw["function"], "draw.function");
     if (draw.contains("fit")) panel.CheckBox3 = Flag(draw["fit"], "draw.fit");
+    if (draw.contains("residuals")) panel.DrawResiduals = Flag(draw["residuals"], "draw.residuals");
   }
   if (object.contains("input")) {
     const json& input = object["input"];
@@ -353,7 +366,10 @@ ReadResult<std::string> WriteLesson(const Lesson& lesson) {
   file["pointCount"] = panel.SpinEdit1;
   file["degree"] = panel.SpinEdit2;
   file["table"] = std::move(table);
-  file["draw"] = {{"points", panel.CheckBox1}, {"function", panel.CheckBox2}, {"fit", panel.CheckBox3}};
+  file["draw"] = {{"points", panel.CheckBox1},
+                  {"function", panel.CheckBox2},
+                  {"fit", panel.CheckBox3},
+                  {"residuals", panel.DrawResiduals}};
   file["input"] = panel.MouseMode ? "mouse" : "table";
   file["clicked"] = std::move(clicked);
   result.value = file.dump(2, ' ', false, ordered::error_handler_t::replace) + "\n";

@@ -65,12 +65,18 @@ std::size_t FirstBadUtf8Line(std::string_view text) {
   return 0;
 }
 
-std::string EncodingProblem(std::string_view bytes) {
+std::string NotTextProblem(std::string_view bytes) {
   // UTF-16 writes every character of the ASCII range as that byte and a 0.
   const auto zeros = std::count(bytes.begin(), bytes.end(), '\0');
   const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
                      (zeros > 0 && static_cast<std::size_t>(zeros) * 4 >= bytes.size());
   if (utf16) return "soubor je v kódování UTF-16, program čte jen UTF-8";
+  if (zeros > 0) return "řádek " + std::to_string(LineOfOffset(bytes, bytes.find('\0'))) + ": v textu je nulový bajt";
+  return {};
+}
+
+std::string EncodingProblem(std::string_view bytes) {
+  if (std::string problem = NotTextProblem(bytes); !problem.empty()) return problem;
   if (const std::size_t bad = FirstBadUtf8Line(bytes); bad != 0) {
     return "řádek " + std::to_string(bad) + ": text není v kódování UTF-8";
   }

@@ -26,9 +26,14 @@ std::size_t Utf8Length(std::string_view text, std::size_t i);
 // when the whole text is valid.
 std::size_t FirstBadUtf8Line(std::string_view text);
 
+// What keeps the bytes from being text at all; empty when nothing does: a
+// text in UTF-16 (with or without a byte-order mark), or a NUL byte, with
+// its line (a reader would stop there and never see what follows).
+std::string NotTextProblem(std::string_view bytes);
+
 // What keeps the bytes from being read as UTF-8 text, with the line where
-// that shows; empty when nothing does: a text in UTF-16 (with or without a
-// byte-order mark), a byte that is not part of valid UTF-8.
+// that shows; empty when nothing does: what NotTextProblem finds, a byte
+// that is not part of valid UTF-8.
 std::string EncodingProblem(std::string_view bytes);
 
 // The 1-based line that holds the byte at offset.

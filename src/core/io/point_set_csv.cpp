@@ -5,6 +5,7 @@
 
 #include "io/io_limits.h"
 #include "io/number_text.h"
+#include "io/point_set_text.h"
 #include "io/shown_text.h"
 #include "io/text_length.h"
 
@@ -51,11 +52,12 @@ ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
     result.error = "soubor je větší než 1 MB";
     return result;
   }
-  if (std::string problem = EncodingProblem(bytes); !problem.empty()) {
-    result.error = std::move(problem);
+  const ReadResult<std::string> decoded = PointSetText(bytes);
+  if (!decoded.Ok()) {
+    result.error = decoded.error;
     return result;
   }
-  const std::string_view text = WithoutBom(bytes);
+  const std::string_view text = decoded.value;
   if (const std::size_t cr = BareCarriageReturn(text); cr != std::string_view::npos) {
     result.error = LineError(LineOfOffset(text, cr),
                              "řádky končí znakem CR jako ve starých souborech z Macu, program čte konce řádků LF "

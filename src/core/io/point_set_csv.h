@@ -1,9 +1,10 @@
 // Point sets as text files: one point per line, x then y.
 //
-// Read: UTF-8 (a byte-order mark allowed), the two numbers separated by a
-// semicolon, a tab or a comma (the first line that is not blank decides
-// which), a decimal comma allowed where the separator is not a comma, an
-// optional first line of column names, blank lines ignored, 2 to 15 points.
+// Read: UTF-8 (a byte-order mark allowed) or windows-1250 (point_set_text.h),
+// the two numbers separated by a semicolon, a tab or a comma (the first line
+// that is not blank decides which), a decimal comma allowed where the
+// separator is not a comma, an optional first line of column names, blank
+// lines ignored, 2 to 15 points.
 // Written: a header line "x;y", then one "x;y" line per point.
 #pragma once
 

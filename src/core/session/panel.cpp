@@ -134,6 +134,7 @@ void SetFromLesson(Panel& panel, const io::Lesson& lesson) {
   panel.CheckBox1 = in.CheckBox1;
   panel.CheckBox2 = in.CheckBox2;
   panel.CheckBox3 = in.CheckBox3;
+  panel.DrawResiduals = in.DrawResiduals;
   ReplaceTable(panel, in.Table, in.SpinEdit1);
   panel.SpinEdit2 = SpinText(in.SpinEdit2, kDegreeRange);
 }
