@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "application.h"
-#include "commands/program_state.h"
 #include "control_panel.h"
+#include "session/session.h"
 
 int main(int argc, char* argv[]) {
   QElapsedTimer clock;
@@ -18,8 +18,8 @@ int main(int argc, char* argv[]) {
   aprox::PrepareScreenScaling();
   QApplication app(argc, argv);
   aprox::PrepareApplication();
-  auto state = std::make_unique<aprox::ProgramState>();
-  aprox::TControl_Panel panel(*state);
+  auto session = std::make_unique<aprox::Session>();
+  aprox::TControl_Panel panel(*session);
   panel.show();
   QTimer::singleShot(0, &app, [&] {
     std::printf("windows_shown_ms %.2f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);

@@ -20,6 +20,7 @@
 #include "io/lesson_json.h"
 #include "io/text_length.h"
 #include "session/control_help.h"
+#include "session/formula_note.h"
 #include "session/help_document.h"
 #include "session/page_texts.h"
 #include "session/panel_layout.h"
@@ -378,7 +379,7 @@ std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
 std::string CellNote(const std::string& text) { return PointCellNote(text); }
 bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
 // What is wrong with a formula and the usual fix; empty when it is sound.
-std::string FormulaDiagnosisText(const std::string& text) { return DiagnoseFormula(text).message; }
+std::string FormulaDiagnosisText(const std::string& text) { return FormulaNote(text); }
 
 }  // namespace
 

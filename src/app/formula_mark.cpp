@@ -8,13 +8,18 @@
 
 #include "formula/diagnose.h"
 #include "number_marks.h"
+#include "plain_tool_tip.h"
+#include "session/formula_note.h"
 
 namespace aprox {
 namespace {
 
 // Watches one edit: a change restarts the pause (kFormulaCheckPauseMs), and
 // while a key other than a modifier is held down (auto-repeat included) the
-// pause does not run.
+// pause does not run. The release that ends the hold is that of any key
+// other than a modifier: a key may read otherwise on its release than on
+// its press (Shift+0 is ")" pressed and "0" released when Shift is let go
+// first).
 class FormulaMark : public QObject {
  public:
   explicit FormulaMark(QLineEdit* edit)
@@ -23,7 +28,7 @@ class FormulaMark : public QObject {
     pause_.setInterval(kFormulaCheckPauseMs);
     connect(&pause_, &QTimer::timeout, this, &FormulaMark::Check);
     connect(edit, &QLineEdit::textChanged, this, [this] {
-      if (heldKey_ == 0) pause_.start();
+      if (!held_) pause_.start();
     });
     edit->installEventFilter(this);
   }
@@ -35,14 +40,14 @@ class FormulaMark : public QObject {
       case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (!IsModifier(key->key())) {
-          heldKey_ = key->key();
+          held_ = true;
           pause_.stop();
         }
         break;
       }
       case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && key->key() == heldKey_) LetGo();
+        if (!key->isAutoRepeat() && !IsModifier(key->key())) LetGo();
         break;
       }
       case QEvent::FocusOut: LetGo(); break;  // the release may go to another widget
@@ -58,30 +63,30 @@ class FormulaMark : public QObject {
   }
 
   void LetGo() {
-    if (heldKey_ == 0) return;
-    heldKey_ = 0;
+    if (!held_) return;
+    held_ = false;
     pause_.start();
   }
 
   void Check() {
-    const FormulaDiagnosis diagnosis = DiagnoseFormula(edit_->text().toStdString());
+    const QString note = QString::fromStdString(FormulaNote(edit_->text().toStdString()));
     QPalette palette;  // the inherited one
     QString prefix;
-    if (diagnosis.faulty) {
+    if (!note.isEmpty()) {
       palette = edit_->palette();
       palette.setColor(QPalette::Text, NotANumberColor());
-      prefix = QString::fromStdString(diagnosis.message) + u'\n';
+      prefix = note + u'\n';
     }
     edit_->setPalette(palette);
     edit_->setAccessibleDescription(prefix + description_);
-    edit_->setToolTip(prefix + toolTip_);
+    edit_->setToolTip(PlainToolTip(prefix + toolTip_));
   }
 
   QLineEdit* edit_;
   const QString description_;
   const QString toolTip_;
   QTimer pause_;
-  int heldKey_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace

@@ -4,15 +4,25 @@
 // "Konstrukce" shows the same boxes as ever.
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QHelpEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include "formula/diagnose.h"
 #include "formula_mark.h"
+#include "lesson_files.h"
 #include "number_marks.h"
 #include "program_fixture.h"
+#include "session/formula_note.h"
 
 namespace aprox::test {
 
@@ -31,6 +41,25 @@ void TypeOver(QLineEdit* edit, const QString& text) {
 
 bool Marked(QLineEdit* edit) { return edit->palette().color(QPalette::Text) == NotANumberColor(); }
 
+// The tooltip shown on hovering over the widget, as the user reads it: the
+// tooltip label's text, taken as rich text where the label takes it so.
+QString HoveredToolTip(QWidget* widget) {
+  const QPoint at(5, 5);
+  QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &hover);
+  const QLabel* tip = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QStringLiteral("qtooltip_label") && window->isVisible()) tip = qobject_cast<QLabel*>(window);
+  }
+  if (!tip) return QStringLiteral("(no tooltip)");
+  const QString text = tip->text();
+  QToolTip::hideText();
+  if (!Qt::mightBeRichText(text)) return text;
+  QTextDocument document;
+  document.setHtml(text);
+  return document.toPlainText();
+}
+
 }  // namespace
 
 class FormulaMarkTest : public ProgramTest {
@@ -40,6 +69,9 @@ class FormulaMarkTest : public ProgramTest {
   void typedFormulaIsCheckedAfterAPause_data();
   void typedFormulaIsCheckedAfterAPause();
   void noCheckWhileAKeyIsHeld();
+  void checkedWhenShiftIsLetGoBeforeTheKey();
+  void aFormulaFromALessonIsShownAsPlainText_data();
+  void aFormulaFromALessonIsShownAsPlainText();
   void konstrukceShowsTheBoxAsBefore_data();
   void konstrukceShowsTheBoxAsBefore();
 };
@@ -65,7 +97,7 @@ void FormulaMarkTest::typedFormulaIsCheckedAfterAPause() {
   const QString description = edit->accessibleDescription();
   const QString toolTip = edit->toolTip();
   QVERIFY(!Marked(edit));
-  QCOMPARE(note, QString::fromStdString(DiagnoseFormula(text.toStdString()).message));
+  QCOMPARE(note, QString::fromStdString(FormulaNote(text.toStdString())));
 
   TypeOver(edit, text);
   QCOMPARE(edit->text(), text);
@@ -109,6 +141,61 @@ void FormulaMarkTest::noCheckWhileAKeyIsHeld() {
   QTest::keyRelease(edit, Qt::Key_X);
   QVERIFY(!Marked(edit));
   QTRY_VERIFY_WITH_TIMEOUT(Marked(edit), kAfterPauseMs);
+}
+
+// Shift pressed, 0 pressed (")"), Shift let go, 0 let go (now "0"): the
+// release of the key ends the hold whatever it reads as.
+void FormulaMarkTest::checkedWhenShiftIsLetGoBeforeTheKey() {
+  QLineEdit* edit = Panel().Edit1;
+  const QString toolTip = edit->toolTip();
+  TypeOver(edit, QStringLiteral("sin(x"));
+  QTRY_VERIFY_WITH_TIMEOUT(Marked(edit), kAfterPauseMs);
+  QTest::keyPress(edit, Qt::Key_Shift);
+  QTest::keyPress(edit, Qt::Key_ParenRight, Qt::ShiftModifier);
+  QTest::keyRelease(edit, Qt::Key_Shift, Qt::ShiftModifier);
+  QTest::keyRelease(edit, Qt::Key_0);
+  QCOMPARE(edit->text(), QStringLiteral("sin(x)"));
+  QTRY_VERIFY_WITH_TIMEOUT(!Marked(edit), kAfterPauseMs);
+  QCOMPARE(edit->toolTip(), toolTip);
+}
+
+// A formula is quoted in the tooltip as plain text, whatever it holds, and
+// its control characters escaped as in every message.
+void FormulaMarkTest::aFormulaFromALessonIsShownAsPlainText_data() {
+  QTest::addColumn<QString>("formula");
+  QTest::addColumn<QString>("note");
+  QTest::newRow("markup") << "tg(x)<h1><font color=red>PODVRH</font></h1><img src=i.png>"
+                          << "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. "
+                             "Zkuste „tan(x)<h1><font color=red>PODVRH</font></h1><img src=i.png>“.";
+  // Cut inside a tag, which would take in the help after it.
+  QTest::newRow("markup cut") << "tg(x)<h1>A<b title=x" + QString("+x").repeated(30)
+                              << "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. "
+                                 "Zkuste „tan(x)<h1>A<b title=x+x…“.";
+  QTest::newRow("entity") << "tg(x)&lt;1"
+                          << "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. Zkuste „tan(x)&lt;1“.";
+  QTest::newRow("bidirectional override") << QString::fromUtf8("x+\u202E1")
+                                          << QString::fromUtf8("Chyba na znaku 3: nedovolený znak „\\u{202E}“.");
+}
+
+void FormulaMarkTest::aFormulaFromALessonIsShownAsPlainText() {
+  QFETCH(QString, formula);
+  QFETCH(QString, note);
+  QLineEdit* edit = Panel().Edit1;
+  const QString description = edit->accessibleDescription();
+  const QString toolTip = edit->toolTip();
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("lekce.json")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(QJsonDocument(QJsonObject{{QStringLiteral("formula"), formula}}).toJson());
+  file.close();
+  {
+    BoxCatcher boxes;  // Konstrukce refuses the formula
+    QVERIFY(OpenFile(Panel(), file.fileName()));
+  }
+  QCOMPARE(edit->text(), formula);
+  QTRY_VERIFY_WITH_TIMEOUT(Marked(edit), kAfterPauseMs);
+  QCOMPARE(HoveredToolTip(edit), note + u'\n' + toolTip);
+  QCOMPARE(AccessibleDescription(edit), note + u'\n' + description);
 }
 
 void FormulaMarkTest::konstrukceShowsTheBoxAsBefore_data() {

@@ -435,6 +435,22 @@ class PageTest(unittest.TestCase):
         self.close_message()
         self.assertIn("red", self.el("Edit1").get_attribute("class"))
 
+    def test_a_formula_is_quoted_as_plain_text_and_short(self):
+        tg = "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. "
+        cases = [
+            ("tg(x)<h1>\u202e</h1><img src=i.png>", tg + "Zkuste „tan(x)<h1>\\u{202E}</h1><img src=i.png>“."),
+            ("xy" * 16383 + "x", "Chyba na znaku 1: „" + "xy" * 15 + "…“ program nezná; násobení se píše znakem *. "
+                                 "Zkuste „" + "x*y*" * 15 + "…“."),
+        ]
+        for formula, note in cases:
+            with self.subTest(formula=formula[:20]):
+                lesson = json.dumps({"formula": formula}).encode("utf-8")
+                self.open("#lekce=" + base64url(lesson))
+                self.close_message()
+                edit = self.el("Edit1")
+                WebDriverWait(self.driver, 5).until(lambda d: "red" in edit.get_attribute("class"))
+                self.assertEqual(edit.get_attribute("title").split("\n")[0], note)
+
     def test_tab_order_and_keys_on_buttons(self):
         self.open()
         self.el("SpinEdit1").click()

@@ -95,6 +95,14 @@ std::optional<std::pair<std::size_t, std::string>> Parenthesised(std::string_vie
   return std::pair{end, "(" + std::string(operand) + ")"};
 }
 
+// A typed name as a message quotes it: a long one only in its first
+// kLongestQuote letters, marked with "…", so that the message stays short.
+std::string QuotedName(std::string_view typed) {
+  constexpr std::size_t kLongestQuote = 30;
+  if (typed.size() <= kLongestQuote) return "„" + std::string(typed) + "“";
+  return "„" + std::string(typed.substr(0, kLongestQuote)) + "…“";
+}
+
 // A name the language does not know but another notation uses.
 struct Rename {
   std::string_view typed;  // upper-cased
@@ -231,11 +239,11 @@ Fault NameFault(std::string_view text, std::size_t begin, std::size_t end) {
     return fault;
   }
   if (const auto product = AsProduct(typed, openFollows)) {
-    fault.problem = "„" + std::string(typed) + "“ program nezná; násobení se píše znakem *";
+    fault.problem = QuotedName(typed) + " program nezná; násobení se píše znakem *";
     fault.fix = Replaced(text, begin, end, *product);
     return fault;
   }
-  fault.problem = "neznámé jméno „" + std::string(typed) + "“";
+  fault.problem = "neznámé jméno " + QuotedName(typed);
   return fault;
 }
 
@@ -527,7 +535,8 @@ std::int32_t CharacterPosition(std::string_view text, std::size_t at) {
 }
 
 // The fix as the message shows it: whole when short, otherwise the part
-// around the change, cut at character boundaries and marked with "…".
+// around the change, at most kWhole bytes from kAround before it, cut at
+// character boundaries and marked with "…".
 std::string ShownFix(std::string_view text, std::string_view fix) {
   constexpr std::size_t kWhole = 60;
   constexpr std::size_t kAround = 20;
@@ -540,8 +549,8 @@ std::string ShownFix(std::string_view text, std::string_view fix) {
     ++tail;
   }
   std::size_t begin = same > kAround ? same - kAround : 0;
-  std::size_t end = std::min(fix.size(), fix.size() - tail + kAround);
   while (begin > 0 && IsContinuation(fix[begin])) --begin;
+  std::size_t end = std::min({fix.size(), fix.size() - tail + kAround, begin + kWhole});
   while (end < fix.size() && IsContinuation(fix[end])) ++end;
   return (begin > 0 ? "…" : "") + std::string(fix.substr(begin, end - begin)) + (end < fix.size() ? "…" : "");
 }

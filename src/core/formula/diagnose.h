@@ -18,8 +18,9 @@ struct FormulaDiagnosis {
   std::string problem;        // what is wrong there, in Czech, from a lower-case letter
   std::string fix;            // the corrected formula; empty where no usual fix is known
   // "Chyba na znaku N: <problem>. Zkuste „<fix>“." (without the last sentence
-  // when there is no fix; a long fix is cut to the part around the change);
-  // empty when the text is not faulty.
+  // when there is no fix; a long fix is cut to the part around the change,
+  // a long name quoted in the problem to its start); empty when the text is
+  // not faulty. The panel shows it as session/formula_note.h gives it.
   std::string message;
 };
 

@@ -1,0 +1,12 @@
+#include "plain_tool_tip.h"
+
+#include <QTextDocument>
+
+namespace aprox {
+
+QString PlainToolTip(const QString& text) {
+  if (!Qt::mightBeRichText(text)) return text;
+  return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+}  // namespace aprox
