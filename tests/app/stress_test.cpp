@@ -958,13 +958,13 @@ void StressRun::TypeIntoSpin(TSpinEdit* spin) {
   const QString old = spin->Text();
   if (text.isEmpty()) QTest::keyClick(spin, Qt::Key_Backspace);
   TypeKeys(spin, text);
-  // Only digits, signs and the point are taken; a refused key leaves the
-  // selected text as it was.
+  // Only digits, signs, the point and the decimal comma are taken; a refused
+  // key leaves the selected text as it was.
   QString taken;
   for (const QChar c : text) {
     if (c.isDigit() && c.unicode() < 0x80)
       taken += c;
-    else if (c == u'+' || c == u'-' || c == u'.')
+    else if (c == u'+' || c == u'-' || c == u'.' || c == u',')
       taken += c;
   }
   const QString expected = text.isEmpty() ? QString() : taken.isEmpty() ? old : taken;
