@@ -143,7 +143,7 @@ class ExportTest : public QObject {
                                       "aproximace: zadejte nejvýše jeden soubor\nNápovědu vypíše: aproximace --help\n");
     QTest::newRow("help with a value") << QStringList{"--help=x", "--export", "OUT"}
                                        << QString::fromUtf8(
-                                              "aproximace: volba --help nemá hodnotu\nNápovědu vypíše: aproximace --help\n");
+                                              "aproximace: volba --help se zadává bez hodnoty\nNápovědu vypíše: aproximace --help\n");
     QTest::newRow("option for a name") << QStringList{"--export", "--help", "OUT"}
                                        << QString::fromUtf8(
                                               "aproximace: volba --export potřebuje jméno souboru PNG\nNápovědu vypíše: "

@@ -151,13 +151,13 @@ void ResultWindowTest::aPressBringsItUpToDate() {
   OpenByF2();
   PressWithFit();
   QVERIFY2(Shown().startsWith(QStringLiteral("P(x) = ")), qPrintable(Shown()));
-  QVERIFY(Shown().contains(QStringLiteral("Stupeň polynomu: 2, počet bodů: 5")));
+  QVERIFY(Shown().contains(QStringLiteral("Počet bodů: 5, stupeň polynomu: 2")));
   QVERIFY(Shown().contains(QStringLiteral("Součet čtverců odchylek")));
   QVERIFY(Result()->ButtonUse->isEnabled());
 
   SetSpinEdit(Panel().SpinEdit2, QStringLiteral("4"));
   Press();
-  QVERIFY(Shown().contains(QStringLiteral("Stupeň polynomu: 4, počet bodů: 5")));
+  QVERIFY(Shown().contains(QStringLiteral("Počet bodů: 5, stupeň polynomu: 4")));
   QVERIFY(Shown().contains(QStringLiteral("(interpolace)")));
 
   const QString polynomial = Shown().section(u'\n', 0, 0);

@@ -53,7 +53,7 @@ TEST_F(DiskFile, WritingThroughALinkReplacesTheFileItLeadsTo) {
   EXPECT_TRUE(std::filesystem::is_symlink(Path("link.json")));
   EXPECT_EQ(ReadFileStart(Path("target.json"), 10).value, "new");
   EXPECT_EQ(WriteWholeFile(Path("no/such.json"), "x"),
-            "Soubor „such.json“ nelze uložit: složka " + folder_ + "/no neexistuje.");
+            "Soubor „such.json“ nelze uložit: složka „" + folder_ + "/no“ neexistuje.");
 }
 
 TEST_F(DiskFile, OutputIsOnlyARegularFileOtherThanTheInput) {

@@ -151,7 +151,7 @@ constexpr Case kCases[] = {
     {"*x", 1, "před znaménkem „*“ chybí", ""},
     {"-", 1, "za znaménkem „-“ chybí", ""},
     {"sin()", 1, "funkci sin chybí argument", ""},
-    {"()", 2, "v závorkách nic není", ""},
+    {"()", 2, "v\u00A0závorkách nic není", ""},
     {"+", 1, "chybí číslo nebo proměnná", ""},
     {"", 1, "vzorec je prázdný", ""},
     // operands side by side

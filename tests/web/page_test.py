@@ -501,7 +501,7 @@ class PageTest(unittest.TestCase):
         self.press("Button3")
         text = self.el("ResultText").text
         self.assertIn("P(x) = ", text)
-        for title in ("Koeficienty", "Body a odchylky", "Celkem"):
+        for title in ("Koeficienty", "Body a odchylky", "Souhrn"):
             self.assertIn(title, text)
         rows = self.js("return [...document.querySelectorAll('#ResultText table')].map(t => t.rows.length)")
         self.assertEqual(rows[:2], [1 + 3, 1 + 5], "a header, three coefficients, five points")

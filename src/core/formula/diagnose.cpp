@@ -420,7 +420,7 @@ Fault UnbalancedFault(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '(') open.push_back(i);
     if (text[i] != ')') continue;
-    if (open.empty()) return {i, "závorka „)“ je navíc, nemá k sobě „(“", Replaced(text, i, i + 1, "")};
+    if (open.empty()) return {i, "závorka „)“ je navíc, nemá k sobě „(“", Replaced(text, i, i + 1, "")};
     open.pop_back();
   }
   const std::size_t first = open.empty() ? 0 : open.front();
@@ -488,12 +488,12 @@ Fault CompilerFault(std::string_view text, const CompileTrace& trace) {
     case CompileFault::TooManyItems:
       return {at,
               "vzorec je pro program příliš dlouhý: smí mít nejvýše " + std::to_string(kMaxProgramItems) +
-                  " čísel, proměnných, znamének a funkcí",
+                  " čísel, proměnných, znamének a funkcí",
               {}};
     case CompileFault::TooDeep:
       return {at,
               "vzorec je pro program příliš složitý: najednou smí být otevřeno nejvýše " +
-                  std::to_string(kMaxOperatorStack) + " závorek a znamének, která čekají na svůj druhý operand",
+                  std::to_string(kMaxOperatorStack) + " závorek a znamének, která čekají na svůj druhý operand",
               {}};
     case CompileFault::Unclosed: return {at, "závorka „(“ se nikde neuzavírá", std::string(text) + ")"};
     case CompileFault::None: break;
@@ -561,7 +561,7 @@ std::optional<Fault> ShapeFault(std::string_view text, const TPostfixProgram& pr
   if (depth == 1) return std::nullopt;
   if (depth == 0) {
     const std::size_t empty = text.find("()");
-    if (empty != kNone) return Fault{empty + 1, "v závorkách nic není", {}};
+    if (empty != kNone) return Fault{empty + 1, "v závorkách nic není", {}};
     return Fault{0, "ve vzorci chybí číslo nebo proměnná", {}};
   }
   // Two values side by side: the operator is missing where one operand ends

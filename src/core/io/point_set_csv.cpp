@@ -48,7 +48,7 @@ std::optional<std::array<std::string, 2>> SplitPair(std::string_view line, char 
 ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
   ReadResult<std::vector<TableCell>> result;
   if (bytes.size() > kMaxInputBytes) {
-    result.error = "soubor je větší než 1 MB";
+    result.error = "soubor je větší než " + std::string(kMaxInputSizeText);
     return result;
   }
   if (std::string problem = EncodingProblem(bytes); !problem.empty()) {
@@ -88,7 +88,7 @@ ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
       return result;
     }
     if (!FitsEdit((*fields)[0]) || !FitsEdit((*fields)[1])) {
-      result.error = LineError(line_number, "číslo je delší než " + std::to_string(kMaxTextLength) + " znaků");
+      result.error = LineError(line_number, "číslo je delší než " + std::string(kMaxTextLengthText) + " znaků");
       return result;
     }
     if (points.size() == static_cast<std::size_t>(kMaxPointCount)) {
