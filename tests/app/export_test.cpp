@@ -303,7 +303,7 @@ class ExportTest : public QObject {
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.contains(QString::fromUtf8("\nKoeficient determinace R² nelze určit.\n")), qPrintable(run.out));
     QVERIFY2(!run.out.contains(QString::fromUtf8("R² =")), qPrintable(run.out));
-    QVERIFY2(run.out.contains(QString::fromUtf8("nepodařilo vyřešit")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QString::fromUtf8("nekonečně mnoho řešení")), qPrintable(run.out));
   }
 };
 

@@ -347,7 +347,7 @@ class FilesGuiTest : public ProgramTest {
     QTest::newRow("not UTF-8") << "e.csv" << QByteArray("1;2\n3;\xB9\n")
                                << QString::fromUtf8("Soubor „e.csv“ nelze otevřít: řádek 2: text není v kódování UTF-8.");
     QTest::newRow("larger than 1 MB") << "f.csv" << QByteArray(1024 * 1024 + 10, '\n')
-                                      << QString::fromUtf8("Soubor „f.csv“ nelze otevřít: soubor je větší než 1 MB.");
+                                      << QString::fromUtf8("Soubor „f.csv“ nelze otevřít: soubor je větší než 1\u00A0MB.");
     QTest::newRow("directory") << "g.json" << QByteArray()
                                << QString::fromUtf8("Soubor „g.json“ nelze otevřít: je to složka.");
     QTest::newRow("no permission") << "h.json" << QByteArray("{}")

@@ -393,7 +393,7 @@ class PageTest(unittest.TestCase):
         self.assertNotIn("red", self.el("StringGrid1-0-1").get_attribute("class"))
         # The note comes first, then the control's own help.
         self.assertTrue(self.el("EditX2").get_attribute("title").endswith("\nPravý okraj grafu x2. Desetinná čísla "
-                                                                          "pište s tečkou nebo s čárkou."))
+                                                                          "pište s čárkou nebo s tečkou."))
         # An empty cell of a point reads as 0: marked by its background.
         self.type_into("StringGrid1-1-1", "")
         cell = self.el("StringGrid1-1-1")
