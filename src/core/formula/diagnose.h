@@ -51,7 +51,7 @@ inline constexpr std::array<UsualMistake, 16> kUsualMistakes{{
   {"e^x", 1, "exp(x)", "mocnina čísla e se píše exp"},
   {"2x", 2, "2*x", "násobení se vždy píše znakem *"},
   {"sin x", 1, "sin(x)", "argument funkce se píše do závorky hned za její jméno"},
-  {"x^-1", 3, "x^(-1)", "znaménko za operátorem musí být v závorce"},
+  {"x^-1", 3, "x^(-1)", "znaménko za znaménkem operace musí být v závorce"},
   {"1e-3", 2, "0.001", "čísla se píší bez semilogaritmického tvaru"},
   {"x²", 2, "x^2", "mocnina se píše znakem ^"},
   {"(x+1", 1, "(x+1)", "každá závorka se musí uzavřít"},

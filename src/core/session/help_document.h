@@ -25,7 +25,7 @@ inline constexpr std::array<FormulaExample, 8> kFormulaExamples{{
   {"0.5*x^3-2*x", "polynom třetího stupně"},
   {"sin(x)", "sinus (x v radiánech)"},
   {"exp(-x^2)", "Gaussova křivka; znaménko minus hned za „(“ je dovoleno"},
-  {"x*(-1)", "záporné číslo za operátorem musí být v závorce: x*-1 je chyba"},
+  {"x*(-1)", "záporné číslo za znaménkem operace musí být v závorce: x*-1 je chyba"},
   {"sqrt(abs(x))", "odmocnina z absolutní hodnoty"},
   {"2^x", "exponenciální funkce o základu 2"},
   {"pi*sqr(x)/4", "konstanta PI a druhá mocnina SQR"},
