@@ -146,7 +146,7 @@ class ExportTest : public QObject {
                                       "aproximace: zadejte nejvýše jeden soubor\nNápovědu vypíše: aproximace --help\n");
     QTest::newRow("help with a value") << QStringList{"--help=x", "--export", "OUT"}
                                        << QString::fromUtf8(
-                                              "aproximace: volba --help nemá hodnotu\nNápovědu vypíše: aproximace --help\n");
+                                              "aproximace: volba --help se zadává bez hodnoty\nNápovědu vypíše: aproximace --help\n");
     QTest::newRow("option for a name") << QStringList{"--export", "--help", "OUT"}
                                        << QString::fromUtf8(
                                               "aproximace: volba --export potřebuje jméno souboru PNG\nNápovědu vypíše: "
@@ -352,7 +352,7 @@ class ExportTest : public QObject {
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.contains(QString::fromUtf8("\nKoeficient determinace R² nelze určit.\n")), qPrintable(run.out));
     QVERIFY2(!run.out.contains(QString::fromUtf8("R² =")), qPrintable(run.out));
-    QVERIFY2(run.out.contains(QString::fromUtf8("nepodařilo vyřešit")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QString::fromUtf8("nekonečně mnoho řešení")), qPrintable(run.out));
   }
 };
 

@@ -392,7 +392,7 @@ class FilesGuiTest : public ProgramTest {
                                                            "Soubor „e.csv“ nelze otevřít: řádek 2: text není v "
                                                            "kódování UTF-8 ani windows-1250.");
     QTest::newRow("larger than 1 MB") << "f.csv" << QByteArray(1024 * 1024 + 10, '\n')
-                                      << QString::fromUtf8("Soubor „f.csv“ nelze otevřít: soubor je větší než 1 MB.");
+                                      << QString::fromUtf8("Soubor „f.csv“ nelze otevřít: soubor je větší než 1\u00A0MB.");
     QTest::newRow("directory") << "g.json" << QByteArray()
                                << QString::fromUtf8("Soubor „g.json“ nelze otevřít: je to složka.");
     QTest::newRow("no permission") << "h.json" << QByteArray("{}")

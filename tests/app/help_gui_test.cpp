@@ -123,7 +123,7 @@ struct FitCase {
 
 const FitCase kFitCases[] = {
     {"sample table, degree 2", "2", {}, "", nullptr, QMessageBox::NoIcon, nullptr},
-    {"degree above the point count", "5", {}, "", nullptr, QMessageBox::NoIcon, "nepodařilo vyřešit"},
+    {"degree above the point count", "5", {}, "", nullptr, QMessageBox::NoIcon, "nekonečně mnoho řešení"},
     {"three distinct x for a cubic", "3", {}, "00112", nullptr, QMessageBox::NoIcon, "není body určen jednoznačně"},
     {"far from the origin, degree 4", "4", {}, "56789", nullptr, QMessageBox::NoIcon, "špatně podmíněná"},
     {"message after the layer", "2", {{"Edit1", "1/x"}, {"EditDX1", "-100"}, {"EditDX2", "100"}}, "",
@@ -185,8 +185,8 @@ void HelpGuiTest::formulaToolTipTellsTheLanguage() {
     QVERIFY2(tip.contains(QString::fromLatin1(function.data(), static_cast<qsizetype>(function.size()))),
              function.data());
   }
-  for (const char* word : {"PI", "X", "+ - * / ^", "SQRT (druhá odmocnina)", "FA (faktoriál)", "SQR (druhá mocnina)",
-                           "tečkou nebo čárkou", "bez exponentu", "Bez mezer", "velikosti písmen"}) {
+  for (const char* word : {"PI", "X", "+ - * / ^", "SQRT (druhá odmocnina)", "FA (faktoriál, správně jen pro celá čísla 0 až 12)", "SQR (druhá mocnina)",
+                           "čárkou nebo tečkou", "bez semilogaritmického tvaru", "Bez mezer", "velikosti písmen"}) {
     QVERIFY2(tip.contains(QString::fromUtf8(word)), word);
   }
   // The example it gives is a formula the program draws without a word.

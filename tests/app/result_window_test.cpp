@@ -151,13 +151,13 @@ void ResultWindowTest::aPressBringsItUpToDate() {
   OpenByF2();
   PressWithFit();
   QVERIFY2(Shown().startsWith(QStringLiteral("P(x) = ")), qPrintable(Shown()));
-  QVERIFY(Shown().contains(QStringLiteral("Stupeň polynomu: 2, počet bodů: 5")));
+  QVERIFY(Shown().contains(QStringLiteral("Počet bodů: 5, stupeň polynomu: 2")));
   QVERIFY(Shown().contains(QStringLiteral("Součet čtverců odchylek")));
   QVERIFY(Result()->ButtonUse->isEnabled());
 
   SetSpinEdit(Panel().SpinEdit2, QStringLiteral("4"));
   Press();
-  QVERIFY(Shown().contains(QStringLiteral("Stupeň polynomu: 4, počet bodů: 5")));
+  QVERIFY(Shown().contains(QStringLiteral("Počet bodů: 5, stupeň polynomu: 4")));
   QVERIFY(Shown().contains(QStringLiteral("(interpolace)")));
 
   const QString polynomial = Shown().section(u'\n', 0, 0);
@@ -177,7 +177,7 @@ void ResultWindowTest::copyFillsTheClipboard() {
   QVERIFY(copied.startsWith(QStringLiteral("P(x) = ")));
   // The point table: a header and five rows of six tab-separated cells.
   const QStringList lines = copied.split(u'\n');
-  const qsizetype header = lines.indexOf(QStringLiteral("i\tx(i)\ty(i)\tP(x(i))\ty(i) - P(x(i))\t(y(i) - P(x(i)))²"));
+  const qsizetype header = lines.indexOf(QStringLiteral("i\tx(i)\ty(i)\tP(x(i))\ty(i) − P(x(i))\t(y(i) − P(x(i)))²"));
   QVERIFY(header > 0);
   for (qsizetype k = 1; k <= 5; ++k) {
     const QStringList cells = lines[header + k].split(u'\t');
@@ -286,9 +286,11 @@ void ResultWindowTest::f1OpensTheHelp() {
   for (const UsualMistake& mistake : kUsualMistakes) {
     QVERIFY(text.contains(Q(mistake.wrong) + QStringLiteral(" → ") + Q(mistake.right)));
   }
-  // The same text as the tooltips.
-  QVERIFY(text.contains(Panel().Button3->toolTip()));
-  QVERIFY(text.contains(Panel().Shape3->toolTip()));
+  // The same text as the tooltips; the plain text of a document has its
+  // non-breaking spaces as spaces.
+  const auto plain = [](QString tip) { return tip.replace(QChar(0xA0), u' '); };
+  QVERIFY(text.contains(plain(Panel().Button3->toolTip())));
+  QVERIFY(text.contains(plain(Panel().Shape3->toolTip())));
   QVERIFY(help->HelpText->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 

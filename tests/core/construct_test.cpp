@@ -210,7 +210,7 @@ TEST_F(Construct, DegreeAboveThePointCountDrawsTheLineYZero) {
     EXPECT_EQ(Press(), "");
     EXPECT_EQ(CountColorInRow(state.Image, 428, kFitColor), 500);
     EXPECT_EQ(CountColor(state.Image, kFitColor), 500);
-    EXPECT_NE(FitSummary(state).find("nepodařilo vyřešit"), std::string::npos) << FitSummary(state);
+    EXPECT_NE(FitSummary(state).find("nekonečně mnoho řešení"), std::string::npos) << FitSummary(state);
   }
 }
 
@@ -221,7 +221,7 @@ TEST_F(Construct, PerfectFitOfZerosIsNoFailure) {
   inputs.CheckBox3 = true;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(CountColorInRow(state.Image, 428, kFitColor), 500);
-  EXPECT_EQ(FitSummary(state).find("nepodařilo vyřešit"), std::string::npos) << FitSummary(state);
+  EXPECT_EQ(FitSummary(state).find("nekonečně mnoho řešení"), std::string::npos) << FitSummary(state);
 }
 
 TEST_F(Construct, FunctionIsDrawnOverTheFittedCurve) {

@@ -67,7 +67,7 @@ TEST_F(DiskFile, WritingThroughALinkReplacesTheFileItLeadsTo) {
   EXPECT_TRUE(std::filesystem::is_symlink(Path("link.json")));
   EXPECT_EQ(ReadFileStart(Path("target.json"), 10).value, "new");
   EXPECT_EQ(WriteWholeFile(Path("no/such.json"), "x"),
-            "Soubor „such.json“ nelze uložit: složka " + folder_ + "/no neexistuje.");
+            "Soubor „such.json“ nelze uložit: složka „" + folder_ + "/no“ neexistuje.");
 }
 
 // A link to a file not made yet makes that file; one into a missing folder,

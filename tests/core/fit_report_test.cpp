@@ -90,12 +90,25 @@ std::vector<TPoint3> WideOffsetPoints() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitWarnings,
     testing::Values(
-        WarningCase{"TooFewDistinctX", {{1, 1}, {1, 2}, {2, 3}}, 2, "bodů s různým x je 2"},
-        WarningCase{"SolverGaveUp", {{0, 1}, {0, 2}, {0, 3}}, 2, "nepodařilo vyřešit"},
-        WarningCase{"SampleTableAboveDegreeFour", kSampleTable, 5, "nepodařilo vyřešit"},
+        WarningCase{"TooFewDistinctX", {{1, 1}, {1, 2}, {2, 3}}, 2, "počet bodů s\u00A0různým x je 2"},
+        // A singular system has infinitely many solutions, not none; the
+        // figures shown are those of the zero polynomial.
+        WarningCase{"SolverGaveUp", {{0, 1}, {0, 2}, {0, 3}}, 2, "nekonečně mnoho řešení"},
+        WarningCase{"SolverGaveUpNeverSaysNoSolution", {{0, 1}, {0, 2}, {0, 3}}, 2, "nemá řešení", false},
+        WarningCase{"SolverGaveUpFiguresAreTheZeroPolynomials", {{0, 1}, {0, 2}, {0, 3}}, 2,
+                    "Součet čtverců odchylek a\u00A0střední kvadratická odchylka patří k\u00A0nulovému polynomu P(x) = 0"},
+        WarningCase{"SampleTableAboveDegreeFour", kSampleTable, 5, "nekonečně mnoho řešení"},
         WarningCase{"EveryYZeroIsSolvedExactly", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 2, "Pozor", false},
         WarningCase{"ThroughEveryPointIsInterpolation", kSampleTable, 4, "(interpolace)"},
-        WarningCase{"IllConditioned", WideOffsetPoints(), 6, "špatně podmíněná"}),
+        WarningCase{"IllConditioned", WideOffsetPoints(), 6, "špatně podmíněná"},
+        // What the condition number means, and what helps and what does not.
+        WarningCase{"IllConditionedSaysWhatItMeans", WideOffsetPoints(), 6,
+                    "malá změna zadaných čísel může koeficienty velmi změnit"},
+        WarningCase{"IllConditionedAdvisesShiftingX", WideOffsetPoints(), 6,
+                    "posunout x blíž k\u00A0nule (například 0 až 11 místo 1000 až 1011) nebo nižší stupeň polynomu"},
+        WarningCase{"IllConditionedMorePointsDoNotHelp", WideOffsetPoints(), 6, "více bodů nepomůže"},
+        WarningCase{"ConditionNumberAsAPowerOfTen", WideOffsetPoints(), 6, " · 10"},
+        WarningCase{"ConditionNumberNotInComputerNotation", WideOffsetPoints(), 6, "e+", false}),
     [](const testing::TestParamInfo<WarningCase>& param_info) { return std::string(param_info.param.name); });
 
 // R² of a polynomial that is not the least-squares one says nothing (every

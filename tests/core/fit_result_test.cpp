@@ -32,7 +32,7 @@ TEST_F(FitResult, APressWithoutTheFitKeepsTheLastOneAndSaysSo) {
   EXPECT_EQ(Press(), "");
   const FitSheet fitted = ResultSheet(state);
   EXPECT_EQ(fitted.note, "");
-  EXPECT_EQ(fitted.sizes, "Stupeň polynomu: 2, počet bodů: 5");
+  EXPECT_EQ(fitted.sizes, "Počet bodů: 5, stupeň polynomu: 2");
 
   inputs.CheckBox3 = false;
   inputs.SpinEdit2 = 1;
@@ -49,7 +49,7 @@ TEST_F(FitResult, APressWithoutTheFitKeepsTheLastOneAndSaysSo) {
   inputs.MouseMode = true;
   EXPECT_EQ(Press(), kTooFewPoints);
   EXPECT_EQ(ResultSheet(state).note, kFitOfEarlierPress);
-  EXPECT_EQ(ResultSheet(state).sizes, "Stupeň polynomu: 1, počet bodů: 5");
+  EXPECT_EQ(ResultSheet(state).sizes, "Počet bodů: 5, stupeň polynomu: 1");
 }
 
 TEST_F(FitResult, FitAsFunctionTakesTheGraphWindowAsTheDomain) {

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Degrees, SampleTable,
 
 TEST(FitSheet, SampleTableAtDegreeTwoReadsAsTheUserExpects) {
   const FitSheet sheet = FitSheetOf(TabulateFit(Record(kSampleTable, 2)));
-  EXPECT_EQ(sheet.sizes, "Stupeň polynomu: 2, počet bodů: 5");
+  EXPECT_EQ(sheet.sizes, "Počet bodů: 5, stupeň polynomu: 2");
   ASSERT_EQ(sheet.coefficients.rows.size(), 3u);
   const double exact[] = {69.0 / 70, -1.0 / 50, 367.0 / 350};
   std::string polynomial = "P(x) = ";
@@ -162,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"FewerCoefficientsThanPoints", kSampleTable, 3, "interpolace", false},
         // Too few distinct x: the fit report's own warning, not this one.
         WarningCase{"TooFewDistinctX", {{0, 1}, {0, 3}, {1, 2}, {2, 5}}, 3, "interpolace", false},
-        WarningCase{"TooFewDistinctXIsStillReported", {{0, 1}, {0, 3}, {1, 2}, {2, 5}}, 3, "bodů s různým x je 3", true},
+        WarningCase{"TooFewDistinctXIsStillReported", {{0, 1}, {0, 3}, {1, 2}, {2, 5}}, 3, "počet bodů s\u00A0různým x je 3", true},
         // No solution, no polynomial to pass through the points.
         WarningCase{"SolverGaveUp", {{0, 1}, {0, 2}}, 1, "interpolace", false},
-        WarningCase{"SolverGaveUpIsStillReported", {{0, 1}, {0, 2}}, 1, "nepodařilo vyřešit", true}),
+        WarningCase{"SolverGaveUpIsStillReported", {{0, 1}, {0, 2}}, 1, "nekonečně mnoho řešení", true}),
     [](const testing::TestParamInfo<WarningCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(FitTable, EveryYTheSameHasNoRSquared) {
@@ -211,9 +211,9 @@ TEST(FitTable, ValueBeyondTheRangeLeavesTheSumsOpen) {
   EXPECT_FALSE(table.complete);
   EXPECT_FALSE(table.hasRSquared);
   const FitSheet sheet = FitSheetOf(table);
-  EXPECT_EQ(sheet.points.rows[1][3], "mimo rozsah");
+  EXPECT_EQ(sheet.points.rows[1][3], "příliš velké");
   EXPECT_EQ(sheet.summary.rows[0][1], "nelze určit");
-  EXPECT_NE(AllWarnings(sheet).find("mimo rozsah čísel"), std::string::npos);
+  EXPECT_NE(AllWarnings(sheet).find("pro program příliš velká"), std::string::npos);
 }
 
 // Tables copy into a spreadsheet: every row of a table has as many
@@ -233,9 +233,9 @@ TEST(FitSheet, TextHasTabSeparatedTablesUnderTheirTitles) {
     EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 5) << row;
     at = end + 1;
   }
-  EXPECT_NE(text.find(std::string(kCoefficientsTitle) + "\nmocnina\tkoeficient\n4\t"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string(kCoefficientsTitle) + "\nexponent\tkoeficient\n4\t"), std::string::npos) << text;
   EXPECT_NE(text.find("\nSoučet čtverců odchylek\t"), std::string::npos) << text;
-  EXPECT_NE(text.find("\n\nPozor: bodů s různým x je právě"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n\nPozor: počet bodů s\u00A0různým x je právě"), std::string::npos) << text;
 }
 
 }  // namespace

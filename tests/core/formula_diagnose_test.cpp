@@ -75,13 +75,17 @@ void ExpectAgrees(std::string_view text) {
   const std::string start = "Chyba na znaku " + std::to_string(diagnosis.position) + ": " + diagnosis.problem + ".";
   EXPECT_EQ(diagnosis.message.substr(0, start.size()), start) << text;
   if (diagnosis.fix.empty()) {
+    EXPECT_EQ(diagnosis.otherFix, "") << text;
     EXPECT_EQ(diagnosis.message, start) << text;
   } else {
     EXPECT_NE(diagnosis.fix, text);
     EXPECT_TRUE(diagnosis.message.ends_with("“.")) << text;
-    const FormulaDiagnosis after = DiagnoseFormula(diagnosis.fix);
-    EXPECT_FALSE(after.faulty && after.position == diagnosis.position && after.problem == diagnosis.problem)
-        << text << " -> " << diagnosis.fix;
+    for (const std::string& fix : {diagnosis.fix, diagnosis.otherFix}) {
+      if (fix.empty()) continue;
+      const FormulaDiagnosis after = DiagnoseFormula(fix);
+      EXPECT_FALSE(after.faulty && after.position == diagnosis.position && after.problem == diagnosis.problem)
+          << text << " -> " << fix;
+    }
   }
 }
 
@@ -100,26 +104,42 @@ struct Case {
   std::int32_t position;
   std::string_view problem;  // a part of it
   std::string_view fix;
+  std::string_view otherFix = "";
 };
 
 // clang-format off
 constexpr Case kCases[] = {
     // names
     {"TG(X)", 1, "tangens se píše tan", "TAN(X)"},
+    {"tg x", 1, "tangens se píše tan", "tan(x)"},
+    {"2*tg  (x+1)", 3, "tangens se píše tan", "2*tan(x+1)"},
+    {"tg-x", 1, "tangens se píše tan", "tan-x"},
+    {"cotg(x)", 1, "kotangens se píše 1/tan(x)", "1/tan(x)"},
+    {"x/cot(x)", 3, "kotangens", "x/(1/tan(x))"},
+    {"cotg", 1, "kotangens", ""},
+    // log is the common logarithm: never offered as the natural one
+    {"log(x)", 1, "„log“ program nezná, dekadický logaritmus se píše ln(x)/ln(10), přirozený ln(x)", "ln(x)/ln(10)"},
+    {"LOG(X+1)*2", 1, "dekadický", "LN(X+1)/LN(10)*2"},
+    {"2^log(x)", 3, "dekadický", "2^(ln(x)/ln(10))"},
+    {"log(x)^2", 1, "dekadický", "(ln(x)/ln(10))^2"},
+    {"1/log x", 3, "dekadický", "1/(ln(x)/ln(10))"},
+    {"log", 1, "dekadický", ""},
     {"2*atan(x)", 3, "arkus tangens", "2*arctan(x)"},
     {"sinx", 1, "funkce sin musí hned následovat „(“", "sin(x)"},
     {"sqrtx+1", 1, "funkce sqrt", "sqrt(x)+1"},
     {"sin (x)", 1, "funkce sin", "sin(x)"},
     {"abs", 1, "funkce abs", ""},
-    {"xy", 1, "násobení se píše znakem *", "x*y"},
+    {"xy", 1, "proměnná je jen x", ""},
+    {"2*tx", 3, "proměnná je jen x", ""},
+    {"xpi", 1, "násobení se píše znakem *", "x*pi"},
     {"xsin(x)", 1, "násobení", "x*sin(x)"},
     {"foo(x)", 1, "neznámé jméno „foo“", ""},
     {"x+a", 3, "neznámé jméno „a“", ""},
     {"e^(x+1)", 1, "exp", "exp(x+1)"},
     {"e^-x", 1, "exp", "exp(-x)"},
     {"2*e", 3, "exp(1)", "2*exp(1)"},
-    {"2.5e3*x", 4, "bez exponentu", "2500*x"},
-    {"1E+2", 2, "bez exponentu", "100"},
+    {"2.5e3*x", 4, "bez semilogaritmického tvaru", "2500*x"},
+    {"1E+2", 2, "bez semilogaritmického tvaru", "100"},
     // signs and operators
     {"x*-1", 3, "smí stát jen na začátku vzorce nebo hned za „(“", "x*(-1)"},
     {"--x", 2, "„-“ smí stát", "-(-x)"},
@@ -131,12 +151,15 @@ constexpr Case kCases[] = {
     {"*x", 1, "před znaménkem „*“ chybí", ""},
     {"-", 1, "za znaménkem „-“ chybí", ""},
     {"sin()", 1, "funkci sin chybí argument", ""},
-    {"()", 2, "v závorkách nic není", ""},
+    {"()", 2, "v\u00A0závorkách nic není", ""},
     {"+", 1, "chybí číslo nebo proměnná", ""},
     {"", 1, "vzorec je prázdný", ""},
     // operands side by side
     {"2pi", 2, "chybí znaménko operace", "2*pi"},
-    {"x2", 2, "chybí znaménko operace", "x*2"},
+    {"x2", 2, "chybí znaménko operace", "x*2", "x^2"},
+    {"1+pi2", 5, "chybí znaménko operace", "1+pi*2", "1+pi^2"},
+    {"2*x2", 4, "chybí znaménko operace", "2*x*2", "2*x^2"},
+    {"2x2", 2, "chybí znaménko operace", "2*x2"},
     {"sin(x)cos(x)", 7, "chybí znaménko operace", "sin(x)*cos(x)"},
     {"(x+1)(x-1)", 6, "chybí znaménko operace", "(x+1)*(x-1)"},
     {"2(x+1)", 2, "chybí znaménko operace", "2*(x+1)"},
@@ -160,6 +183,9 @@ constexpr Case kCases[] = {
     {"√x", 1, "sqrt", "sqrt(x)"},
     {"čas", 1, "nedovolený znak „č“", ""},
     {"1+č²", 3, "nedovolený znak „č“", ""},
+    {"|x|", 1, "abs(…)", "abs(x)"},
+    {"2*|x-1|+1", 3, "abs(…)", "2*abs(x-1)+1"},
+    {"|x", 1, "abs(…)", ""},
     {"2 x + 1", 2, "mezery", "2*x+1"},
     {"x\t", 2, "mezery", "x"},
     {"x%2", 2, "nedovolený znak „%“", ""},
@@ -173,6 +199,7 @@ TEST(DiagnoseFormula, PointsAtTheFaultAndOffersTheFix) {
     EXPECT_EQ(diagnosis.position, c.position) << c.text << ": " << diagnosis.message;
     EXPECT_NE(diagnosis.problem.find(c.problem), std::string::npos) << c.text << ": " << diagnosis.message;
     EXPECT_EQ(diagnosis.fix, c.fix) << c.text << ": " << diagnosis.message;
+    EXPECT_EQ(diagnosis.otherFix, c.otherFix) << c.text << ": " << diagnosis.message;
     ExpectAgrees(c.text);
   }
 }
@@ -180,6 +207,8 @@ TEST(DiagnoseFormula, PointsAtTheFaultAndOffersTheFix) {
 TEST(DiagnoseFormula, SaysItInOneSentenceAndTheFixInAnother) {
   EXPECT_EQ(DiagnoseFormula("tg(x)").message, "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. Zkuste „tan(x)“.");
   EXPECT_EQ(DiagnoseFormula("x+").message, "Chyba na znaku 2: za znaménkem „+“ chybí číslo nebo proměnná.");
+  EXPECT_EQ(DiagnoseFormula("x2").message,
+            "Chyba na znaku 2: chybí znaménko operace, například * pro násobení. Zkuste „x*2“ nebo „x^2“.");
   const FormulaDiagnosis fine = DiagnoseFormula("1.00*x^2-0.02*x+1.00");
   EXPECT_FALSE(fine.faulty);
   EXPECT_EQ(fine.message, "");
@@ -207,12 +236,12 @@ TEST(DiagnoseFormula, SaysHowLongAFormulaMayBe) {
   const std::string items = Repeat("x+", 128) + "x";
   FormulaDiagnosis diagnosis = DiagnoseFormula(items);
   EXPECT_EQ(diagnosis.position, 257);
-  EXPECT_NE(diagnosis.problem.find("příliš dlouhý: smí mít nejvýš 255 "), std::string::npos) << diagnosis.problem;
+  EXPECT_NE(diagnosis.problem.find("příliš dlouhý: smí mít nejvýše 255 "), std::string::npos) << diagnosis.problem;
   EXPECT_FALSE(DiagnoseFormula(Repeat("x+", 127) + "x").faulty);
 
   diagnosis = DiagnoseFormula(Repeat("(", 256) + "x" + Repeat(")", 256));
   EXPECT_EQ(diagnosis.position, 256);
-  EXPECT_NE(diagnosis.problem.find("nejvýš 255 "), std::string::npos) << diagnosis.problem;
+  EXPECT_NE(diagnosis.problem.find("nejvýše 255 "), std::string::npos) << diagnosis.problem;
   EXPECT_FALSE(DiagnoseFormula(Repeat("(", 255) + "x" + Repeat(")", 255)).faulty);
 }
 
@@ -234,7 +263,7 @@ TEST(DiagnoseFormula, AgreesWithTheEngineOnRandomTexts) {
   // Pieces of formulas right and wrong, and single bytes of every kind.
   const std::vector<std::string_view> pieces = {
       "x", "X", "2", "1.5", "0,5", ".", ",", "+", "-", "*", "/", "^", "(", ")", "((", "))", "sin", "sin(", "SQRT(",
-      "fa(", "pi", "e", "E", "tg", "log", "arctg(", "ln(", "exp(", "abs", "s", "n", "y", "q", " ", "\t", "²", "⁻",
+      "fa(", "pi", "e", "E", "tg", "log", "cotg", "|", "arctg(", "ln(", "exp(", "abs", "s", "n", "y", "q", " ", "\t", "²", "⁻",
       "×", "π", "√", "č", "1e-3", "e^", "[", "]", "**", "--", "()", "1..2", "99999999999999999999"};
   std::mt19937 random(20261215);
   for (int trial = 0; trial < 30000; ++trial) {

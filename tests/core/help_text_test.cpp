@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formula/diagnose.h"
 #include "session/control_help.h"
 #include "session/help_document.h"
 #include "session/panel_layout.h"
@@ -92,7 +93,7 @@ TEST(HelpDocument, TellsEveryControlAndTheGivenKeys) {
   }
   EXPECT_NE(desktop.find("<b>F12</b>"), std::string::npos);
   EXPECT_EQ(page.find("<b>F12</b>"), std::string::npos);
-  EXPECT_NE(page.find("<b>šipky nahoru a dolů</b>"), std::string::npos);
+  EXPECT_NE(page.find("<b>šipky nahoru a\u00A0dolů</b>"), std::string::npos);
   // The page's own commands have their section; the desktop has none.
   EXPECT_NE(page.find("<b>Odkaz na lekci</b>"), std::string::npos);
   EXPECT_EQ(desktop.find("Příkazy stránky"), std::string::npos);
@@ -112,9 +113,9 @@ TEST(HelpDocument, SaysWhatTheProgramShows) {
 
 TEST(HelpDocument, EscapesEveryText) {
   const std::string html = HelpDocument(kDesktopKeys);
-  // A message names an interval, and a usual mistake compares.
-  EXPECT_NE(html.find("interval &lt;-1; 1&gt;"), std::string::npos);
-  EXPECT_EQ(html.find("<-1"), std::string::npos);
+  // A remedy compares x with a number.
+  EXPECT_NE(html.find("na x &gt; 4"), std::string::npos);
+  EXPECT_EQ(html.find("x > 4"), std::string::npos);
   for (const std::string_view tag : {"<h1>", "<h2>", "<ul>", "<li>", "<b>", "<code>"}) {
     EXPECT_NE(html.find(tag), std::string::npos) << tag;
   }
@@ -128,6 +129,78 @@ TEST(HelpDocument, EscapesEveryText) {
     EXPECT_TRUE(known) << html.substr(at, 20);
   }
 }
+
+// What the texts say about mathematics, as a teacher reads it: each piece is
+// in the text, or, where it was wrong once, no longer is.
+struct MathCase {
+  const char* name;
+  std::string text;
+  const char* piece;
+  bool said = true;
+};
+
+std::string Control(std::string_view name) { return std::string(PanelDescription(name)); }
+
+// The manual's part on the warnings of a fit.
+std::string Warnings() {
+  const std::string html = HelpDocument(kDesktopKeys);
+  const std::size_t from = html.find("kdy polynomu nelze věřit");
+  return from == std::string::npos ? std::string() : html.substr(from, html.find("<h2>", from) - from);
+}
+
+std::string UsualMistakeOf(std::string_view wrong) {
+  for (const UsualMistake& mistake : kUsualMistakes) {
+    if (mistake.wrong == wrong) return std::string(mistake.right) + " | " + std::string(mistake.why);
+  }
+  return {};
+}
+
+class MathTexts : public ::testing::TestWithParam<MathCase> {};
+
+TEST_P(MathTexts, SayWhatIsTrue) {
+  const MathCase& c = GetParam();
+  EXPECT_EQ(c.text.find(c.piece) != std::string::npos, c.said) << c.text;
+}
+
+const std::string kManual = HelpDocument(kDesktopKeys);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MathTexts,
+    ::testing::Values(
+        // log is the common logarithm in school: never offered as ln.
+        MathCase{"LogIsOfferedAsQuotient", UsualMistakeOf("log(x)"), "ln(x)/ln(10) | "},
+        MathCase{"LogNamesLnAsTheNaturalOne", UsualMistakeOf("log(x)"), "přirozený logaritmus se píše ln(x)"},
+        MathCase{"LogInTheManual", kManual, "<code>log(x)</code> → <code>ln(x)/ln(10)</code>"},
+        MathCase{"NoLogarithmIsOnlyNatural", kManual, "logaritmus je jen přirozený", false},
+        // The normal equations always have a solution.
+        MathCase{"NormalEquationsNeverWithoutSolution", kManual, "nemá řešení", false},
+        MathCase{"SingularMeansInfinitelyMany", Warnings(), "nekonečně mnoho řešení"},
+        MathCase{"SingularGivesTheZeroPolynomial", Warnings(), "nulovému polynomu P(x) = 0"},
+        MathCase{"MorePointsDoNotHelpConditioning", Warnings(), "více bodů nepomůže"},
+        // The factorial is computed in 32-bit integers.
+        MathCase{"FactorialRangeInTheManual", kManual, "FA (faktoriál, správně jen pro celá čísla 0 až 12)"},
+        MathCase{"FactorialRangeInTheTooltip", Control("Edit1"), "FA (faktoriál, správně jen pro celá čísla 0 až 12)"},
+        MathCase{"FactorialMessage", kManual, "správně jen celých čísel 0 až 12"},
+        // A divisor is zero for some x of the interval, never of the domain.
+        MathCase{"DivisorInTheInterval", kManual, "Dělitel je pro některé x z\u00A0intervalu D(f) nula"},
+        MathCase{"DivisorThreshold", kManual, "menší než 10⁻¹⁵"},
+        MathCase{"NoDivisorZeroInTheDomain", kManual, "definičního oboru nula", false},
+        MathCase{"LnNeedsAPositiveArgument", kManual, "pro ln(x) na x &gt; 0, pro ln(x−4) na x &gt; 4"},
+        MathCase{"RootRemedyKeepsTheFunction", kManual, "použijte ABS", false},
+        MathCase{"ZeroToANonIntegerPower", kManual, "základem nula"},
+        MathCase{"ArcsinInterval", kManual, "mimo interval ⟨−1; 1⟩"},
+        // D(f) is where the graph is drawn, within the domain.
+        MathCase{"DfIsAnInterval", Control("Label3"), "Interval D(f), na kterém se kreslí graf funkce f; musí ležet "
+                                                      "v\u00A0jejím definičním oboru."},
+        MathCase{"DfIsNotTheDomain", Control("EditDX1"), "definičního oboru", false},
+        // The window shows the sum of squared residuals.
+        MathCase{"ResultWindowSumOfSquares", std::string(kResultWindowHelp.description), "součet čtverců odchylek"},
+        MathCase{"ManualSumOfSquares", kManual, "odchylky, jejich čtverce a\u00A0součet čtverců odchylek"},
+        MathCase{"NoSumsOfResiduals", kManual + kResultWindowHelp.description, "jejich součty", false},
+        MathCase{"RSquaredDefined", kManual, "R² = 1 − S / Σ (yᵢ − ȳ)²"},
+        MathCase{"RootMeanSquareDefined", kManual, "√(S / n), kde n je počet bodů"},
+        MathCase{"PowersFromTheLeftDifferFromMathematics", kManual, "v\u00A0matematice je 2^3^2 = 2^9 = 512"}),
+    [](const ::testing::TestParamInfo<MathCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace aprox::help

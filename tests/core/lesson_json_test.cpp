@@ -165,18 +165,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadLesson{"input_other", R"j({"input": "keyboard"})j", "klíč „input“: má být \"table\" nebo \"mouse\""},
         BadLesson{"clicked_text", R"j({"clicked": [[1, "2"]]})j", "klíč „clicked[0][1]“: má být číslo"},
         BadLesson{"clicked_infinite", R"j({"later": null, "clicked": [[0, 1], [-2e308, 0]]})j",
-                  "klíč „clicked[1][0]“: číslo je mimo rozsah reálných čísel"},
+                  "klíč „clicked[1][0]“: číslo je pro program příliš velké"},
         // Only as much of a list is kept as shows it is too long.
         BadLesson{"clicked_802", "{\"clicked\": [" + Repeated("[1, 2], ", 801) + "[3, 4]]}",
                   "klíč „clicked“: má být seznam nejvýše 801 dvojic čísel [x, y]"},
         BadLesson{"clicked_single", R"j({"clicked": [[1]]})j", "klíč „clicked[0]“: má být dvojice čísel [x, y]"},
         BadLesson{"long_formula", "{\"formula\": \"" + std::string(32768, 'x') + "\"}",
-                  "klíč „formula“: text je delší než 32767 znaků"},
+                  "klíč „formula“: text je delší než 32\u202F767 znaků"},
         // A character beyond U+FFFF takes two of an edit's places.
         BadLesson{"long_formula_of_emoji", "{\"formula\": \"" + Repeated("😀", 16384) + "\"}",
-                  "klíč „formula“: text je delší než 32767 znaků"},
+                  "klíč „formula“: text je delší než 32\u202F767 znaků"},
         BadLesson{"too_large", "{\"formula\": \"" + std::string(1024 * 1024, 'x') + "\"}",
-                  "soubor je větší než 1 MB"}),
+                  "soubor je větší než 1\u00A0MB"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(WriteLesson, EveryKeyInTheOrderOfThePanel) {
@@ -251,14 +251,14 @@ TEST(WriteLesson, ReadsBackAsTheSameLesson) {
 TEST(WriteLesson, RefusesWhatCouldNotBeOpenedAgain) {
   Lesson lesson = StartUpLesson();
   lesson.panel.Table[1].y = std::string(32768, '1');
-  EXPECT_EQ(WriteLesson(lesson).error, "klíč „table[1][1]“: text je delší než 32767 znaků");
+  EXPECT_EQ(WriteLesson(lesson).error, "klíč „table[1][1]“: text je delší než 32\u202F767 znaků");
   EXPECT_FALSE(ReadLesson("{\"table\": [[\"1\", \"" + lesson.panel.Table[1].y + "\"]]}").Ok());
 
   // Every text as long as an edit holds, but the whole over the size limit.
   lesson = StartUpLesson();
   lesson.panel.Table.assign(15, {Repeated("ž", 32767), Repeated("ž", 32767)});
   const ReadResult<std::string> written = WriteLesson(lesson);
-  EXPECT_EQ(written.error, "soubor by byl větší než 1 MB a nešel by znovu otevřít");
+  EXPECT_EQ(written.error, "soubor by byl větší než 1\u00A0MB a nešel by znovu otevřít");
   EXPECT_TRUE(written.value.empty());
 }
 

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"sixteen_points", Repeated("1;2\n", 15) + "\n3;4\n", "řádek 17: bodů je víc než 15"},
         BadFile{"one_point", "x;y\n1;2\n", "soubor má méně než 2 body"},
         BadFile{"empty", "", "soubor má méně než 2 body"},
-        BadFile{"too_large", std::string(1024 * 1024 + 1, '\n'), "soubor je větší než 1 MB"},
+        BadFile{"too_large", std::string(1024 * 1024 + 1, '\n'), "soubor je větší než 1\u00A0MB"},
         BadFile{"old_mac_line_ends", "x;y\r1;2\r3;4\r",
                 "řádek 1: řádky končí znakem CR jako ve starých souborech z Macu, program čte konce řádků LF nebo CR "
                 "LF"},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"control_characters_shown", "x;y\n1;\x1B]0;title\x07\x1B[2J\xC2\x9B\n",
                 "řádek 2: místo dvou čísel (x a y) je tu „1;\\x1B]0;title\\x07\\x1B[2J\\u{009B}“"},
         BadFile{"number_longer_than_an_edit", "1;" + std::string(32768, '1') + "\n2;3\n",
-                "řádek 1: číslo je delší než 32767 znaků"}),
+                "řádek 1: číslo je delší než 32\u202F767 znaků"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(WritePointSet, HeaderThenOneLinePerPointWithDecimalPoints) {

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Do tabulky lze vložit dva řádky (x a y) nebo dva sloupce (x a y)."},
         // A cell holds what its editor holds, so a saved lesson opens again.
         Refused{"cell_longer_than_an_edit", "1\t" + std::string(32768, '2') + "\n3\t4", 1,
-                "Do buňky tabulky se vejde nejvýše 32767 znaků."}),
+                "Do buňky tabulky se vejde nejvýše 32\u202F767 znaků."}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(BlockText, TabsBetweenFieldsAndALineEndAfterEachRow) {

@@ -398,7 +398,7 @@ class PageTest(unittest.TestCase):
         self.assertNotIn("red", self.el("StringGrid1-0-1").get_attribute("class"))
         # The note comes first, then the control's own help.
         self.assertTrue(self.el("EditX2").get_attribute("title").endswith("\nPravý okraj grafu x2. Desetinná čísla "
-                                                                          "pište s tečkou nebo s čárkou."))
+                                                                          "pište s\u00a0čárkou nebo s\u00a0tečkou."))
         # An empty cell of a point reads as 0: marked by its background.
         self.type_into("StringGrid1-1-1", "")
         cell = self.el("StringGrid1-1-1")
@@ -522,7 +522,7 @@ class PageTest(unittest.TestCase):
         self.press("Button3")
         text = self.el("ResultText").text
         self.assertIn("P(x) = ", text)
-        for title in ("Koeficienty", "Body a odchylky", "Celkem"):
+        for title in ("Koeficienty", "Body a odchylky", "Souhrn"):
             self.assertIn(title, text)
         rows = self.js("return [...document.querySelectorAll('#ResultText table')].map(t => t.rows.length)")
         self.assertEqual(rows[:2], [1 + 3, 1 + 5], "a header, three coefficients, five points")
@@ -698,7 +698,8 @@ class PageTest(unittest.TestCase):
         # The manual is the desktop's, with the page's keys and commands.
         text = self.el("HelpText").text
         for part in ("Jazyk vzorců", "Zprávy a co s nimi", "Příkazy stránky", "Odkaz na lekci",
-                     "šipky nahoru a dolů", "ARCSIN čísla mimo interval <-1; 1>"):
+                     "šipky nahoru a dolů", "ARCSIN čísla mimo interval ⟨−1; 1⟩",
+                     "pro ln(x) na x > 0, pro ln(x−4) na x > 4"):
             self.assertIn(part, text)
         self.assertNotIn("F12", text)
 
@@ -706,7 +707,7 @@ class PageTest(unittest.TestCase):
         self.open()
         self.assertEqual(self.el("EditX2").get_attribute("aria-label"), "x2, pravý okraj grafu")
         self.assertEqual(self.el("Button3").get_attribute("aria-description"), self.el("Button3").get_attribute("title"))
-        self.assertTrue(self.el("Button3").get_attribute("title").startswith("Nakreslí obrázek znovu"))
+        self.assertTrue(self.el("Button3").get_attribute("title").startswith("Nakreslí graf znovu"))
         self.assertEqual(self.el("SaveLesson").get_attribute("aria-label"), "Uložit lekci")
         self.assertEqual(self.el("ButtonCopy").get_attribute("aria-label"), "Kopírovat")
         self.assertEqual(self.el("Image1").get_attribute("aria-label"), "Graf")

@@ -1,6 +1,7 @@
 #include "fit/fit_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -65,6 +66,20 @@ bool Invert(const Matrix& a, int n, Matrix& inverse) {
   return true;
 }
 
+// A rounded number as it is printed: "1.62878e+77" as "1.62878 · 10⁷⁷".
+std::string PowerOfTenText(const std::string& number) {
+  const std::size_t e = number.find('e');
+  if (e == std::string::npos) return number;
+  constexpr std::array<std::string_view, 10> kSuperscript{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  std::string text = number.substr(0, e) + " · 10";
+  std::size_t digit = e + 1;
+  if (number[digit] == '-') text += "⁻";
+  if (number[digit] == '-' || number[digit] == '+') ++digit;
+  while (digit + 1 < number.size() && number[digit] == '0') ++digit;
+  for (; digit < number.size(); ++digit) text += kSuperscript[static_cast<std::size_t>(number[digit] - '0')];
+  return text;
+}
+
 }  // namespace
 
 FitReport DescribeFit(const FitRecord& fit) {
@@ -100,19 +115,24 @@ bool FitIsDetermined(const FitReport& report) { return !report.solverGaveUp && r
 std::vector<std::string> FitWarnings(const FitReport& r) {
   std::vector<std::string> warnings;
   if (r.solverGaveUp) {
-    warnings.emplace_back("Pozor: soustavu normálních rovnic se nepodařilo vyřešit, všechny koeficienty jsou nulové.");
+    warnings.emplace_back(
+        "Pozor: matice soustavy normálních rovnic je singulární, soustava má nekonečně mnoho řešení a program "
+        "žádné z nich nevybral: všechny koeficienty jsou nulové. Součet čtverců odchylek a střední kvadratická "
+        "odchylka patří k nulovému polynomu P(x) = 0, ne k proložení bodů.");
   }
   std::string text;
   const auto add = [&text](std::initializer_list<std::string_view> pieces) {
     for (std::string_view piece : pieces) text += piece;
   };
   if (r.distinctX < r.degree + 1) {
-    add({"Pozor: bodů s různým x je ", std::to_string(r.distinctX), ", méně než stupeň polynomu + 1 (",
+    add({"Pozor: počet bodů s různým x je ", std::to_string(r.distinctX), ", méně než stupeň polynomu + 1 (",
          std::to_string(r.degree + 1), "); polynom není body určen jednoznačně."});
   } else if (r.singular || r.condition > kIllConditioned) {
     add({"Pozor: soustava normálních rovnic je špatně podmíněná"});
-    if (!r.singular) add({" (číslo podmíněnosti asi ", RoundedText(r.condition, kConditionDigits), ")"});
-    add({"; koeficienty mohou být velmi nepřesné."});
+    if (!r.singular) add({" (číslo podmíněnosti asi ", PowerOfTenText(RoundedText(r.condition, kConditionDigits)), ")"});
+    add({": malá změna zadaných čísel může koeficienty velmi změnit, takže mohou být velmi nepřesné. Pomůže "
+         "posunout x blíž k nule (například 0 až 11 místo 1000 až 1011) nebo nižší stupeň polynomu; více bodů "
+         "nepomůže."});
   }
   if (!text.empty()) warnings.push_back(std::move(text));
   return warnings;

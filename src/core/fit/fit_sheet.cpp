@@ -37,14 +37,14 @@ std::string Polynomial(const FitReport& report) {
 std::string InterpolationWarning(const FitTable& table) {
   std::string text;
   const bool repeatedX = table.report.distinctX < table.report.pointCount;
-  Append(text, {"Pozor: bodů s různým x je právě stupeň polynomu + 1 (", std::to_string(table.report.distinctX),
+  Append(text, {"Pozor: počet bodů s různým x je právě stupeň polynomu + 1 (", std::to_string(table.report.distinctX),
                 "), polynom proto "});
   if (repeatedX) {
-    Append(text, {"v každém z těchto x prochází průměrem jeho hodnot y (interpolace); odchylky ukazují jen "
-                  "rozptyl y u stejných x, ne to, jak dobře polynom data vystihuje."});
+    Append(text, {"v každém z těchto x prochází průměrem jeho hodnot y (interpolace); odchylky ukazují jen "
+                  "rozptyl y u stejných x, ne to, jak dobře polynom data vystihuje."});
   } else {
-    Append(text, {"prochází všemi body (interpolace); malý součet čtverců odchylek tu nic neříká o tom, "
-                  "jak dobře polynom data vystihuje."});
+    Append(text, {"prochází všemi body (interpolace); součet čtverců odchylek je tu nulový a nic neříká "
+                  "o tom, jak dobře polynom data vystihuje."});
   }
   return text;
 }
@@ -72,8 +72,7 @@ void AppendTable(std::string& text, std::string_view title, const TextTable& tab
 // The lines of the tooltip and of the command line's output.
 std::string InWords(const FitSheet& sheet, const FitTable& table) {
   std::string text = sheet.polynomial;
-  Append(text, {"\nPočet bodů: ", std::to_string(table.report.pointCount), ", stupeň polynomu: ",
-                std::to_string(table.report.degree)});
+  Append(text, {"\n", sheet.sizes});
   Append(text, {"\nSoučet čtverců odchylek: ", sheet.summary.rows[0][1]});
   const std::string& rSquared = sheet.summary.rows[2][1];
   if (table.hasRSquared) {
@@ -91,22 +90,22 @@ FitSheet FitSheetOf(const FitTable& table) {
   const FitReport& report = table.report;
   FitSheet sheet;
   sheet.polynomial = Polynomial(report);
-  Append(sheet.sizes, {"Stupeň polynomu: ", std::to_string(report.degree),
-                       ", počet bodů: ", std::to_string(report.pointCount)});
+  Append(sheet.sizes, {"Počet bodů: ", std::to_string(report.pointCount), ", stupeň polynomu: ",
+                       std::to_string(report.degree)});
 
-  sheet.coefficients.header = {"mocnina", "koeficient"};
+  sheet.coefficients.header = {"exponent", "koeficient"};
   for (std::int32_t q = 0; q <= report.degree; ++q) {
     sheet.coefficients.rows.push_back({std::to_string(report.degree - q), ShortestExtText(report.coeffs[q])});
   }
 
-  sheet.points.header = {"i", "x(i)", "y(i)", "P(x(i))", "y(i) - P(x(i))", "(y(i) - P(x(i)))²"};
+  sheet.points.header = {"i", "x(i)", "y(i)", "P(x(i))", "y(i) − P(x(i))", "(y(i) − P(x(i)))²"};
   for (std::size_t k = 0; k < table.rows.size(); ++k) {
     const FitTableRow& row = table.rows[k];
     std::vector<std::string> cells{std::to_string(k + 1), ShortestText(row.x), ShortestText(row.y)};
     if (row.value) {
       cells.insert(cells.end(), {ShortestText(*row.value), ShortestExtText(row.residual), ShortestExtText(row.square)});
     } else {
-      cells.insert(cells.end(), {"mimo rozsah", "", ""});
+      cells.insert(cells.end(), {"příliš velké", "", ""});
     }
     sheet.points.rows.push_back(std::move(cells));
   }
@@ -125,7 +124,8 @@ FitSheet FitSheetOf(const FitTable& table) {
   if (table.interpolates) sheet.warnings.push_back(InterpolationWarning(table));
   if (!table.complete) {
     sheet.warnings.emplace_back(
-        "Pozor: v některých bodech je hodnota polynomu mimo rozsah čísel; součty odchylek a R² proto nelze určit.");
+        "Pozor: v některých bodech je hodnota polynomu pro program příliš velká; součet čtverců odchylek, "
+        "střední kvadratickou odchylku a R² proto nelze určit.");
   }
   sheet.inWords = InWords(sheet, table);
   return sheet;

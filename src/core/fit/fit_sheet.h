@@ -21,8 +21,8 @@ struct TextTable {
 struct FitSheet {
   std::string note;        // one line on top; empty when there is nothing to note
   std::string polynomial;  // "P(x) = ...", highest power first; empty before any fit
-  std::string sizes;       // the degree and the number of points
-  TextTable coefficients;  // power, coefficient
+  std::string sizes;       // the number of points and the degree
+  TextTable coefficients;  // exponent, coefficient
   TextTable points;        // i, x(i), y(i), P(x(i)), residual, its square
   TextTable summary;       // what is summed up, its value
   std::vector<std::string> warnings;  // each a line beginning "Pozor:"
@@ -33,7 +33,7 @@ struct FitSheet {
 
 inline constexpr std::string_view kCoefficientsTitle = "Koeficienty";
 inline constexpr std::string_view kPointsTitle = "Body a odchylky";
-inline constexpr std::string_view kSummaryTitle = "Celkem";
+inline constexpr std::string_view kSummaryTitle = "Souhrn";
 
 // Coefficients, residuals, squares and sums in the fewest digits that read
 // back as the same extended real; x, y and P(x) in the fewest that read back

@@ -17,11 +17,15 @@ namespace {
 constexpr std::size_t kNone = std::string_view::npos;
 
 // A fault found in a text: the index of the byte where it lies, what is wrong,
-// and the corrected text (empty where no usual fix is known).
+// and the corrected text (empty where no usual fix is known), with a second
+// reading of it where the text has two.
 struct Fault {
-  std::size_t at = 0;
+  Fault(std::size_t at_, std::string problem_, std::string fix_)
+      : at(at_), problem(std::move(problem_)), fix(std::move(fix_)) {}
+  std::size_t at;
   std::string problem;
   std::string fix;
+  std::string otherFix;
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -103,21 +107,45 @@ std::string QuotedName(std::string_view typed) {
   return "„" + std::string(typed.substr(0, kLongestQuote)) + "…“";
 }
 
-// A name the language does not know but another notation uses.
+// A name the language does not know but another notation uses; its
+// argument goes between before and after: "tg(x)" -> "tan" "(x)" "".
 struct Rename {
   std::string_view typed;  // upper-cased
-  std::string_view name;
+  std::string_view before;
+  std::string_view after;
   std::string_view what;
 };
-constexpr std::array<Rename, 7> kRenames{{
-    {"TG", "tan", "tangens"},
-    {"ARCTG", "arctan", "arkus tangens"},
-    {"LOG", "ln", "přirozený logaritmus"},
-    {"ATAN", "arctan", "arkus tangens"},
-    {"ASIN", "arcsin", "arkus sinus"},
-    {"ACOS", "arccos", "arkus kosinus"},
-    {"FACT", "fa", "faktoriál"},
+constexpr std::array<Rename, 9> kRenames{{
+    {"TG", "tan", "", "tangens se píše tan"},
+    {"COTG", "1/tan", "", "kotangens se píše 1/tan(x)"},
+    {"COT", "1/tan", "", "kotangens se píše 1/tan(x)"},
+    {"ARCTG", "arctan", "", "arkus tangens se píše arctan"},
+    {"LOG", "ln", "/ln(10)", "dekadický logaritmus se píše ln(x)/ln(10), přirozený ln(x)"},
+    {"ATAN", "arctan", "", "arkus tangens se píše arctan"},
+    {"ASIN", "arcsin", "", "arkus sinus se píše arcsin"},
+    {"ACOS", "arccos", "", "arkus kosinus se píše arccos"},
+    {"FACT", "fa", "", "faktoriál se píše fa"},
 }};
+
+// The fix of a renamed name at [begin, end): the name with its argument,
+// which gets its parentheses where it had none ("tg x" -> "tan(x)"), and
+// in parentheses as a whole where a quotient stands by a "/" or "^"
+// ("2^log(x)" -> "2^(ln(x)/ln(10))"). Empty where the name has no argument
+// and is more than a new name.
+std::string RenameFix(std::string_view text, std::size_t begin, std::size_t end, const Rename& rename) {
+  const std::string_view typed = text.substr(begin, end - begin);
+  const bool quotient = rename.before.find('/') != kNone || !rename.after.empty();
+  std::size_t from = end;
+  while (from < text.size() && IsSpace(text[from])) ++from;
+  const bool sign = from < text.size() && (text[from] == '-' || text[from] == '+');
+  const auto argument = sign ? std::nullopt : Parenthesised(text, from);
+  if (!argument) return quotient ? std::string() : Replaced(text, begin, end, InCaseOf(typed, rename.before));
+  std::string by = InCaseOf(typed, rename.before) + argument->second + InCaseOf(typed, rename.after);
+  const bool bound = (begin > 0 && (text[begin - 1] == '/' || text[begin - 1] == '^')) ||
+                     (argument->first < text.size() && text[argument->first] == '^');
+  if (quotient && bound) by = "(" + by + ")";
+  return Replaced(text, begin, argument->first, by);
+}
 
 // A number typed with an exponent, as plain decimals: "1e-3" -> "0.001".
 std::optional<std::string> WithoutExponent(std::string_view mantissa, std::string_view exponent) {
@@ -181,6 +209,16 @@ std::optional<std::string> AsProduct(std::string_view name, bool openFollows) {
   return product;
 }
 
+// Whether a product of AsProduct has a factor that is a variable other
+// than X, always 0: "x*y" is no fix for "xy".
+bool HasZeroVariable(std::string_view product) {
+  for (std::size_t i = 0; i < product.size(); ++i) {
+    const bool alone = (i == 0 || product[i - 1] == '*') && (i + 1 == product.size() || product[i + 1] == '*');
+    if (alone && Upper(product[i]) != 'X') return true;
+  }
+  return false;
+}
+
 // A name (a run of letters) at [begin, end) that the language does not take.
 Fault NameFault(std::string_view text, std::size_t begin, std::size_t end) {
   const std::string_view typed = text.substr(begin, end - begin);
@@ -189,9 +227,8 @@ Fault NameFault(std::string_view text, std::size_t begin, std::size_t end) {
   Fault fault{begin, {}, {}};
   for (const Rename& rename : kRenames) {
     if (upper != rename.typed) continue;
-    fault.problem = "„" + std::string(typed) + "“ program nezná, " + std::string(rename.what) + " se píše " +
-                    std::string(rename.name);
-    fault.fix = Replaced(text, begin, end, InCaseOf(typed, rename.name));
+    fault.problem = "„" + std::string(typed) + "“ program nezná, " + std::string(rename.what);
+    fault.fix = RenameFix(text, begin, end, rename);
     return fault;
   }
   if (upper == "E") {
@@ -201,7 +238,7 @@ Fault NameFault(std::string_view text, std::size_t begin, std::size_t end) {
       std::size_t last = end;
       if (last < text.size() && (text[last] == '-' || text[last] == '+')) ++last;
       while (last < text.size() && IsDigit(text[last])) ++last;
-      fault.problem = "čísla se píší bez exponentu";
+      fault.problem = "čísla se píší bez semilogaritmického tvaru";
       if (const auto plain = WithoutExponent(text.substr(first, begin - first), text.substr(end, last - end))) {
         fault.fix = Replaced(text, first, last, *plain);
       }
@@ -239,6 +276,11 @@ Fault NameFault(std::string_view text, std::size_t begin, std::size_t end) {
     return fault;
   }
   if (const auto product = AsProduct(typed, openFollows)) {
+    if (HasZeroVariable(*product)) {
+      fault.problem = QuotedName(typed) + " program nezná; proměnná je jen x, písmena k, n, r, s, t, y, z "
+                      "jsou vždy 0";
+      return fault;
+    }
     fault.problem = QuotedName(typed) + " program nezná; násobení se píše znakem *";
     fault.fix = Replaced(text, begin, end, *product);
     return fault;
@@ -296,6 +338,12 @@ Fault CharacterFault(std::string_view text, std::size_t i) {
   if (IsSpace(c)) {
     fault.problem = "mezery se ve vzorci nepíší";
     fault.fix = WithoutSpaces(text);
+    return fault;
+  }
+  if (c == '|') {
+    fault.problem = "absolutní hodnota se píše abs(…)";
+    const std::size_t close = text.find('|', i + 1);
+    if (close != kNone) fault.fix = Replaced(text, i, close + 1, "abs(" + std::string(text.substr(i + 1, close - i - 1)) + ")");
     return fault;
   }
   if (c == '[' || c == '{' || c == ']' || c == '}') {
@@ -380,7 +428,7 @@ Fault UnbalancedFault(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '(') open.push_back(i);
     if (text[i] != ')') continue;
-    if (open.empty()) return {i, "závorka „)“ je navíc, nemá k sobě „(“", Replaced(text, i, i + 1, "")};
+    if (open.empty()) return {i, "závorka „)“ je navíc, nemá k sobě „(“", Replaced(text, i, i + 1, "")};
     open.pop_back();
   }
   const std::size_t first = open.empty() ? 0 : open.front();
@@ -447,18 +495,36 @@ Fault CompilerFault(std::string_view text, const CompileTrace& trace) {
     case CompileFault::NoOpening: return {at, "závorka „)“ nemá před sebou svou „(“", {}};
     case CompileFault::TooManyItems:
       return {at,
-              "vzorec je pro program příliš dlouhý: smí mít nejvýš " + std::to_string(kMaxProgramItems) +
-                  " čísel, proměnných, znamének a funkcí",
+              "vzorec je pro program příliš dlouhý: smí mít nejvýše " + std::to_string(kMaxProgramItems) +
+                  " čísel, proměnných, znamének a funkcí",
               {}};
     case CompileFault::TooDeep:
       return {at,
-              "vzorec je pro program příliš složitý: najednou smí být otevřeno nejvýš " +
-                  std::to_string(kMaxOperatorStack) + " závorek a znamének, která čekají na svůj druhý operand",
+              "vzorec je pro program příliš složitý: najednou smí být otevřeno nejvýše " +
+                  std::to_string(kMaxOperatorStack) + " závorek a znamének, která čekají na svůj druhý operand",
               {}};
     case CompileFault::Unclosed: return {at, "závorka „(“ se nikde neuzavírá", std::string(text) + ")"};
     case CompileFault::None: break;
   }
   return {at, "vzorec nejde přečíst", {}};
+}
+
+// The first index where an operand begins right after another has ended
+// ("x2", "2(x+1)", "(x)sin(x)"), in a text the compiler took; kNone for none.
+std::size_t OperandsMeet(std::string_view text) {
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char before = text[i - 1];
+    const char c = text[i];
+    const bool starts = IsNumberPart(c) || IsLetter(c) || c == '(';
+    if (!starts || (IsNumberPart(before) && IsNumberPart(c)) || (IsLetter(before) && IsLetter(c))) continue;
+    if (before == ')' || IsNumberPart(before)) return i;
+    if (!IsLetter(before)) continue;
+    std::size_t name = i - 1;
+    while (name > 0 && IsLetter(text[name - 1])) --name;
+    const bool function = c == '(' && IsFunctionName(UpperCased(text.substr(name, i - name)));
+    if (!function) return i;
+  }
+  return kNone;
 }
 
 bool IsValueItem(std::uint8_t kind) { return kind == '$' || std::string_view("KNRSTXYZ").find(static_cast<char>(kind)) != kNone; }
@@ -503,21 +569,28 @@ std::optional<Fault> ShapeFault(std::string_view text, const TPostfixProgram& pr
   if (depth == 1) return std::nullopt;
   if (depth == 0) {
     const std::size_t empty = text.find("()");
-    if (empty != kNone) return Fault{empty + 1, "v závorkách nic není", {}};
+    if (empty != kNone) return Fault{empty + 1, "v závorkách nic není", {}};
     return Fault{0, "ve vzorci chybí číslo nebo proměnná", {}};
   }
-  // Two values side by side: the operator is missing after the first.
-  std::size_t end = stack[0].last;
-  if (IsNumberPart(text[end])) {
-    while (end < text.size() && IsNumberPart(text[end])) ++end;
-  } else if (IsLetter(text[end])) {
-    while (end < text.size() && IsLetter(text[end])) ++end;
-  } else {
-    ++end;
+  // Two values side by side: the operator is missing where one operand ends
+  // and the next begins, or else after the first value on the stack.
+  std::size_t end = OperandsMeet(text);
+  if (end == kNone) {
+    end = stack[0].last;
+    if (IsNumberPart(text[end])) {
+      while (end < text.size() && IsNumberPart(text[end])) ++end;
+    } else if (IsLetter(text[end])) {
+      while (end < text.size() && IsLetter(text[end])) ++end;
+    } else {
+      ++end;
+    }
+    while (end < text.size() && text[end] == ')') ++end;
+    if (end >= text.size()) end = stack[1].first;
   }
-  while (end < text.size() && text[end] == ')') ++end;
-  if (end >= text.size()) end = stack[1].first;
-  return Fault{end, "chybí znaménko operace, například * pro násobení", Replaced(text, end, end, "*")};
+  Fault fault{end, "chybí znaménko operace, například * pro násobení", Replaced(text, end, end, "*")};
+  // A variable with a digit after it is as often meant as a power: "x2".
+  if (IsLetter(text[end - 1]) && IsDigit(text[end])) fault.otherFix = Replaced(text, end, end, "^");
+  return fault;
 }
 
 std::optional<Fault> FindFault(std::string_view text) {
@@ -561,19 +634,23 @@ FormulaDiagnosis DiagnoseFormula(std::string_view text) {
   std::optional<Fault> fault = FindFault(text);
   if (!fault) return {};
   // A fix is offered only when it gets past this fault.
-  if (!fault->fix.empty() && fault->fix != text) {
-    const std::optional<Fault> after = FindFault(fault->fix);
-    if (after && after->at == fault->at && after->problem == fault->problem) fault->fix.clear();
-  } else {
-    fault->fix.clear();
-  }
+  const auto getsPast = [&](const std::string& fix) {
+    if (fix.empty() || fix == text) return false;
+    const std::optional<Fault> after = FindFault(fix);
+    return !(after && after->at == fault->at && after->problem == fault->problem);
+  };
+  if (!getsPast(fault->otherFix)) fault->otherFix.clear();
+  if (!getsPast(fault->fix)) fault->fix = std::exchange(fault->otherFix, {});
   FormulaDiagnosis diagnosis;
   diagnosis.faulty = true;
   diagnosis.position = CharacterPosition(text, fault->at);
   diagnosis.problem = std::move(fault->problem);
   diagnosis.fix = std::move(fault->fix);
+  diagnosis.otherFix = std::move(fault->otherFix);
   diagnosis.message = "Chyba na znaku " + std::to_string(diagnosis.position) + ": " + diagnosis.problem + ".";
-  if (!diagnosis.fix.empty()) diagnosis.message += " Zkuste „" + ShownFix(text, diagnosis.fix) + "“.";
+  if (!diagnosis.fix.empty()) diagnosis.message += " Zkuste „" + ShownFix(text, diagnosis.fix) + "“";
+  if (!diagnosis.otherFix.empty()) diagnosis.message += " nebo „" + ShownFix(text, diagnosis.otherFix) + "“";
+  if (!diagnosis.fix.empty()) diagnosis.message += ".";
   return diagnosis;
 }
 

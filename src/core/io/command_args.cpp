@@ -49,7 +49,7 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& arguments) {
     } else if (const std::size_t equals = argument.find('=');
                argument.starts_with("--") && equals != std::string::npos &&
                (argument.substr(0, equals) == "--help" || argument.substr(0, equals) == "--version")) {
-      return Refused("volba " + argument.substr(0, equals) + " nemá hodnotu");
+      return Refused("volba " + argument.substr(0, equals) + " se zadává bez hodnoty");
     } else {
       return Refused("neznámá volba " + Quoted(argument));
     }

@@ -31,7 +31,7 @@ std::string WriteReason(const std::string& path, int error) {
   const std::string folder = FolderOf(path);
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-    return "složka " + ShownText(folder) + " neexistuje";
+    return "složka „" + ShownText(folder) + "“ neexistuje";
   }
   return error == EACCES || error == EPERM || error == EROFS ? "chybí oprávnění k zápisu" : "zápis se nezdařil";
 }

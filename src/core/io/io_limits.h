@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "base/panel_limits.h"
 
 namespace aprox::io {
 
-inline constexpr std::size_t kMaxInputBytes = 1024 * 1024;  // 1 MB
+inline constexpr std::size_t kMaxInputBytes = 1024 * 1024;
+inline constexpr std::string_view kMaxInputSizeText = "1\u00A0MB";  // as the messages write it
 
 }  // namespace aprox::io

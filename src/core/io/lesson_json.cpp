@@ -103,7 +103,7 @@ class LessonSax : public nlohmann::json_sax<json> {
     // of it stopped.
     unexpected = std::string_view(fault.what()).find("- unexpected ") != std::string_view::npos;
     failedAt = unexpected ? position : position - std::min<std::size_t>(position, 1);
-    failure = fault.id == 406 ? "číslo je mimo rozsah reálných čísel" : "chybný zápis JSON";
+    failure = fault.id == 406 ? "číslo je pro program příliš velké" : "chybný zápis JSON";
     return false;
   }
 
@@ -189,7 +189,7 @@ class LessonSax : public nlohmann::json_sax<json> {
 std::string Text(const json& value, const std::string& key) {
   if (!value.is_string()) throw KeyError{key, "má být text v uvozovkách"};
   const auto& text = value.get_ref<const std::string&>();
-  if (!FitsEdit(text)) throw KeyError{key, "text je delší než " + std::to_string(kMaxTextLength) + " znaků"};
+  if (!FitsEdit(text)) throw KeyError{key, "text je delší než " + std::string(kMaxTextLengthText) + " znaků"};
   return text;
 }
 
@@ -281,7 +281,7 @@ void ReadKeys(const json& object, Lesson& lesson) {
       for (std::size_t k = 0; k < 2; ++k) {
         const json& number = clicked[i][k];
         if (number.is_discarded()) {
-          throw KeyError{key + "[" + std::to_string(k) + "]", "číslo je mimo rozsah reálných čísel"};
+          throw KeyError{key + "[" + std::to_string(k) + "]", "číslo je pro program příliš velké"};
         }
         if (!number.is_number()) throw KeyError{key + "[" + std::to_string(k) + "]", "má být číslo"};
         (k == 0 ? point.x : point.y) = number.get<double>();
@@ -296,7 +296,7 @@ void ReadKeys(const json& object, Lesson& lesson) {
 ReadResult<Lesson> ReadLesson(std::string_view bytes) {
   ReadResult<Lesson> result;
   if (bytes.size() > kMaxInputBytes) {
-    result.error = "soubor je větší než 1 MB";
+    result.error = "soubor je větší než " + std::string(kMaxInputSizeText);
     return result;
   }
   if (std::string problem = EncodingProblem(bytes); !problem.empty()) {
@@ -342,7 +342,7 @@ ReadResult<std::string> WriteLesson(const Lesson& lesson) {
       {"window.y[1]", &panel.EditY2}};
   const auto too_long = [&](const std::string& key, const std::string& text) {
     if (FitsEdit(text)) return false;
-    result.error = "klíč „" + key + "“: text je delší než " + std::to_string(kMaxTextLength) + " znaků";
+    result.error = "klíč „" + key + "“: text je delší než " + std::string(kMaxTextLengthText) + " znaků";
     return true;
   };
   for (const auto& [key, text] : texts) {
@@ -375,7 +375,7 @@ ReadResult<std::string> WriteLesson(const Lesson& lesson) {
   result.value = file.dump(2, ' ', false, ordered::error_handler_t::replace) + "\n";
   if (result.value.size() > kMaxInputBytes) {
     result.value.clear();
-    result.error = "soubor by byl větší než 1 MB a nešel by znovu otevřít";
+    result.error = "soubor by byl větší než " + std::string(kMaxInputSizeText) + " a nešel by znovu otevřít";
   }
   return result;
 }

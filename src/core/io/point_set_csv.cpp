@@ -49,7 +49,7 @@ std::optional<std::array<std::string, 2>> SplitPair(std::string_view line, char 
 ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
   ReadResult<std::vector<TableCell>> result;
   if (bytes.size() > kMaxInputBytes) {
-    result.error = "soubor je větší než 1 MB";
+    result.error = "soubor je větší než " + std::string(kMaxInputSizeText);
     return result;
   }
   const ReadResult<std::string> decoded = PointSetText(bytes);
@@ -90,7 +90,7 @@ ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
       return result;
     }
     if (!FitsEdit((*fields)[0]) || !FitsEdit((*fields)[1])) {
-      result.error = LineError(line_number, "číslo je delší než " + std::to_string(kMaxTextLength) + " znaků");
+      result.error = LineError(line_number, "číslo je delší než " + std::string(kMaxTextLengthText) + " znaků");
       return result;
     }
     if (points.size() == static_cast<std::size_t>(kMaxPointCount)) {

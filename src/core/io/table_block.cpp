@@ -76,7 +76,7 @@ PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t 
   const Block lines = SplitBlock(text);
   for (const std::vector<std::string>& fields : lines) {
     if (!std::all_of(fields.begin(), fields.end(), FitsEdit)) {
-      result.error = "Do buňky tabulky se vejde nejvýše " + std::to_string(kMaxTextLength) + " znaků.";
+      result.error = "Do buňky tabulky se vejde nejvýše " + std::string(kMaxTextLengthText) + " znaků.";
       return result;
     }
   }

@@ -20,75 +20,76 @@ struct ControlHelp {
 
 // clang-format off
 inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHelp{{
-  {"Label1", "počet bodů", "Počet bodů v tabulce, 2 až 15."},
+  {"Label1", "počet bodů", "Počet bodů v tabulce, 2 až 15."},
   {"Label2", "f(x)=", "Předpis funkce f(x), jejíž graf se pro srovnání kreslí červeně."},
-  {"Label3", "D(f) =", "Definiční obor funkce f: od kterého do kterého x se její graf kreslí."},
-  {"Label4", "Měřítko pro graf:", "Výřez roviny, který graf ukazuje: rozsah osy x a osy y."},
-  {"Label5", "Rozsah osy x", "Rozsah osy x v grafu: levý okraj x1 a pravý okraj x2."},
-  {"Label6", "Rozsah osy y", "Rozsah osy y v grafu: dolní okraj y1 a horní okraj y2."},
-  {"Label7", "body zadány", "Odkud se berou body: z tabulky, nebo z kliknutí myší do grafu."},
-  {"Label8", "Sestroj", "Které části obrázku nakreslí tlačítko Konstrukce."},
+  {"Label3", "D(f) =", "Interval D(f), na kterém se kreslí graf funkce f; musí ležet v jejím definičním oboru."},
+  {"Label4", "Měřítko pro graf:", "Výřez roviny, který graf ukazuje: rozsah osy x a osy y."},
+  {"Label5", "Rozsah osy x", "Rozsah osy x v grafu: levý okraj x1 a pravý okraj x2."},
+  {"Label6", "Rozsah osy y", "Rozsah osy y v grafu: dolní okraj y1 a horní okraj y2."},
+  {"Label7", "body zadány", "Odkud se berou body: z tabulky, nebo z kliknutí myší do grafu."},
+  {"Label8", "Sestroj", "Které části grafu nakreslí tlačítko Konstrukce."},
   {"Shape1", "Barva bodů", "Zelená: zadané body, kreslené jako křížky."},
   {"Shape2", "Barva funkce", "Červená: graf zadané funkce f(x)."},
   {"Shape3", "Barva polynomu",
    "Modrá: polynom získaný metodou nejmenších čtverců. Dvojklik otevře okno Výsledek aproximace."},
   {"Label9", "stupeň polynomu", "Stupeň aproximačního polynomu, 1 až 10."},
   {"SpinEdit1", "Počet bodů",
-   "Počet bodů v tabulce, 2 až 15. Změna přidá nebo skryje sloupce tabulky; "
+   "Počet bodů v tabulce, 2 až 15. Změna přidá nebo skryje sloupce tabulky; "
    "hodnoty ve skrytých sloupcích zůstanou zachovány."},
-  {"Button1", "Vymaž graf", "Smaže obrázek, nakreslí znovu jen osy a zapomene body zadané myší."},
+  {"Button1", "Vymaž graf", "Smaže graf, nakreslí znovu jen osy a zapomene body zadané myší."},
   {"Button2", "Konec", "Ukončí program."},
   {"Button3", "Konstrukce",
-   "Nakreslí obrázek znovu podle všech zadání: osy v měřítku pro graf a zaškrtnuté části "
+   "Nakreslí graf znovu podle všech zadání: osy v měřítku pro graf a zaškrtnuté části "
    "(body, funkci, polynom)."},
   {"StringGrid1", "Tabulka bodů",
-   "Tabulka bodů: v řádku x(i) jsou souřadnice x, v řádku y(i) souřadnice y.\n"
-   "Desetinná čísla pište s tečkou nebo s čárkou (1.5 i 1,5).\n"
-   "Text, který není číslo, je červený; Konstrukce z něj přečte jen číslo na začátku.\n"
-   "Prázdná buňka bodu je růžová: Konstrukce z ní přečte 0."},
+   "Tabulka bodů: v řádku x(i) jsou souřadnice x, v řádku y(i) souřadnice y.\n"
+   "Desetinná čísla pište s čárkou nebo s tečkou (1,5 i 1.5).\n"
+   "Text, který není číslo, je červený; Konstrukce z něj přečte jen číslo na začátku.\n"
+   "Prázdná buňka bodu je růžová: Konstrukce z ní přečte 0."},
   {"Edit1", "Funkce f(x)",
-   "Předpis funkce f(x); její graf se kreslí červeně v definičním oboru D(f).\n"
-   "Operátory: + - * / ^ a závorky ( ).\n"
+   "Předpis funkce f(x); její graf se kreslí červeně na intervalu D(f).\n"
+   "Znaménka operací: + - * / ^ a závorky ( ).\n"
    "Znaménko + nebo - smí stát jen na začátku nebo hned za „(“.\n"
    "Funkce: ABS, SIN, COS, TAN, ARCTAN, ARCSIN, ARCCOS, EXP, LN,\n"
-   "SQR (druhá mocnina), SQRT (druhá odmocnina), FA (faktoriál);\n"
+   "SQR (druhá mocnina), SQRT (druhá odmocnina),\n"
+   "FA (faktoriál, správně jen pro celá čísla 0 až 12);\n"
    "za jménem funkce následuje hned „(“.\n"
    "Konstanta PI, proměnná X.\n"
-   "Čísla s desetinnou tečkou nebo čárkou, bez exponentu.\n"
+   "Čísla s desetinnou čárkou nebo tečkou, bez semilogaritmického tvaru.\n"
    "Bez mezer; na velikosti písmen nezáleží.\n"
    "Příklad: 0.5*X^2-SIN(2*X)+SQRT(ABS(X))"},
-  {"EditDX1", "D(f) od", "Dolní mez definičního oboru D(f): od tohoto x se kreslí graf funkce. "
-                         "Desetinná čísla pište s tečkou nebo s čárkou."},
-  {"EditDX2", "D(f) do", "Horní mez definičního oboru D(f): do tohoto x se kreslí graf funkce. "
-                         "Desetinná čísla pište s tečkou nebo s čárkou."},
-  {"EditX1", "x1, levý okraj grafu", "Levý okraj grafu x1. Desetinná čísla pište s tečkou nebo s čárkou."},
-  {"EditX2", "x2, pravý okraj grafu", "Pravý okraj grafu x2. Desetinná čísla pište s tečkou nebo s čárkou."},
-  {"EditY1", "y1, dolní okraj grafu", "Dolní okraj grafu y1. Desetinná čísla pište s tečkou nebo s čárkou."},
-  {"EditY2", "y2, horní okraj grafu", "Horní okraj grafu y2. Desetinná čísla pište s tečkou nebo s čárkou."},
-  {"RadioButton1", "Body zadány tabulkou", "Konstrukce vezme body z tabulky nahoře."},
+  {"EditDX1", "D(f) od", "Dolní mez intervalu D(f): od tohoto x se kreslí graf funkce. "
+                         "Desetinná čísla pište s čárkou nebo s tečkou."},
+  {"EditDX2", "D(f) do", "Horní mez intervalu D(f): do tohoto x se kreslí graf funkce. "
+                         "Desetinná čísla pište s čárkou nebo s tečkou."},
+  {"EditX1", "x1, levý okraj grafu", "Levý okraj grafu x1. Desetinná čísla pište s čárkou nebo s tečkou."},
+  {"EditX2", "x2, pravý okraj grafu", "Pravý okraj grafu x2. Desetinná čísla pište s čárkou nebo s tečkou."},
+  {"EditY1", "y1, dolní okraj grafu", "Dolní okraj grafu y1. Desetinná čísla pište s čárkou nebo s tečkou."},
+  {"EditY2", "y2, horní okraj grafu", "Horní okraj grafu y2. Desetinná čísla pište s čárkou nebo s tečkou."},
+  {"RadioButton1", "Body zadány tabulkou", "Konstrukce vezme body z tabulky nahoře."},
   {"RadioButton2", "Body zadány myší",
-   "Body se zadávají kliknutím do grafu (kterýmkoli tlačítkem myši) a Konstrukce vezme tyto body. "
-   "Musí jich být aspoň o jeden víc, než je stupeň polynomu."},
+   "Body se zadávají kliknutím do grafu (kterýmkoli tlačítkem myši) a Konstrukce vezme tyto body. "
+   "Musí jich být aspoň o jeden víc, než je stupeň polynomu."},
   {"CheckBox1", "Sestroj zadané body", "Nakreslí zadané body jako zelené křížky."},
-  {"CheckBox2", "Sestroj zadanou funkci", "Nakreslí červeně graf funkce f(x) v definičním oboru D(f)."},
+  {"CheckBox2", "Sestroj zadanou funkci", "Nakreslí červeně graf funkce f(x) na intervalu D(f)."},
   {"CheckBox3", "Sestroj polynom metodou nejmenších čtverců",
    "Nakreslí modře polynom zvoleného stupně, který prokládá body metodou nejmenších čtverců."},
   {"SpinEdit2", "Stupeň polynomu", "Stupeň aproximačního polynomu, 1 až 10."},
 }};
 
 inline constexpr ControlHelp kPlotWindowHelp{
-    "Draw2D", "Aproximace funkce polynomem", "Okno s grafem: osy, zadané body, polynom a graf funkce."};
+    "Draw2D", "Aproximace funkce polynomem", "Okno s grafem: osy, zadané body, polynom a graf funkce."};
 
 inline constexpr std::array<ControlHelp, 2> kPlotHelp{{
-  {"Panel1", "Plocha grafu", "Plocha, na které leží obrázek grafu."},
+  {"Panel1", "Plocha grafu", "Plocha, na které leží graf."},
   {"Image1", "Graf",
-   "Obrázek grafu, 500 × 500 bodů. Kliknutí kterýmkoli tlačítkem myši přidá bod; "
+   "Graf, 500 × 500 pixelů. Kliknutí kterýmkoli tlačítkem myši přidá bod; "
    "Ctrl+C zkopíruje obrázek do schránky."},
 }};
 
 inline constexpr ControlHelp kPanelWindowHelp{
     "Control_Panel", "Metoda nejmenších čtverců",
-    "Ovládací panel: body, stupeň polynomu, funkce f(x), měřítko grafu a příkazy."};
+    "Ovládací panel: body, stupeň polynomu, funkce f(x), měřítko grafu a příkazy."};
 // clang-format on
 
 // The help table lists the controls in the order of the layout.
@@ -106,29 +107,30 @@ inline constexpr std::array<const char*, 2> kFitControls{"CheckBox3", "Shape3"};
 // clang-format off
 inline constexpr ControlHelp kResultWindowHelp{
     "ResultWindow", "Výsledek aproximace",
-    "Okno s posledním polynomem metody nejmenších čtverců: jeho koeficienty, hodnoty v bodech, "
-    "odchylky a jejich součty."};
+    "Okno s posledním polynomem metody nejmenších čtverců: jeho koeficienty, hodnoty v bodech, "
+    "odchylky, jejich čtverce a součet čtverců odchylek."};
 
 inline constexpr std::array<ControlHelp, 4> kResultHelp{{
   {"ResultText", "Výsledek",
-   "Polynom, tabulka koeficientů, tabulka bodů s odchylkami, součty a upozornění. Text lze označit a kopírovat."},
+   "Polynom, tabulka koeficientů, tabulka bodů s odchylkami, souhrn (součet čtverců odchylek, "
+   "střední kvadratická odchylka, R²) a upozornění. Text lze označit a kopírovat."},
   {"CheckResiduals", "Kreslit odchylky",
    "Při každé příští Konstrukci nakreslí oranžově odchylku každého bodu od polynomu: svislou úsečku "
-   "od bodu k polynomu."},
+   "od bodu k polynomu."},
   {"ButtonCopy", "Kopírovat",
    "Zkopíruje celý výsledek do schránky jako text; tabulky mají sloupce oddělené tabulátorem, "
    "takže se dají vložit do tabulkového procesoru."},
   {"ButtonUse", "Použít jako f(x)",
-   "Zapíše polynom do pole f(x), definiční obor D(f) nastaví na rozsah osy x grafu a zaškrtne "
-   "„zadanou funkci“. Po změně stupně a nové Konstrukci lze nový polynom (modrý) srovnat se starým "
+   "Zapíše polynom do pole f(x), interval D(f) nastaví na rozsah osy x grafu a zaškrtne "
+   "„zadanou funkci“. Po změně stupně a nové Konstrukci lze nový polynom (modrý) srovnat se starým "
    "(červeným)."},
 }};
 
 inline constexpr ControlHelp kHelpWindowHelp{
-    "HelpWindow", "Nápověda", "Okno s nápovědou: co program dělá, ovládací prvky, jazyk vzorců, zprávy a klávesy."};
+    "HelpWindow", "Nápověda", "Okno s nápovědou: co program dělá, ovládací prvky, jazyk vzorců, zprávy a klávesy."};
 
 inline constexpr std::array<ControlHelp, 1> kHelpHelp{{
-  {"HelpText", "Text nápovědy", "Text nápovědy. Lze jej označit a kopírovat."},
+  {"HelpText", "Text nápovědy", "Text nápovědy. Lze jej označit a kopírovat."},
 }};
 // clang-format on
 
@@ -140,12 +142,12 @@ std::string_view PanelDescription(std::string_view name);
 // The web page's own commands, beside the panel's controls.
 inline constexpr std::array<ControlHelp, 7> kPageCommandHelp{{
   {"OpenFile", "Otevřít…",
-   "Otevře lekci (.json) nebo body (.csv) a jednou stiskne Konstrukci. Soubor lze také přetáhnout na stránku."},
-  {"SaveLesson", "Uložit lekci", "Stáhne lekci (.json): body a všechna zadání."},
+   "Otevře lekci (.json) nebo body (.csv) a jednou stiskne Konstrukci. Soubor lze také přetáhnout na stránku."},
+  {"SaveLesson", "Uložit lekci", "Stáhne lekci (.json): body a všechna zadání."},
   {"SavePoints", "Uložit body", "Stáhne body tabulky (.csv)."},
-  {"SavePicture", "Uložit obrázek", "Stáhne obrázek 500 × 500 bodů (.png), bod po bodu."},
+  {"SavePicture", "Uložit obrázek", "Stáhne obrázek 500 × 500 pixelů (.png), pixel po pixelu."},
   {"LessonLink", "Odkaz na lekci",
-   "Zkopíruje odkaz, který tuto lekci otevře a nakreslí. Lekce je celá v odkazu; nic z toho neopouští počítač."},
+   "Zkopíruje odkaz, který tuto lekci otevře a nakreslí. Lekce je celá v odkazu; nic z toho neopouští počítač."},
   {"ShowResult", "Výsledek aproximace", "Otevře okno Výsledek aproximace (F2)."},
   {"HelpLink", "Nápověda", "Otevře tuto nápovědu (F1)."},
 }};

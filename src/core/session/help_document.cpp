@@ -1,6 +1,7 @@
 #include "session/help_document.h"
 
 #include <string_view>
+#include <utility>
 
 #include "base/arith_fault.h"
 #include "commands/commands.h"
@@ -24,6 +25,29 @@ std::string Escaped(std::string_view text) {
   }
 }
 
+// The figures that sum up a fit, each defined in one line.
+constexpr std::array<std::pair<const char*, const char*>, 3> kSummaryTerms{{
+    {"Součet čtverců odchylek",
+     "S = Σ (yᵢ − P(xᵢ))²; metoda nejmenších čtverců volí koeficienty polynomu tak, aby byl co nejmenší."},
+    {"Střední kvadratická odchylka", "√(S / n), kde n je počet bodů: typická velikost odchylky, v jednotkách y."},
+    {"Koeficient determinace R²",
+     "R² = 1 − S / Σ (yᵢ − ȳ)², kde ȳ je průměr hodnot y; čím blíže 1, tím lépe polynom body vystihuje."},
+}};
+
+// What the warnings of a fit mean, and what helps.
+constexpr std::array<const char*, 4> kWarningHelp{
+    "Matice soustavy normálních rovnic je singulární: soustava má nekonečně mnoho řešení a program žádné "
+    "z nich nevybere, všechny koeficienty nastaví na nulu. Součet čtverců odchylek a střední kvadratická "
+    "odchylka pak patří k nulovému polynomu P(x) = 0. Pomůže nižší stupeň polynomu nebo více bodů s různým x.",
+    "Bodů s různým x je méně než stupeň polynomu + 1: body polynom neurčují jednoznačně. Pomůže nižší stupeň "
+    "polynomu nebo více bodů s různým x.",
+    "Soustava je špatně podmíněná: číslo podmíněnosti je velké a malá změna zadaných čísel může koeficienty "
+    "velmi změnit. Pomůže posunout x blíž k nule (například 0 až 11 místo 1000 až 1011) nebo nižší stupeň "
+    "polynomu; více bodů nepomůže.",
+    "Bodů s různým x je právě stupeň polynomu + 1: polynom prochází všemi body, nebo u stejných x průměrem "
+    "jejich y (interpolace). Součet čtverců odchylek pak nic neříká o tom, jak dobře polynom data vystihuje.",
+};
+
 // A message the program shows, and what the user can do about it.
 struct MessageHelp {
   std::string message;
@@ -34,29 +58,42 @@ std::array<MessageHelp, 15> Messages() {
   const auto evaluation = [](EvaluationError e) { return std::string(TextOf(e)); };
   return {{
       {std::string(kTooFewPoints),
-       "Body se zadávají myší a je jich méně, než je stupeň polynomu + 1. Klikněte do grafu další body, "
-       "nebo snižte stupeň polynomu. Body se po každém sestrojení polynomu zapomenou a zadávají se znovu."},
+       "Body se zadávají myší a je jich méně, než je stupeň polynomu + 1. Po této zprávě jsou zadané body "
+       "zapomenuty: klikněte do grafu všechny body znovu, aspoň o jeden víc, než je stupeň polynomu, a každý "
+       "s jiným x, nebo snižte stupeň polynomu. Body se zapomenou i po každém sestrojení polynomu."},
       {std::string(kBadExpression),
-       "Vzorec f(x) nejde přečíst: nedovolený znak (i mezera nebo písmeno s diakritikou), neznámé slovo, "
-       "dva operátory za sebou, funkce bez „(“ nebo neuzavřená závorka. Opravte vzorec podle popisu níže."},
-      {std::string(kBadNumber), "Číslo ve vzorci má dvě desetinné tečky, nebo je příliš velké. Opravte je."},
+       "Hlášení bez diakritiky přichází hned při čtení vzorce: vzorec f(x) nejde přečíst. Příčinou je "
+       "nedovolený znak (i mezera nebo písmeno s diakritikou), neznámé slovo, dvě znaménka operací za sebou, "
+       "funkce bez „(“ nebo neuzavřená závorka. Opravte vzorec podle popisu níže."},
+      {std::string(kBadNumber),
+       "Číslo ve vzorci má dvě desetinné čárky nebo tečky, nebo je pro program příliš velké. Opravte ho."},
       {evaluation(EvaluationError::BadExpression),
-       "Ve vzorci chybí operátor nebo operand, například „2(3)“ nebo „x+“. Doplňte je."},
+       "Hlášení s diakritikou přichází až při výpočtu: vzorec se přečetl, ale chybí v něm číslo, proměnná "
+       "nebo znaménko, například „2(3)“ nebo „x+“. Doplňte, co chybí."},
       {evaluation(EvaluationError::DivisionByZero),
-       "Dělitel je v některém x definičního oboru nula (nebo blíž nule než 10^-15). Zužte D(f) nebo změňte vzorec."},
+       "Dělitel je pro některé x z intervalu D(f) nula nebo je v absolutní hodnotě menší než 10⁻¹⁵. Zužte "
+       "interval D(f) tak, aby takové x neobsahoval, nebo změňte vzorec."},
       {evaluation(EvaluationError::BadPowerBase),
-       "Záporný základ s neceločíselným exponentem, nebo nula se záporným exponentem. Zužte D(f)."},
-      {evaluation(EvaluationError::BadLogArgument), "Logaritmus LN nekladného čísla. Zužte D(f) na kladná x."},
-      {evaluation(EvaluationError::UndefinedTangent), "Tangens v bodě, kde není definován (kosinus je nula). Zužte D(f)."},
-      {evaluation(EvaluationError::NegativeRoot), "Odmocnina SQRT ze záporného čísla. Zužte D(f) nebo použijte ABS."},
-      {evaluation(EvaluationError::BadArcsinArgument), "ARCSIN čísla mimo interval <-1; 1>. Zužte D(f)."},
-      {evaluation(EvaluationError::BadArccosArgument), "ARCCOS čísla mimo interval <-1; 1>. Zužte D(f)."},
-      {evaluation(EvaluationError::BadFactorialArgument), "FA jen pro celá nezáporná čísla. Opravte argument."},
+       "Mocnina se záporným základem a neceločíselným exponentem, nebo se základem nula (v absolutní hodnotě "
+       "menším než 10⁻¹⁵) a záporným nebo neceločíselným exponentem. Zužte interval D(f)."},
+      {evaluation(EvaluationError::BadLogArgument),
+       "Logaritmus LN čísla, které není kladné (nebo je menší než 10⁻¹⁵). Zužte interval D(f) tak, aby byl "
+       "argument logaritmu kladný: pro ln(x) na x > 0, pro ln(x−4) na x > 4."},
+      {evaluation(EvaluationError::UndefinedTangent),
+       "Tangens v bodě, kde není definován (kosinus je tam nula). Zužte interval D(f)."},
+      {evaluation(EvaluationError::NegativeRoot),
+       "Odmocnina SQRT ze záporného čísla. Zužte interval D(f) tak, aby argument odmocniny nebyl záporný."},
+      {evaluation(EvaluationError::BadArcsinArgument), "ARCSIN čísla mimo interval ⟨−1; 1⟩. Zužte interval D(f)."},
+      {evaluation(EvaluationError::BadArccosArgument), "ARCCOS čísla mimo interval ⟨−1; 1⟩. Zužte interval D(f)."},
+      {evaluation(EvaluationError::BadFactorialArgument),
+       "FA počítá faktoriál jen celých nezáporných čísel, a správně jen celých čísel 0 až 12: větší faktoriál "
+       "se do celých čísel programu nevejde a výsledek je chybný. Opravte argument."},
       {ErrorBoxText(FloatOverflow().what()),
-       "Chybové okno: výsledek výpočtu přesáhl rozsah čísel (obvykle příliš velká čísla v tabulce, v měřítku "
-       "nebo ve vzorci). Co bylo do té chvíle nakresleno, zůstane. Zmenšete čísla nebo rozsah."},
+       "Chybové okno: výsledek výpočtu je pro program příliš velký (obvykle příliš velká čísla v tabulce, "
+       "v měřítku pro graf nebo ve vzorci). Co bylo do té chvíle nakresleno, zůstane. Zmenšete čísla nebo "
+       "rozsah."},
       {ErrorBoxText(FloatDivideByZero().what()),
-       "Chybové okno: dělení nulou při výpočtu, nejčastěji stejné meze x1 = x2 nebo y1 = y2 v měřítku pro graf. "
+       "Chybové okno: dělení nulou při výpočtu, nejčastěji stejné meze x1 = x2 nebo y1 = y2 v měřítku pro graf. "
        "Zadejte různé meze."},
       {ErrorBoxText(FloatInvalidOperation().what()),
        "Chybové okno: neplatná operace při výpočtu (například nekonečno minus nekonečno). Zmenšete zadaná čísla."},
@@ -65,8 +102,9 @@ std::array<MessageHelp, 15> Messages() {
 
 void Heading(std::string& html, const char* title) { html += "<h2>" + Escaped(title) + "</h2>"; }
 
+// The term and its text, parted by a colon unless the term ends a sentence.
 void Item(std::string& html, const std::string& term, const std::string& text) {
-  html += "<li><b>" + term + "</b>: " + text + "</li>";
+  html += "<li><b>" + term + (term.ends_with('.') ? "</b> " : "</b>: ") + text + "</li>";
 }
 
 }  // namespace
@@ -77,9 +115,10 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
   Heading(html, "Co program dělá");
   html += Escaped(
       "Program ukazuje metodu nejmenších čtverců. Zadané body proloží polynomem zvoleného stupně tak, aby "
-      "součet čtverců odchylek bodů od polynomu byl co nejmenší. Tlačítko Konstrukce nakreslí v okně s grafem "
-      "osy, zadané body (zelené křížky), polynom (modře) a pro srovnání graf zadané funkce f(x) (červeně). "
-      "Okno Výsledek aproximace ukáže polynom s koeficienty, jeho hodnoty v bodech, odchylky a jejich součty.");
+      "součet čtverců odchylek bodů od polynomu byl co nejmenší. Tlačítko Konstrukce nakreslí v okně s grafem "
+      "osy, zadané body (zelené křížky), polynom (modře) a pro srovnání graf zadané funkce f(x) (červeně). "
+      "Okno Výsledek aproximace ukáže polynom s koeficienty, jeho hodnoty v bodech, odchylky, jejich čtverce "
+      "a součet čtverců odchylek.");
 
   Heading(html, "Ovládací panel");
   html += "<ul>";
@@ -89,7 +128,7 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
   }
   html += "</ul>";
 
-  Heading(html, "Okno s grafem");
+  Heading(html, "Okno s grafem");
   html += "<ul>";
   for (const ControlHelp& entry : kPlotHelp) Item(html, Escaped(entry.accessibleName), Escaped(entry.description));
   html += "</ul>";
@@ -103,29 +142,34 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
 
   Heading(html, "Okno Výsledek aproximace");
   html += Escaped(kResultWindowHelp.description) +
-          Escaped(" Otevře je klávesa F2 nebo dvojklik na modrý obdélníček u „m. nejmenších čtverců“; "
-                  "po každé Konstrukci s polynomem se samo obnoví.");
+          Escaped(" Otevře ho klávesa F2 nebo dvojklik na modrý obdélníček u „m. nejmenších čtverců“; "
+                  "po každé Konstrukci s polynomem se samo obnoví.");
   html += "<ul>";
   for (const ControlHelp& entry : kResultHelp) Item(html, Escaped(entry.accessibleName), Escaped(entry.description));
+  html += "</ul>";
+  html += "<ul>";
+  for (const auto& [term, meaning] : kSummaryTerms) Item(html, Escaped(term), Escaped(meaning));
   html += "</ul>";
 
   Heading(html, "Jazyk vzorců");
   html += Escaped(
-      "Vzorec f(x) se píše bez mezer; na velikosti písmen nezáleží. Čísla mají desetinnou tečku nebo čárku "
-      "a nemají exponent (místo 1e-3 pište 0.001). Proměnná je X (písmena K, N, R, S, T, Y, Z jsou vždy 0), "
-      "konstanta PI. Operátory + - * / ^ a závorky; ^ je mocnina a počítá se zleva: 2^3^2 je 64. "
-      "Znaménko + nebo - smí stát jen na začátku vzorce nebo hned za „(“. Funkce ABS, SIN, COS, TAN, "
-      "ARCTAN, ARCSIN, ARCCOS, EXP, LN, SQR (druhá mocnina), SQRT (druhá odmocnina) a FA (faktoriál); "
-      "za jménem funkce následuje hned „(“. Příklady:");
+      "Vzorec f(x) se píše bez mezer; na velikosti písmen nezáleží. Čísla mají desetinnou čárku nebo tečku "
+      "a píší se bez semilogaritmického tvaru (místo 1e-3 pište 0.001). Proměnná je X (písmena K, N, R, S, T, "
+      "Y, Z jsou vždy 0), konstanta PI. Znaménka operací + - * / ^ a závorky; ^ je mocnina. Pozor: program "
+      "počítá mocniny zleva, 2^3^2 je u něj (2^3)^2 = 64, kdežto v matematice je 2^3^2 = 2^9 = 512; pište proto "
+      "závorky, 2^(3^2). Znaménko + nebo - smí stát jen na začátku vzorce nebo hned za „(“. Funkce ABS, SIN, "
+      "COS, TAN, ARCTAN, ARCSIN, ARCCOS, EXP, LN (přirozený logaritmus), SQR (druhá mocnina), SQRT (druhá "
+      "odmocnina) a FA (faktoriál, správně jen pro celá čísla 0 až 12); za jménem funkce následuje hned „(“. "
+      "Příklady:");
   html += "<ul>";
   for (const FormulaExample& example : kFormulaExamples) {
     Item(html, "<code>" + Escaped(example.formula) + "</code>", Escaped(example.meaning));
   }
   html += "</ul>";
   html += Escaped(
-      "Vzorec, který program nepřečte, se v poli f(x) po chvilce bez psaní zbarví červeně a jeho bublina "
-      "řekne, na kterém znaku je chyba, co je na něm špatně a jak se to obvykle opraví. Vzorec smí mít nejvýš " +
-      std::to_string(kMaxProgramItems) + " čísel, proměnných, znamének a funkcí. Časté chyby a jejich opravy:");
+      "Vzorec, který program nepřečte, se v poli f(x) po chvilce bez psaní zbarví červeně a jeho bublina "
+      "řekne, na kterém znaku je chyba, co je na něm špatně a jak se to obvykle opraví. Vzorec smí mít nejvýše " +
+      std::to_string(kMaxProgramItems) + " čísel, proměnných, znamének a funkcí. Časté chyby a jejich opravy:");
   html += "<ul>";
   for (const UsualMistake& mistake : kUsualMistakes) {
     Item(html, "<code>" + Escaped(mistake.wrong) + "</code> → <code>" + Escaped(mistake.right) + "</code>",
@@ -133,15 +177,16 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
   }
   html += "</ul>";
 
-  Heading(html, "Zprávy a co s nimi");
+  Heading(html, "Zprávy a co s nimi");
   html += "<ul>";
   for (const MessageHelp& entry : Messages()) Item(html, Escaped(entry.message), Escaped(entry.remedy));
   html += "</ul>";
   html += Escaped(
-      "Upozornění „Pozor: …“ v okně Výsledek aproximace a v bublině u „m. nejmenších čtverců“ říkají, kdy "
-      "polynomu nelze věřit: soustava normálních rovnic nemá řešení (koeficienty jsou nulové), bodů s různým x "
-      "je méně než stupeň + 1, soustava je špatně podmíněná (koeficienty mohou být nepřesné), nebo polynom "
-      "prochází všemi body (interpolace). Pomůže nižší stupeň polynomu nebo více bodů s různým x.");
+      "Upozornění „Pozor: …“ v okně Výsledek aproximace a v bublině u „m. nejmenších čtverců“ říkají, kdy "
+      "polynomu nelze věřit:");
+  html += "<ul>";
+  for (const char* warning : kWarningHelp) html += "<li>" + Escaped(warning) + "</li>";
+  html += "</ul>";
 
   Heading(html, "Klávesy");
   html += "<ul>";

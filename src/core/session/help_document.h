@@ -23,12 +23,12 @@ struct FormulaExample {
 inline constexpr std::array<FormulaExample, 8> kFormulaExamples{{
   {"1.00*x^2-0.02*x+1.00", "parabola, se kterou program začíná"},
   {"0.5*x^3-2*x", "polynom třetího stupně"},
-  {"sin(x)", "sinus (x v radiánech)"},
+  {"sin(x)", "sinus (x v radiánech)"},
   {"exp(-x^2)", "Gaussova křivka; znaménko minus hned za „(“ je dovoleno"},
-  {"x*(-1)", "záporné číslo za operátorem musí být v závorce: x*-1 je chyba"},
-  {"sqrt(abs(x))", "odmocnina z absolutní hodnoty"},
-  {"2^x", "exponenciála o základu 2"},
-  {"pi*sqr(x)/4", "konstanta PI a druhá mocnina SQR"},
+  {"x*(-1)", "záporné číslo za znaménkem operace musí být v závorce: x*-1 je chyba"},
+  {"sqrt(abs(x))", "odmocnina z absolutní hodnoty"},
+  {"2^x", "exponenciální funkce o základu 2"},
+  {"pi*sqr(x)/4", "konstanta PI a druhá mocnina SQR"},
 }};
 // clang-format on
 

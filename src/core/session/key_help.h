@@ -14,18 +14,18 @@ struct KeyHelp {
 
 // clang-format off
 inline constexpr std::array<KeyHelp, 11> kDesktopKeys{{
-  {"F1", "v kterémkoli okně", "otevře tuto nápovědu"},
-  {"F2", "v ovládacím panelu a v okně s grafem", "otevře okno Výsledek aproximace"},
-  {"F2", "v tabulce bodů", "otevře buňku k úpravám"},
-  {"F12", "v okně s grafem", "vrátí na obrazovku skrytý ovládací panel"},
-  {"Ctrl+O", "v ovládacím panelu i v okně s grafem",
+  {"F1", "v kterémkoli okně", "otevře tuto nápovědu"},
+  {"F2", "v ovládacím panelu a v okně s grafem", "otevře okno Výsledek aproximace"},
+  {"F2", "v tabulce bodů", "otevře buňku k úpravám"},
+  {"F12", "v okně s grafem", "vrátí na obrazovku skrytý ovládací panel"},
+  {"Ctrl+O", "v ovládacím panelu i v okně s grafem",
    "otevře lekci (.json) nebo body (.csv); soubor lze také přetáhnout myší do okna"},
-  {"Ctrl+S", "v ovládacím panelu", "uloží lekci (body a všechna zadání)"},
-  {"Ctrl+S", "v okně s grafem", "uloží obrázek jako PNG"},
-  {"Ctrl+C", "v okně s grafem; v tabulce bodů", "zkopíruje obrázek; zkopíruje označené buňky"},
-  {"Ctrl+V", "v tabulce bodů", "vloží buňky ze schránky"},
+  {"Ctrl+S", "v ovládacím panelu", "uloží lekci (body a všechna zadání)"},
+  {"Ctrl+S", "v okně s grafem", "uloží obrázek jako PNG"},
+  {"Ctrl+C", "v okně s grafem; v tabulce bodů", "zkopíruje obrázek; zkopíruje označené buňky"},
+  {"Ctrl+V", "v tabulce bodů", "vloží buňky ze schránky"},
   {"Enter", "na tlačítku", "stiskne tlačítko, stejně jako mezerník"},
-  {"Tab, Shift+Tab", "v ovládacím panelu", "přechod mezi ovládacími prvky a mezi buňkami tabulky"},
+  {"Tab, Shift+Tab", "v ovládacím panelu", "přejde na další nebo předchozí ovládací prvek či buňku tabulky"},
 }};
 
 inline constexpr std::array<KeyHelp, 10> kPageKeys{{
@@ -33,13 +33,13 @@ inline constexpr std::array<KeyHelp, 10> kPageKeys{{
   {"F2", "kdekoli na stránce", "otevře okno Výsledek aproximace"},
   {"Ctrl+O", "kdekoli na stránce",
    "otevře lekci (.json) nebo body (.csv); soubor lze také přetáhnout myší na stránku"},
-  {"Ctrl+S", "v ovládacím panelu", "stáhne lekci (body a všechna zadání)"},
-  {"Ctrl+S", "v grafu", "stáhne obrázek jako PNG"},
-  {"Ctrl+C", "v grafu", "zkopíruje obrázek"},
-  {"Ctrl+V", "v tabulce bodů", "vloží buňky ze schránky"},
-  {"šipky nahoru a dolů", "v počtu bodů a ve stupni polynomu", "zvětší nebo zmenší číslo o jedna"},
+  {"Ctrl+S", "v ovládacím panelu", "stáhne lekci (body a všechna zadání)"},
+  {"Ctrl+S", "v grafu", "stáhne obrázek jako PNG"},
+  {"Ctrl+C", "v grafu", "zkopíruje obrázek"},
+  {"Ctrl+V", "v tabulce bodů", "vloží buňky ze schránky"},
+  {"šipky nahoru a dolů", "v počtu bodů a ve stupni polynomu", "zvětší nebo zmenší číslo o 1"},
   {"Enter", "na tlačítku", "stiskne tlačítko, stejně jako mezerník"},
-  {"Tab, Shift+Tab", "v ovládacím panelu", "přechod mezi ovládacími prvky v pořadí jako v programu"},
+  {"Tab, Shift+Tab", "v ovládacím panelu", "přejde na další nebo předchozí ovládací prvek, v pořadí jako v programu"},
 }};
 // clang-format on
 
