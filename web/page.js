@@ -366,11 +366,12 @@
     const cell = event.target;
     act(() => page.setCell(Number(cell.dataset.column), Number(cell.dataset.row), cell.value));
   });
-  // The note of the cell that has the focus stands as text under the table.
+  // The note of the cell last entered stands as text under the table; it
+  // stays when the focus moves on, so that a press elsewhere is not moved
+  // away under the pointer.
   gridBox.addEventListener("focusin", (event) => {
     if (!event.target.readOnly) markCell(event.target);
   });
-  gridBox.addEventListener("focusout", () => { $("CellNote").textContent = ""; });
   gridBox.addEventListener("paste", (event) => {
     const cell = event.target;
     const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";

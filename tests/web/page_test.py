@@ -1031,8 +1031,7 @@ class PageTest(unittest.TestCase):
         self.assertLessEqual(b["right"], self.js("return innerWidth"))
         self.type_into("Edit1", "tan(x)")
         WebDriverWait(self.driver, 5).until(lambda d: note.text == "")
-        # The note of the cell being typed into, under the table; gone when
-        # the focus leaves it.
+        # The note of the cell last entered, under the table.
         self.type_into("StringGrid1-2-0", "12abc")
         cell = self.el("CellNote")
         self.assertTrue(cell.is_displayed())
@@ -1041,7 +1040,8 @@ class PageTest(unittest.TestCase):
         self.type_into("StringGrid1-3-0", "")
         self.assertEqual(cell.text, self.el("StringGrid1-3-0").get_attribute("title"))
         self.assertIn("Prázdná buňka", cell.text)
-        self.el("Edit1").click()
+        self.assertGreaterEqual(self.box("CellNote")["top"], self.box("StringGrid1")["bottom"], "under the table")
+        self.el("StringGrid1-1-0").click()
         self.assertEqual(cell.text, "")
 
     def test_the_plots_description_tells_what_is_drawn(self):
