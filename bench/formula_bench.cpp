@@ -8,6 +8,7 @@
 
 #include "alloc_counter.h"
 #include "formula/formula.h"
+#include "worst_case_formula.h"
 
 namespace {
 
@@ -48,24 +49,10 @@ void BM_MuParserParseAndEval(benchmark::State& state) {
 }
 BENCHMARK(BM_MuParserParseAndEval)->DenseRange(0, 2);
 
-// The slowest formula the compiler accepts: as many powers as its 255 items
-// hold (three items for the first, four for each further "+a^b"), each with
-// a base that does not settle and a whole exponent that takes the longest
-// way through IntPower.
-std::string WorstCaseFormula() {
-  const std::string power = "0.9999999^2000000000";
-  std::string text = power;
-  for (int k = 1; k < 64; ++k) {
-    text += '+';
-    text += power;
-  }
-  return text;
-}
-
 // One evaluation; the function layer's 201 samples of it are what one press
 // of "Konstrukce" costs at most.
 void BM_WorstCaseFormula(benchmark::State& state) {
-  const std::string text = WorstCaseFormula();
+  const std::string text = aprox::bench::WorstCaseFormula();
   aprox::FormulaVars vars;
   std::string error;
   for (auto _ : state) {

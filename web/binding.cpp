@@ -355,6 +355,7 @@ class Page {
     return summary.empty() ? std::string(help::PanelDescription(name)) : help::FitToolTip(name, summary);
   }
   bool HasFit() const { return session_.HasFit(); }
+  std::string PictureDescription() const { return session_.PictureDescription(); }
   std::string ResultText(const std::string& decimalSeparator) const {
     return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0]);
   }
@@ -411,6 +412,7 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("fitSummary", &Page::FitSummary)
       .function("fitToolTip", &Page::FitToolTip)
       .function("hasFit", &Page::HasFit)
+      .function("pictureDescription", &Page::PictureDescription)
       .function("resultText", &Page::ResultText)
       .function("resultHtml", &Page::ResultHtml);
 }

@@ -48,20 +48,27 @@
     context.putImageData(new ImageData(new Uint8ClampedArray(page.pixels()), size, size), 0, 0);
   }
 
+  // After "Konstrukce" the plot's description tells what it drew, before its
+  // help; the help alone before the first press and once the plot is wiped.
+  function describePicture() {
+    const help = layout.otherHelp.Image1.description;
+    const picture = page.pictureDescription();
+    canvas.setAttribute("aria-description", picture ? picture + "\n" + help : help);
+  }
+
   // ---- control panel -------------------------------------------------------
   const inner = document.createElement("div");
   inner.className = "panel-inner";
-  inner.style.width = layout.panelWidth + "px";
-  inner.style.height = layout.panelHeight + "px";
-  $("Panel").appendChild(inner);
+  inner.style.setProperty("--width", layout.panelWidth + "px");
+  inner.style.setProperty("--height", layout.panelHeight + "px");
+  $("Panel").prepend(inner);
   $("PanelCaption").textContent = layout.panelCaption;
   $("PlotCaption").textContent = layout.plotCaption;
 
+  // The desktop's place of a control; the style lays the panel out anew on
+  // a small screen.
   function place(element, c) {
-    element.style.left = c.left + "px";
-    element.style.top = c.top + "px";
-    element.style.width = c.width + "px";
-    element.style.height = c.height + "px";
+    for (const side of ["left", "top", "width", "height"]) element.style.setProperty("--" + side, c[side] + "px");
   }
   const descriptions = {};
   function describe(element, c) {
@@ -188,6 +195,7 @@
   // A cell of a point: also an empty one is marked, by its background.
   function markCell(input) {
     const text = core.pointCellNote(input.value);
+    if (input === document.activeElement) $("CellNote").textContent = text;
     input.classList.toggle("empty", text === layout.emptyCellNote);
     input.classList.toggle("red", text !== "" && text !== layout.emptyCellNote);
     input.title = text;
@@ -245,6 +253,7 @@
     const diagnosis = core.diagnoseFormula(edit.value);
     edit.classList.toggle("red", diagnosis !== "");
     note(edit, diagnosis);
+    $("FormulaNote").textContent = diagnosis;
   }
   // While the formula is typed it is checked after a short pause, not at
   // every key.
@@ -296,6 +305,7 @@
     $("LinkBox").hidden = true;
     if (outcome.changed.length) showPanel();
     if (outcome.surfaceChanged) drawSurface();
+    if (outcome.fitChanged || outcome.surfaceChanged) describePicture();
     if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) showResult();
     if (outcome.fitChanged) showFitToolTips();
     let closed = null;
@@ -356,6 +366,12 @@
     const cell = event.target;
     act(() => page.setCell(Number(cell.dataset.column), Number(cell.dataset.row), cell.value));
   });
+  // The note of the cell last entered stands as text under the table; it
+  // stays when the focus moves on, so that a press elsewhere is not moved
+  // away under the pointer.
+  gridBox.addEventListener("focusin", (event) => {
+    if (!event.target.readOnly) markCell(event.target);
+  });
   gridBox.addEventListener("paste", (event) => {
     const cell = event.target;
     const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
@@ -387,16 +403,37 @@
     }
   });
 
-  // Mouse, pen and touch: each press on the plot is one point, whatever the
-  // button; the page's pixels may be scaled on a small screen.
-  canvas.addEventListener("pointerdown", (event) => {
-    event.preventDefault();
+  // Mouse and pen: each press on the plot is one point, whatever the
+  // button. A finger's tap is one point where it touched, and a swipe
+  // scrolls the page (the browser then cancels the touch). The page's
+  // pixels may be scaled on a small screen: the point is the surface's
+  // pixel under the pointer.
+  function clickAt(event) {
     const box = canvas.getBoundingClientRect();
     const column = Math.floor((event.clientX - box.left) * size / box.width);
     const row = Math.floor((event.clientY - box.top) * size / box.height);
     if (column < 0 || row < 0 || column >= size || row >= size) return;
     act(() => page.click(column, row));
+  }
+  const touches = new Map();
+  // How far a finger may move, in CSS pixels, and still tap.
+  const kTapSlop = 10;
+  canvas.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "touch") {
+      touches.set(event.pointerId, event);
+      return;
+    }
+    event.preventDefault();
+    clickAt(event);
   });
+  canvas.addEventListener("pointerup", (event) => {
+    const tap = touches.get(event.pointerId);
+    if (!tap) return;
+    touches.delete(event.pointerId);
+    event.preventDefault();
+    if (Math.hypot(event.clientX - tap.clientX, event.clientY - tap.clientY) <= kTapSlop) clickAt(tap);
+  });
+  canvas.addEventListener("pointercancel", (event) => touches.delete(event.pointerId));
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
   // ---- result and help -----------------------------------------------------

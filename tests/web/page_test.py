@@ -926,6 +926,209 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.el("LinkBox").is_displayed())
         self.assertFalse(self.el("LinkNote").is_displayed())
 
+    # ---- phones, tablets, zoom and paper -----------------------------------
+    # The controls a lesson needs, in the order a phone shows them.
+    LESSON_CONTROLS = ("StringGrid1", "Edit1", "EditDX1", "SpinEdit1-box", "SpinEdit2-box", "CheckBox1-label",
+                       "CheckBox2-label", "CheckBox3-label", "RadioButton1-label", "RadioButton2-label", "Button3",
+                       "Button1")
+
+    def device(self, width, height, scale, touch):
+        """A screen of width x height CSS pixels, scale device pixels each,
+        with a touch screen or a mouse."""
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": touch})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": touch, "maxTouchPoints": 5})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.clearDeviceMetricsOverride", {})
+
+    def box(self, element_id):
+        return self.js("const b = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return {left: b.left, top: b.top, right: b.right, bottom: b.bottom,"
+                       " width: b.width, height: b.height};", element_id)
+
+    def assert_no_sideways_scroll(self, what):
+        inner, scroll = self.js("return [window.innerWidth, document.documentElement.scrollWidth]")
+        self.assertLessEqual(scroll, inner, f"no sideways scrolling {what}")
+        return inner
+
+    def screenshot(self, name):
+        folder = os.environ.get("APROX_WEB_SHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self.driver.save_screenshot(os.path.join(folder, name + ".png"))
+
+    def tap_at(self, column, row):
+        """A finger's tap on pixel (column, row) of the plot, however scaled."""
+        self.js("Image1.scrollIntoView()")
+        b = self.box("Image1")
+        point = {"x": b["left"] + (column + 0.5) * b["width"] / SIZE, "y": b["top"] + (row + 0.5) * b["height"] / SIZE}
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [point]})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.wait_ready()
+
+    def test_a_lesson_on_a_phone_needs_no_sideways_scroll(self):
+        for width, height in ((360, 640), (390, 844), (844, 390)):
+            with self.subTest(f"{width} x {height}"):
+                self.device(width, height, 3, True)
+                self.open()
+                self.screenshot(f"phone-{width}x{height}")
+                inner = self.assert_no_sideways_scroll(f"at {width} x {height}")
+                tops = []
+                for name in self.LESSON_CONTROLS + ("Button2", "Image1"):
+                    b = self.box(name)
+                    self.assertGreaterEqual(b["left"], 0, name)
+                    self.assertLessEqual(b["right"], inner, name)
+                    tops.append(b["top"])
+                self.assertEqual(tops, sorted(tops), "the controls one under another, reached by scrolling down")
+                # The plot as wide as the screen allows, its pixels sharp squares.
+                plot = self.box("Image1")
+                self.assertEqual(plot["width"], plot["height"])
+                self.assertGreaterEqual(plot["width"], min(SIZE, inner - 12))
+                self.assertEqual(self.js("return getComputedStyle(Image1).imageRendering"), "pixelated")
+                # Fifteen points: the table scrolls in itself, not the page.
+                self.type_into("SpinEdit1", "15")
+                self.assertGreater(self.js("return StringGrid1.scrollWidth - StringGrid1.clientWidth"), 0)
+                self.assert_no_sideways_scroll(f"with 15 points at {width} x {height}")
+                # The picture is the desktop's, pixel for pixel.
+                self.type_into("SpinEdit1", "5")
+                self.press("Button3")
+                expected, _, _ = self.desktop.lesson({})
+                self.assert_same_picture(expected, self.canvas_pixels(), f"at {width} x {height}")
+
+    def test_a_tap_on_the_scaled_plot_is_the_pixel_under_the_finger(self):
+        self.device(360, 640, 3, True)
+        self.open()
+        self.assertLess(self.box("Image1")["width"], SIZE, "the plot is scaled down")
+        self.press("RadioButton2")
+        self.tap_at(250, 428)
+        self.tap_at(400, 150)
+        touched = self.saved_lesson()["clicked"]
+        self.assertEqual(touched[0], [0, 0.007999999999999773])  # as a mouse press on (250, 428)
+        pixels = self.canvas_pixels()
+        for column, row in ((250, 427), (400, 150)):
+            self.assertEqual(self.pixel(pixels, column, row), (0, 200, 0))
+        # A swipe across the plot scrolls the page and enters no point.
+        b = self.box("Image1")
+        self.driver.execute_cdp_cmd("Input.synthesizeScrollGesture", {
+            "x": b["left"] + b["width"] / 2, "y": b["top"] + b["height"] / 2, "yDistance": 200,
+            "gestureSourceType": "touch"})
+        self.wait_ready()
+        self.assertEqual(self.saved_lesson()["clicked"], touched)
+
+    def test_touch_targets_are_large_enough_for_a_finger(self):
+        self.device(390, 844, 3, True)
+        self.open()
+        self.assertTrue(self.js("return matchMedia('(pointer: coarse)').matches"))
+        targets = self.js("""
+            const named = ['CheckBox1-label', 'CheckBox2-label', 'CheckBox3-label', 'RadioButton1-label',
+                           'RadioButton2-label'].map((id) => document.getElementById(id));
+            const buttons = [...document.querySelectorAll('#Page button, #Page a')];
+            return [...named, ...buttons].filter((e) => e.offsetParent !== null).map((e) => {
+              const b = e.getBoundingClientRect();
+              return [e.id || e.textContent, e.tagName, b.width, b.height];
+            });""")
+        self.assertGreater(len(targets), 15)
+        for name, tag, width, height in targets:
+            with self.subTest(name):
+                self.assertGreaterEqual(min(width, height), 24, name)
+                if tag == "BUTTON":
+                    self.assertGreaterEqual(height, 44, name)
+        for spin in ("SpinEdit1-box", "SpinEdit2-box"):
+            arrows = self.js("return [...document.querySelectorAll(`#${arguments[0]} button`)]"
+                             ".map((e) => [e.getBoundingClientRect().width, e.getBoundingClientRect().height])", spin)
+            self.assertEqual(len(arrows), 2)
+            for width, height in arrows:
+                self.assertGreaterEqual(min(width, height), 44, spin)
+        # The spin arrows still step the count.
+        self.js("document.querySelector('#SpinEdit1-box button').click()")
+        self.wait_ready()
+        self.assertEqual(self.value("SpinEdit1"), "6")
+
+    def test_the_diagnosis_and_a_cells_note_stand_as_text(self):
+        self.device(390, 844, 3, True)
+        self.open()
+        for note in ("FormulaNote", "CellNote"):
+            self.assertEqual(self.el(note).get_attribute("aria-live"), "polite")
+            self.assertEqual(self.el(note).text, "")
+        self.type_into("Edit1", "tg(x)")
+        note = self.el("FormulaNote")
+        WebDriverWait(self.driver, 5).until(lambda d: note.text != "")
+        self.assertTrue(note.is_displayed())
+        self.assertIn("„tg“ program nezná", note.text)
+        self.assertTrue(self.el("Edit1").get_attribute("title").startswith(note.text))
+        b, edit = self.box("FormulaNote"), self.box("Edit1")
+        self.assertGreaterEqual(b["top"], edit["bottom"], "under the field")
+        self.assertLessEqual(b["right"], self.js("return innerWidth"))
+        self.type_into("Edit1", "tan(x)")
+        WebDriverWait(self.driver, 5).until(lambda d: note.text == "")
+        # The note of the cell last entered, under the table.
+        self.type_into("StringGrid1-2-0", "12abc")
+        cell = self.el("CellNote")
+        self.assertTrue(cell.is_displayed())
+        self.assertEqual(cell.text, self.el("StringGrid1-2-0").get_attribute("title"))
+        self.assertNotEqual(cell.text, "")
+        self.type_into("StringGrid1-3-0", "")
+        self.assertEqual(cell.text, self.el("StringGrid1-3-0").get_attribute("title"))
+        self.assertIn("Prázdná buňka", cell.text)
+        self.assertGreaterEqual(self.box("CellNote")["top"], self.box("StringGrid1")["bottom"], "under the table")
+        self.el("StringGrid1-1-0").click()
+        self.assertEqual(cell.text, "")
+
+    def test_the_plots_description_tells_what_is_drawn(self):
+        self.open()
+        description = lambda: self.el("Image1").get_attribute("aria-description")
+        help_only = description()
+        self.press("CheckBox3")
+        self.press("Button3")
+        told = description()
+        summary = self.js("return window.aproximace.fitSummary()")
+        self.assertIn("R²", summary)
+        for part in ("Graf v okně x od -3 do 3, y od -1 do 6.", "Počet bodů: 5, zakreslené", summary,
+                     "Zadaná funkce f(x) = 1.00*x^2-0.02*x+1.00 je zakreslena"):
+            self.assertIn(part, told)
+        self.assertTrue(told.endswith(help_only))
+        self.press("RadioButton2")
+        self.press("Button3")
+        self.close_message()
+        told = description()
+        self.assertIn("Počet bodů: 0", told)
+        self.assertIn("Zpráva: Není zadán dostatek bodů", told)
+        self.assertIn("Zadaná funkce f(x) není zakreslena.", told)
+        self.press("Button1")
+        self.assertEqual(description(), help_only)
+
+    def test_printing_puts_the_picture_and_the_whole_result_on_one_page(self):
+        table = [[str(x), str(round(0.1 * x * x - x + 3, 2))] for x in range(-7, 8)]
+        self.open(self.lesson_link({"pointCount": 15, "degree": 10, "table": table,
+                                    "window": {"x": ["-8", "8"], "y": ["-5", "20"]},
+                                    "draw": {"points": True, "function": False, "fit": True}}))
+        ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.assertTrue(self.el("Result").is_displayed())
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"media": ""})
+        for name in ("Control_Panel", "Tools", "ButtonCopy", "ResultClose"):
+            self.assertFalse(self.el(name).is_displayed(), name)
+        plot = self.box("Image1")
+        self.assertEqual((plot["width"], plot["height"]), (SIZE, SIZE))
+        self.assertEqual(self.js("return ResultText.scrollHeight - ResultText.clientHeight"), 0, "the sheet whole")
+        pdf = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
+        pages = pdf.count(b"/Type /Page") - pdf.count(b"/Type /Pages")
+        self.assertEqual(pages, 1)
+
+    def test_a_page_zoomed_to_200_percent_shows_every_button_whole(self):
+        self.device(683, 384, 2, False)  # a 1366 x 768 screen at 200 %
+        self.open()
+        self.screenshot("zoom-200")
+        inner = self.assert_no_sideways_scroll("at 200 %")
+        cut = self.js("""
+            return [...document.querySelectorAll('button')].filter((e) => e.offsetParent !== null)
+              .filter((e) => { const b = e.getBoundingClientRect();
+                               return e.scrollWidth > e.clientWidth || b.left < 0 || b.right > innerWidth; })
+              .map((e) => e.id || e.textContent);""")
+        self.assertEqual(cut, [])
+        for name in self.LESSON_CONTROLS:
+            self.assertLessEqual(self.box(name)["right"], inner, name)
+
 
 def main():
     global ARGS

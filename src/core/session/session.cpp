@@ -7,6 +7,7 @@
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
 #include "session/clicked_points.h"
+#include "session/picture_description.h"
 
 namespace aprox {
 
@@ -60,13 +61,18 @@ Outcome Session::LeaveSpin(PanelControl control) {
 }
 
 Outcome Session::Construct() {
-  return Run([&](Outcome& outcome) {
+  const PanelInputs inputs = GatherInputs(panel_);
+  const std::int32_t pointCount = state_->PointCount;
+  Outcome done = Run([&](Outcome& outcome) {
     outcome.fitChanged = true;
-    outcome.message = Interpolation(*state_, GatherInputs(panel_));
+    outcome.message = Interpolation(*state_, inputs);
   });
+  picture_ = aprox::PictureDescription(*state_, inputs, pointCount, done.message.empty() ? done.errorBox : done.message);
+  return done;
 }
 
 Outcome Session::Clear() {
+  picture_.clear();
   return Run([&](Outcome&) { ClearImage(*state_); });
 }
 

@@ -83,6 +83,9 @@ class Session {
   // "Kopírovat" of the result window: the sheet as plain text, its numbers
   // with the decimal separator of the user's spreadsheet.
   std::string ResultText(char decimalSeparator) const;
+  // The picture of the last press of "Konstrukce" in words; empty before
+  // the first press and after "Vymaž graf".
+  const std::string& PictureDescription() const { return picture_; }
   // Whether "Použít jako f(x)" has a fit to use.
   bool HasFit() const { return state_->LastFit.has_value(); }
 
@@ -92,6 +95,7 @@ class Session {
 
   std::unique_ptr<ProgramState> state_;  // large: on the heap
   Panel panel_;
+  std::string picture_;
 };
 
 }  // namespace aprox
