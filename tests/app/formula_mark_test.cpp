@@ -194,7 +194,10 @@ void FormulaMarkTest::aFormulaFromALessonIsShownAsPlainText() {
   }
   QCOMPARE(edit->text(), formula);
   QTRY_VERIFY_WITH_TIMEOUT(Marked(edit), kAfterPauseMs);
-  QCOMPARE(HoveredToolTip(edit), note + u'\n' + toolTip);
+  // A tooltip shown as marked-up text gives its non-breaking spaces back as
+  // plain ones.
+  const auto spaced = [](QString text) { return text.replace(QChar(0xA0), u' '); };
+  QCOMPARE(spaced(HoveredToolTip(edit)), spaced(note + u'\n' + toolTip));
   QCOMPARE(AccessibleDescription(edit), note + u'\n' + description);
 }
 

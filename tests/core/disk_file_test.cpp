@@ -83,7 +83,7 @@ TEST_F(DiskFile, WritingThroughALinkLeadingNowhereKeepsTheLink) {
   ASSERT_EQ(WriteWholeFile(Path("chain.png"), "new"), "");
   EXPECT_EQ(ReadFileStart(Path("made.png"), 10).value, "new");
   EXPECT_EQ(WriteWholeFile(Path("missing_folder.png"), "x"),
-            "Soubor „missing_folder.png“ nelze uložit: složka " + folder_ + "/no neexistuje.");
+            "Soubor „missing_folder.png“ nelze uložit: složka „" + folder_ + "/no“ neexistuje.");
   EXPECT_EQ(WriteWholeFile(Path("circle_a.png"), "x"), "Soubor „circle_a.png“ nelze uložit: odkazy vedou dokola.");
   for (const char* link : {"sub/relative.png", "chain.png", "missing_folder.png", "circle_a.png", "circle_b.png"}) {
     EXPECT_TRUE(std::filesystem::is_symlink(Path(link))) << link;
