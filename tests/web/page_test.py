@@ -439,8 +439,8 @@ class PageTest(unittest.TestCase):
         tg = "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. "
         cases = [
             ("tg(x)<h1>\u202e</h1><img src=i.png>", tg + "Zkuste „tan(x)<h1>\\u{202E}</h1><img src=i.png>“."),
-            ("xy" * 16383 + "x", "Chyba na znaku 1: „" + "xy" * 15 + "…“ program nezná; násobení se píše znakem *. "
-                                 "Zkuste „" + "x*y*" * 15 + "…“."),
+            ("x" * 32767, "Chyba na znaku 1: „" + "x" * 30 + "…“ program nezná; násobení se píše znakem *. "
+                          "Zkuste „" + "x*" * 30 + "…“."),
         ]
         for formula, note in cases:
             with self.subTest(formula=formula[:20]):
@@ -848,7 +848,7 @@ class PageTest(unittest.TestCase):
         self.close_message()
         refused = self.js("return window.aproximace.openFile('x', {length: 1e9})")
         self.assertTrue(refused["refused"])
-        self.assertIn("1 MB", refused["message"])
+        self.assertIn("1\u00a0MB", refused["message"])
         self.js("window.aproximace.setText('Edit1', 'x'.repeat(10 * 1000 * 1000))")
         self.assertEqual(len(self.js("return window.aproximace.panel().texts.Edit1")), 32767)
         self.assertLessEqual(self.js(memory), before + 2 * 1024 * 1024, "the core's memory kept its size")
