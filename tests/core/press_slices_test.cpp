@@ -25,17 +25,16 @@ struct Sliced {
   Outcome outcome;
 };
 
-Sliced RunInSlices(Session &session) {
+Sliced RunInSlices(Session& session) {
   Sliced run;
   std::optional<Outcome> outcome;
-  while (!(outcome = session.ContinuePress(0)))
-    ++run.slices;
+  while (!(outcome = session.ContinuePress(0))) ++run.slices;
   run.outcome = std::move(*outcome);
   EXPECT_FALSE(session.Pressing());
   return run;
 }
 
-void ExpectSameOutcome(const Outcome &a, const Outcome &b) {
+void ExpectSameOutcome(const Outcome& a, const Outcome& b) {
   EXPECT_EQ(a.surfaceChanged, b.surfaceChanged);
   EXPECT_EQ(a.messageTitle, b.messageTitle);
   EXPECT_EQ(a.message, b.message);
@@ -46,7 +45,7 @@ void ExpectSameOutcome(const Outcome &a, const Outcome &b) {
 }
 
 // Everything a front end can show of two sessions is the same.
-void ExpectSameSessions(const Session &a, const Session &b) {
+void ExpectSameSessions(const Session& a, const Session& b) {
   EXPECT_TRUE(SameBytes(a.State().Image, b.State().Image));
   EXPECT_TRUE(ChangedControls(a.GetPanel(), b.GetPanel()).empty());
   EXPECT_EQ(a.PictureDescription(), b.PictureDescription());
@@ -57,48 +56,42 @@ void ExpectSameSessions(const Session &a, const Session &b) {
 }
 
 struct Lesson {
-  const char *name;
-  std::function<void(Session &)> setUp;
+  const char* name;
+  std::function<void(Session&)> setUp;
   // How the press ends: drawn, a message box, or the error box of a fault.
   enum { Drawn, Message, Fault } end;
-  bool sampled; // the function layer's samples run in slices
+  bool sampled;  // the function layer's samples run in slices
 };
 
 const Lesson kLessons[] = {
-    {"start-up", [](Session &) {}, Lesson::Drawn, true},
+    {"start-up", [](Session&) {}, Lesson::Drawn, true},
     {"fit with residuals and the function",
-     [](Session &s) {
+     [](Session& s) {
        s.SetCheck(C::CheckBox3, true);
        s.SetCheck(C::CheckResiduals, true);
        s.SetText(C::Edit1, "sin(3*x)+x");
      },
      Lesson::Drawn, true},
     {"fit alone",
-     [](Session &s) {
+     [](Session& s) {
        s.SetCheck(C::CheckBox2, false);
        s.SetCheck(C::CheckBox3, true);
      },
      Lesson::Drawn, false},
     // Overflows at x = 0.71, far into D(f) = <-3; 3>.
-    {"fault in the middle",
-     [](Session &s) { s.SetText(C::Edit1, "exp(1000*x)"); }, Lesson::Fault,
-     true},
-    {"fault before the function",
-     [](Session &s) { s.SetText(C::EditX2, "-3"); }, Lesson::Fault, false},
-    {"formula that cannot be read",
-     [](Session &s) { s.SetText(C::Edit1, "x+"); }, Lesson::Message, false},
-    {"too few clicked points",
-     [](Session &s) { s.SetCheck(C::RadioButton2, true); }, Lesson::Message,
-     false},
+    {"fault in the middle", [](Session& s) { s.SetText(C::Edit1, "exp(1000*x)"); }, Lesson::Fault, true},
+    {"fault before the function", [](Session& s) { s.SetText(C::EditX2, "-3"); }, Lesson::Fault, false},
+    {"formula that cannot be read", [](Session& s) { s.SetText(C::Edit1, "x+"); }, Lesson::Message, false},
+    {"too few clicked points", [](Session& s) { s.SetCheck(C::RadioButton2, true); }, Lesson::Message, false},
 };
 
 class PressInSlices : public ::testing::TestWithParam<Lesson> {};
 
 TEST_P(PressInSlices, EndsAsTheWholePress) {
-  const Lesson &lesson = GetParam();
+  const Lesson& lesson = GetParam();
   Session whole;
   Session sliced;
-  for (Session *session : {&whole, &sliced}) {
+  for (Session* session : {&whole, &sliced}) {
     lesson.setUp(*session);
     session->SurfaceShown();
   }
@@ -113,22 +106,18 @@ TEST_P(PressInSlices, EndsAsTheWholePress) {
   EXPECT_EQ(!expected.message.empty(), lesson.end == Lesson::Message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, PressInSlices, ::testing::ValuesIn(kLessons),
-                         [](const auto &info) {
-                           std::string name = info.param.name;
-                           for (char &c : name)
-                             c = std::isalnum(static_cast<unsigned char>(c))
-                                     ? c
-                                     : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lessons, PressInSlices, ::testing::ValuesIn(kLessons), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+});
 
 // The panel and picture a lesson leaves, with a fit, so that a stopped press
 // has much to put back: the fit, the points, the curve, the description.
 class StoppedPress : public ::testing::Test {
-protected:
+ protected:
   StoppedPress() {
-    for (Session *session : {&stopped, &reference}) {
+    for (Session* session : {&stopped, &reference}) {
       session->SetCheck(C::CheckBox3, true);
       session->SetText(C::Edit1, "x*x/2");
       session->Construct();
@@ -138,8 +127,7 @@ protected:
 
   // Half the function layer's samples, then "Přerušit".
   Outcome StopHalfWay() {
-    for (int slice = 0; slice < 100; ++slice)
-      EXPECT_FALSE(stopped.ContinuePress(0).has_value());
+    for (int slice = 0; slice < 100; ++slice) EXPECT_FALSE(stopped.ContinuePress(0).has_value());
     EXPECT_TRUE(stopped.Pressing());
     return stopped.AbortPress();
   }
@@ -178,11 +166,8 @@ TEST_F(StoppedPress, OfAnOpenedLessonPutsBackThePanelAndThePoints) {
   ASSERT_FALSE(stopped.StartOpenFile("lekce.json", lesson).has_value());
   const Outcome outcome = StopHalfWay();
   // The controls the lesson had set are shown anew, as they were.
-  for (const PanelControl control :
-       {C::Edit1, C::SpinEdit1, C::StringGrid1, C::RadioButton2}) {
-    EXPECT_NE(
-        std::find(outcome.changed.begin(), outcome.changed.end(), control),
-        outcome.changed.end());
+  for (const PanelControl control : {C::Edit1, C::SpinEdit1, C::StringGrid1, C::RadioButton2}) {
+    EXPECT_NE(std::find(outcome.changed.begin(), outcome.changed.end(), control), outcome.changed.end());
   }
   ExpectSameSessions(stopped, reference);
   EXPECT_EQ(stopped.State().ClickedCount, reference.State().ClickedCount);
@@ -197,12 +182,11 @@ TEST_F(StoppedPress, OfAnOpenedLessonPutsBackThePanelAndThePoints) {
 TEST(PressInSlicesOfAFile, RefusedFileEndsAtOnce) {
   Session sliced;
   Session whole;
-  const std::optional<Outcome> refused =
-      sliced.StartOpenFile("lekce.json", "{");
+  const std::optional<Outcome> refused = sliced.StartOpenFile("lekce.json", "{");
   ASSERT_TRUE(refused.has_value());
   EXPECT_FALSE(sliced.Pressing());
   ExpectSameOutcome(*refused, whole.OpenFile("lekce.json", "{"));
 }
 
-} // namespace
-} // namespace aprox
+}  // namespace
+}  // namespace aprox

@@ -10,33 +10,31 @@ namespace {
 
 // Points 0..n-1 from the table, x before y, each as it is read; a cell that
 // the table does not hold reads as an empty text.
-void ReadTable(ProgramState &state, const PanelInputs &inputs, std::int32_t n) {
+void ReadTable(ProgramState& state, const PanelInputs& inputs, std::int32_t n) {
   for (std::int32_t i = 0; i < n; ++i) {
-    TPoint3 &point = state.Points[static_cast<std::size_t>(i)];
+    TPoint3& point = state.Points[static_cast<std::size_t>(i)];
     const bool held = static_cast<std::size_t>(i) < inputs.Table.size();
-    point.x =
-        held ? TextToReal(inputs.Table[static_cast<std::size_t>(i)].x) : 0;
-    point.y =
-        held ? TextToReal(inputs.Table[static_cast<std::size_t>(i)].y) : 0;
+    point.x = held ? TextToReal(inputs.Table[static_cast<std::size_t>(i)].x) : 0;
+    point.y = held ? TextToReal(inputs.Table[static_cast<std::size_t>(i)].y) : 0;
   }
 }
 
-} // namespace
+}  // namespace
 
 // Every input is read anew and the picture redrawn from nothing: the axes of
 // the graph window, then the ticked layers in a fixed order (points, fitted
 // polynomial with its residuals when asked for, function). The graph window
 // is stored bound by bound, so a fault in a later edit leaves the earlier
 // bounds set.
-ConstructPress::ConstructPress(ProgramState &state, const PanelInputs &inputs) {
+ConstructPress::ConstructPress(ProgramState& state, const PanelInputs& inputs) {
   state.FitDrawnByLastPress = false;
   state.Image.FillImage(kWhite);
   state.GraphX1 = TextToReal(inputs.EditX1);
   state.GraphX2 = TextToReal(inputs.EditX2);
   state.GraphY1 = TextToReal(inputs.EditY1);
   state.GraphY2 = TextToReal(inputs.EditY2);
-  state.Map.SetWindow(state.Image.Width(), state.Image.Height(), state.GraphX1,
-                      state.GraphX2, state.GraphY1, state.GraphY2);
+  state.Map.SetWindow(state.Image.Width(), state.Image.Height(), state.GraphX1, state.GraphX2, state.GraphY1,
+                      state.GraphY2);
   DrawGraphAxes(state);
 
   std::int32_t n = 0;
@@ -54,15 +52,12 @@ ConstructPress::ConstructPress(ProgramState &state, const PanelInputs &inputs) {
 
   if (inputs.CheckBox1) {
     for (std::int32_t i = 0; i < n; ++i) {
-      DrawCross(state.Image, state.Map,
-                state.Points[static_cast<std::size_t>(i)], 10,
-                kTableMarkerColor);
+      DrawCross(state.Image, state.Map, state.Points[static_cast<std::size_t>(i)], 10, kTableMarkerColor);
     }
   }
   if (inputs.CheckBox3) {
     DrawFitLayer(state, inputs);
-    if (inputs.DrawResiduals)
-      DrawResidualLayer(state);
+    if (inputs.DrawResiduals) DrawResidualLayer(state);
   }
   if (inputs.CheckBox2) {
     function_.emplace(state, inputs);
@@ -71,18 +66,15 @@ ConstructPress::ConstructPress(ProgramState &state, const PanelInputs &inputs) {
 }
 
 void ConstructPress::Step() {
-  if (done_)
-    return;
+  if (done_) return;
   done_ = function_->Step();
-  if (done_)
-    message_ = function_->Error();
+  if (done_) message_ = function_->Error();
 }
 
-std::string Interpolation(ProgramState &state, const PanelInputs &inputs) {
+std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
   ConstructPress press(state, inputs);
-  while (!press.Done())
-    press.Step();
+  while (!press.Done()) press.Step();
   return press.Message();
 }
 
-} // namespace aprox
+}  // namespace aprox

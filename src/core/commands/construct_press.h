@@ -16,22 +16,22 @@
 namespace aprox {
 
 class ConstructPress {
-public:
+ public:
   // The press works on state with inputs; both must outlive it.
-  ConstructPress(ProgramState &state, const PanelInputs &inputs);
-  ConstructPress(const ConstructPress &) = delete;
-  ConstructPress &operator=(const ConstructPress &) = delete;
+  ConstructPress(ProgramState& state, const PanelInputs& inputs);
+  ConstructPress(const ConstructPress&) = delete;
+  ConstructPress& operator=(const ConstructPress&) = delete;
 
   // One more step; none is left once Done().
   void Step();
   bool Done() const { return done_; }
   // The text of the message box that ended the press, or an empty text.
-  const std::string &Message() const { return message_; }
+  const std::string& Message() const { return message_; }
 
-private:
+ private:
   std::optional<FunctionLayer> function_;
   std::string message_;
-  bool done_ = true; // until the function layer has samples to take
+  bool done_ = true;  // until the function layer has samples to take
 };
 
-} // namespace aprox
+}  // namespace aprox

@@ -14,16 +14,12 @@ namespace aprox {
 // The spin edits' values as the commands use them. A spin value is its text
 // read as a whole number and is pulled into range only when the field loses
 // the focus, so it is bounded here to what the arrays can hold.
-inline std::int32_t TablePointCount(const PanelInputs &inputs) {
-  return std::clamp(inputs.SpinEdit1, 0, kBufferSize);
-}
-inline std::int32_t FitDegreeOf(const PanelInputs &inputs) {
-  return std::clamp(inputs.SpinEdit2, 0, kMaxDegree);
-}
+inline std::int32_t TablePointCount(const PanelInputs& inputs) { return std::clamp(inputs.SpinEdit1, 0, kBufferSize); }
+inline std::int32_t FitDegreeOf(const PanelInputs& inputs) { return std::clamp(inputs.SpinEdit2, 0, kMaxDegree); }
 
 // The least-squares polynomial of the points sampled across the graph
 // window, in FitColor; the surface is repainted and PointCount is 0 after it.
-void DrawFitLayer(ProgramState &state, const PanelInputs &inputs);
+void DrawFitLayer(ProgramState& state, const PanelInputs& inputs);
 
 // After the least-squares layer: for each point of the last fit a vertical
 // segment in kResidualColor from the point to the polynomial, the residual
@@ -32,29 +28,29 @@ void DrawFitLayer(ProgramState &state, const PanelInputs &inputs);
 // edge, so that it still shows which way the polynomial lies. A point where
 // the polynomial's value is beyond the range of a 64-bit real gets no
 // segment. Asks for a repaint.
-void DrawResidualLayer(ProgramState &state);
+void DrawResidualLayer(ProgramState& state);
 
 // The typed function sampled over D(f), in red, one sample at a time: a
 // slow formula takes long enough per sample for a front end to want a say
 // between them. The layer works on the state and the inputs it was made
 // with; both must outlive it.
 class FunctionLayer {
-public:
+ public:
   // Sets the first sample's x and the step; evaluates nothing yet.
-  FunctionLayer(ProgramState &state, const PanelInputs &inputs);
+  FunctionLayer(ProgramState& state, const PanelInputs& inputs);
 
   // Evaluates the next sample; after the last one draws the curve. Returns
   // true when the layer is done, drawn or ended by the formula's error.
   bool Step();
   // The formula's error text, or an empty text while there is none.
-  const std::string &Error() const { return error_; }
+  const std::string& Error() const { return error_; }
 
-private:
-  ProgramState &state_;
-  const PanelInputs &inputs_;
+ private:
+  ProgramState& state_;
+  const PanelInputs& inputs_;
   double dx2_ = 0;
   std::int32_t count_ = 0;
   std::string error_;
 };
 
-} // namespace aprox
+}  // namespace aprox

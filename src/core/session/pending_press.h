@@ -37,4 +37,4 @@ struct PendingPress {
   bool Ended() const { return !press || press->Done(); }
 };
 
-} // namespace aprox
+}  // namespace aprox

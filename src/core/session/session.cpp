@@ -9,30 +9,27 @@
 
 namespace aprox {
 
-Session::Session()
-    : state_(std::make_unique<ProgramState>()), panel_(StartUpPanel()) {
-  SetDraw2D(*state_);
-}
+Session::Session() : state_(std::make_unique<ProgramState>()), panel_(StartUpPanel()) { SetDraw2D(*state_); }
 
-bool Session::Guarded(Outcome &outcome, const std::function<void()> &work) {
+bool Session::Guarded(Outcome& outcome, const std::function<void()>& work) {
   try {
     work();
     return true;
-  } catch (const ArithmeticFault &fault) {
+  } catch (const ArithmeticFault& fault) {
     outcome.errorBox = ErrorBoxText(fault.what());
     return false;
   }
 }
 
 // What the command changed is what the front end shows anew.
-void Session::Finish(const Panel &before, Outcome &outcome) const {
-  if (!outcome.message.empty())
-    outcome.messageTitle = kAppTitle;
+void Session::Finish(const Panel& before, Outcome& outcome) const {
+  if (!outcome.message.empty()) outcome.messageTitle = kAppTitle;
   outcome.surfaceChanged = state_->Image.RepaintDue();
   outcome.changed = ChangedControls(before, panel_);
 }
 
-template <class Command> Outcome Session::Run(Command command) {
+template <class Command>
+Outcome Session::Run(Command command) {
   const Panel before = panel_;
   Outcome outcome;
   Guarded(outcome, [&] { command(outcome); });
@@ -41,41 +38,33 @@ template <class Command> Outcome Session::Run(Command command) {
 }
 
 Outcome Session::SetText(PanelControl control, std::string text) {
-  return Run([&](Outcome &) {
-    std::string *field = TextOf(panel_, control);
-    if (!field)
-      return;
+  return Run([&](Outcome&) {
+    std::string* field = TextOf(panel_, control);
+    if (!field) return;
     *field = std::move(text);
-    if (RangeOf(control))
-      ApplyPointCount(panel_);
+    if (RangeOf(control)) ApplyPointCount(panel_);
   });
 }
 
 Outcome Session::SetCell(int column, int row, std::string text) {
-  return Run([&](Outcome &) {
-    panel_.StringGrid1.SetCell(column, row, std::move(text));
-  });
+  return Run([&](Outcome&) { panel_.StringGrid1.SetCell(column, row, std::move(text)); });
 }
 
 Outcome Session::SetCheck(PanelControl control, bool checked) {
-  return Run([&](Outcome &) {
-    if (bool *check = CheckOf(panel_, control))
-      *check = checked;
+  return Run([&](Outcome&) {
+    if (bool* check = CheckOf(panel_, control)) *check = checked;
   });
 }
 
 Outcome Session::StepSpin(PanelControl control, int steps) {
-  const SpinRange *range = RangeOf(control);
-  if (!range)
-    return {};
-  return SetText(control,
-                 SteppedSpinText(*TextOf(panel_, control), *range, steps));
+  const SpinRange* range = RangeOf(control);
+  if (!range) return {};
+  return SetText(control, SteppedSpinText(*TextOf(panel_, control), *range, steps));
 }
 
 Outcome Session::LeaveSpin(PanelControl control) {
-  const SpinRange *range = RangeOf(control);
-  if (!range)
-    return {};
+  const SpinRange* range = RangeOf(control);
+  if (!range) return {};
   return SetText(control, LeftSpinText(*TextOf(panel_, control), *range));
 }
 
@@ -86,28 +75,23 @@ Outcome Session::Construct() {
 
 Outcome Session::Clear() {
   picture_.clear();
-  return Run([&](Outcome &) { ClearImage(*state_); });
+  return Run([&](Outcome&) { ClearImage(*state_); });
 }
 
 Outcome Session::Click(std::int32_t column, std::int32_t row) {
-  return Run([&](Outcome &outcome) {
-    outcome.refused = !SetPoint(*state_, column, row);
-  });
+  return Run([&](Outcome& outcome) { outcome.refused = !SetPoint(*state_, column, row); });
 }
 
 Outcome Session::Paste(std::string_view text, int column, int row) {
-  return Run([&](Outcome &outcome) {
-    const io::PasteResult paste =
-        io::PasteBlock(text, column, row, PointCountOf(panel_));
+  return Run([&](Outcome& outcome) {
+    const io::PasteResult paste = io::PasteBlock(text, column, row, PointCountOf(panel_));
     if (!paste.error.empty()) {
       outcome.message = paste.error;
       outcome.refused = true;
       return;
     }
-    for (const io::CellText &cell : paste.cells)
-      panel_.StringGrid1.SetCell(cell.column, cell.row, cell.text);
-    // A larger count shows the new columns, as typing it into the spin edit
-    // does.
+    for (const io::CellText& cell : paste.cells) panel_.StringGrid1.SetCell(cell.column, cell.row, cell.text);
+    // A larger count shows the new columns, as typing it into the spin edit does.
     if (paste.pointCount != PointCountOf(panel_)) {
       panel_.SpinEdit1 = SpinText(paste.pointCount, kPointCountRange);
       ApplyPointCount(panel_);
@@ -116,10 +100,9 @@ Outcome Session::Paste(std::string_view text, int column, int row) {
 }
 
 Outcome Session::UseFitAsFunction() {
-  return Run([&](Outcome &) {
+  return Run([&](Outcome&) {
     const std::optional<FunctionTexts> texts = FitAsFunction(*state_);
-    if (!texts)
-      return;
+    if (!texts) return;
     panel_.Edit1 = texts->formula;
     panel_.EditDX1 = texts->domainFrom;
     panel_.EditDX2 = texts->domainTo;
@@ -127,28 +110,25 @@ Outcome Session::UseFitAsFunction() {
   });
 }
 
-Outcome Session::OpenFile(const std::string &path, std::string_view bytes) {
-  if (std::optional<Outcome> refused = StartOpenFile(path, bytes))
-    return std::move(*refused);
+Outcome Session::OpenFile(const std::string& path, std::string_view bytes) {
+  if (std::optional<Outcome> refused = StartOpenFile(path, bytes)) return std::move(*refused);
   return PressThrough();
 }
 
-Outcome Session::OpenLesson(const io::Lesson &lesson) {
+Outcome Session::OpenLesson(const io::Lesson& lesson) {
   StartOpenLesson(lesson);
   return PressThrough();
 }
 
 SavedFile Session::SaveLesson() const {
   io::ReadResult<std::string> text = io::WriteLesson(LessonOf(panel_, *state_));
-  if (!text.Ok())
-    return {{}, "Lekci nelze uložit: " + text.error + "."};
+  if (!text.Ok()) return {{}, "Lekci nelze uložit: " + text.error + "."};
   return {std::move(text.value), {}};
 }
 
 SavedFile Session::SavePoints() const {
   io::ReadResult<std::string> text = io::WritePointSet(ShownPoints(panel_));
-  if (!text.Ok())
-    return {{}, "Body nelze uložit: " + text.error + "."};
+  if (!text.Ok()) return {{}, "Body nelze uložit: " + text.error + "."};
   return {std::move(text.value), {}};
 }
 
@@ -160,4 +140,4 @@ std::string Session::ResultText(char decimalSeparator) const {
   return FitSheetText(aprox::ResultSheet(*state_), decimalSeparator);
 }
 
-} // namespace aprox
+}  // namespace aprox

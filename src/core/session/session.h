@@ -25,19 +25,19 @@
 namespace aprox {
 
 class Session {
-public:
+ public:
   // Start-up: the white surface with the axes of the start-up window, the
   // panel as every run starts.
   Session();
-  Session(const Session &) = delete;
-  Session &operator=(const Session &) = delete;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
-  const Panel &GetPanel() const { return panel_; }
+  const Panel& GetPanel() const { return panel_; }
   // The point table's cells, for a front end's table to edit in place; its
   // column count follows the point count (SetText of SpinEdit1).
-  PointGrid &Grid() { return panel_.StringGrid1; }
-  ProgramState &State() { return *state_; }
-  const ProgramState &State() const { return *state_; }
+  PointGrid& Grid() { return panel_.StringGrid1; }
+  ProgramState& State() { return *state_; }
+  const ProgramState& State() const { return *state_; }
   // The front end has shown the surface: the next outcome tells whether it
   // changed since.
   void SurfaceShown() { state_->Image.RepaintDone(); }
@@ -68,9 +68,8 @@ public:
   // comes while a press runs.
   void StartConstruct();
   // A file that cannot be read is refused at once, as OpenFile refuses it.
-  std::optional<Outcome> StartOpenFile(const std::string &path,
-                                       std::string_view bytes);
-  void StartOpenLesson(const io::Lesson &lesson);
+  std::optional<Outcome> StartOpenFile(const std::string& path, std::string_view bytes);
+  void StartOpenLesson(const io::Lesson& lesson);
   std::optional<Outcome> ContinuePress(std::int64_t budgetNanoseconds);
   Outcome AbortPress();
   bool Pressing() const { return press_ != nullptr; }
@@ -84,9 +83,9 @@ public:
   // the whole panel and the clicked points, a point set the table; then one
   // "Konstrukce". A file that cannot be read wholly changes nothing and is
   // refused with its message.
-  Outcome OpenFile(const std::string &path, std::string_view bytes);
+  Outcome OpenFile(const std::string& path, std::string_view bytes);
   // A lesson opened: the panel, the clicked points, one "Konstrukce".
-  Outcome OpenLesson(const io::Lesson &lesson);
+  Outcome OpenLesson(const io::Lesson& lesson);
   // The bytes of the lesson's file (the whole panel and the clicked points)
   // and of the point set's file (the table's shown points), or why they
   // cannot be saved.
@@ -105,18 +104,19 @@ public:
   std::string ResultText(char decimalSeparator) const;
   // The picture of the last press of "Konstrukce" in words; empty before
   // the first press and after "Vymaž graf".
-  const std::string &PictureDescription() const { return picture_; }
+  const std::string& PictureDescription() const { return picture_; }
   // Whether "Použít jako f(x)" has a fit to use.
   bool HasFit() const { return state_->LastFit.has_value(); }
 
-private:
-  template <class Command> Outcome Run(Command command);
+ private:
+  template <class Command>
+  Outcome Run(Command command);
   // Runs work; an arithmetic fault ends it where it stands and becomes the
   // outcome's error box. Returns false after a fault.
-  static bool Guarded(Outcome &outcome, const std::function<void()> &work);
+  static bool Guarded(Outcome& outcome, const std::function<void()>& work);
   // What every action's outcome tells besides its own: the message box's
   // title, whether the surface and which controls changed since before.
-  void Finish(const Panel &before, Outcome &outcome) const;
+  void Finish(const Panel& before, Outcome& outcome) const;
 
   // A press in slices: the state before the action is kept, the action
   // changes the panel or the points, the press begins; it ends with the
@@ -127,10 +127,10 @@ private:
   // The whole press at once.
   Outcome PressThrough();
 
-  std::unique_ptr<ProgramState> state_; // large: on the heap
+  std::unique_ptr<ProgramState> state_;  // large: on the heap
   Panel panel_;
   std::string picture_;
-  std::unique_ptr<PendingPress> press_; // while a press runs in slices
+  std::unique_ptr<PendingPress> press_;  // while a press runs in slices
 };
 
-} // namespace aprox
+}  // namespace aprox
