@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -233,6 +234,9 @@ val Layout() {
   out.set("appTitle", std::string(kAppTitle));
   out.set("pageFailed", std::string(kPageFailed));
   out.set("linkFromDisk", std::string(kLinkFromDisk));
+  out.set("computing", std::string(kComputing));
+  out.set("abortCaption", std::string(kAbortCaption));
+  out.set("abortHelp", std::string(kAbortHelp));
   return out;
 }
 
@@ -252,7 +256,19 @@ class Page {
   val StepSpin(const std::string& name, int steps) { return OutcomeValue(session_.StepSpin(ControlNamed(name), steps)); }
   val LeaveSpin(const std::string& name) { return OutcomeValue(session_.LeaveSpin(ControlNamed(name))); }
 
-  val Construct() { return OutcomeValue(session_.Construct()); }
+  // "Konstrukce" and the opening of a file or a link run in slices, the
+  // first at once: each returns the outcome once the action has ended, else
+  // null, and ContinuePress goes on with the next slice until it returns the
+  // outcome, or AbortPress stops it.
+  val Construct() {
+    session_.StartConstruct();
+    return ContinuePress();
+  }
+  val ContinuePress() {
+    const std::optional<Outcome> outcome = session_.ContinuePress(kPressSliceNanoseconds);
+    return outcome ? OutcomeValue(*outcome) : val::null();
+  }
+  val AbortPress() { return OutcomeValue(session_.AbortPress()); }
   val Clear() { return OutcomeValue(session_.Clear()); }
   val Click(int column, int row) { return OutcomeValue(session_.Click(column, row)); }
   // A block or a file one element past the limit is enough for the core to
@@ -262,7 +278,9 @@ class Page {
   }
   val UseFitAsFunction() { return OutcomeValue(session_.UseFitAsFunction()); }
   val OpenFile(const val& name, const val& bytes) {
-    return OutcomeValue(session_.OpenFile(TextOf(name, io::kMaxTextLength), BytesOf(bytes, io::kMaxInputBytes + 1)));
+    const std::optional<Outcome> refused =
+        session_.StartOpenFile(TextOf(name, io::kMaxTextLength), BytesOf(bytes, io::kMaxInputBytes + 1));
+    return refused ? OutcomeValue(*refused) : ContinuePress();
   }
 
   // A lesson from a link's fragment (the text after "#lekce="): as a file
@@ -277,7 +295,10 @@ class Page {
       lesson = io::ReadLesson(bytes);
       reason = lesson.error;
     }
-    if (reason.empty()) return OutcomeValue(session_.OpenLesson(lesson.value));
+    if (reason.empty()) {
+      session_.StartOpenLesson(lesson.value);
+      return ContinuePress();
+    }
     Outcome refused;
     refused.messageTitle = kAppTitle;
     refused.message = std::string(kBrokenLink) + reason + ".";
@@ -398,6 +419,8 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("stepSpin", &Page::StepSpin)
       .function("leaveSpin", &Page::LeaveSpin)
       .function("construct", &Page::Construct)
+      .function("continuePress", &Page::ContinuePress)
+      .function("abortPress", &Page::AbortPress)
       .function("clear", &Page::Clear)
       .function("click", &Page::Click)
       .function("paste", &Page::Paste)

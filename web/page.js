@@ -316,6 +316,8 @@
     if (closed) await closed;
   }
   // Runs one action of the session; none runs while a message box is open.
+  // An action that has not ended at once (null) is a press that goes on in
+  // slices.
   function act(action) {
     if (failed) showFailure();
     if (ended || failed || running || dialog.open) return Promise.resolve();
@@ -329,7 +331,60 @@
       root.dataset.ready = "true";
       throw error;
     }
-    return show(outcome);
+    return outcome === null ? pressOn() : show(outcome);
+  }
+
+  // ---- a long press --------------------------------------------------------
+  // Between the slices of a press the browser has the processor: it paints,
+  // and the user may stop the press. Meanwhile the page says that it
+  // computes and takes no other action; "Přerušit" leaves everything as it
+  // was before the press.
+  let pressing = false;
+  let abortWanted = false;
+  $("Abort").textContent = layout.abortCaption;
+  $("Abort").title = layout.abortHelp;
+  $("Abort").setAttribute("aria-description", layout.abortHelp);
+  $("Abort").addEventListener("click", () => { abortWanted = true; });
+  // A message posted to itself comes back as a task of its own, after what
+  // the browser has waiting, without the delay a timer would add.
+  const nextTask = new MessageChannel();
+  let resume = null;
+  nextTask.port1.onmessage = () => resume();
+  function yieldToBrowser() {
+    return new Promise((resolve) => {
+      resume = resolve;
+      nextTask.port2.postMessage(null);
+    });
+  }
+  function computing(on) {
+    pressing = on;
+    abortWanted = false;
+    $("Page").inert = on;
+    canvas.setAttribute("aria-busy", String(on));
+    root.classList.toggle("computing", on);
+    $("BusyText").textContent = on ? layout.computing : "";
+    $("Busy").hidden = !on;
+  }
+  async function pressOn() {
+    const focused = document.activeElement;
+    computing(true);
+    $("Abort").focus();
+    let outcome = null;
+    try {
+      while (outcome === null) {
+        await yieldToBrowser();
+        outcome = abortWanted ? page.abortPress() : page.continuePress();
+      }
+    } finally {
+      computing(false);
+    }
+    if (focused && focused.isConnected) focused.focus();
+    await show(outcome);
+    // A link opened meanwhile, once no message box waits for its OK.
+    if (linkWaiting && !dialog.open) {
+      linkWaiting = false;
+      openLink();
+    }
   }
 
   // Typing into the edits and spin edits; a spin edit refuses what is not a
@@ -573,7 +628,7 @@
   });
   function openLink() {
     if (ended || !location.hash.startsWith(kLinkKey)) return null;
-    if (dialog.open) {
+    if (dialog.open || pressing) {
       linkWaiting = true;
       return null;
     }
@@ -583,7 +638,7 @@
 
   // ---- keys ----------------------------------------------------------------
   document.addEventListener("keydown", (event) => {
-    if (dialog.open || ended) return;
+    if (dialog.open || ended || pressing) return;
     if (event.key === "Escape") {
       // The window that holds the focus, else the one opened last.
       const open = [...openedFrom.keys()];

@@ -36,6 +36,9 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 LESSONS = os.path.join(HERE, "lessons")
 SIZE = 500
 ARGS = None  # set in main
+# The slowest formula there is: 64 powers whose bases do not settle, each
+# taking the longest way through the extended type's powers.
+SLOWEST = "+".join(["0.9999999^2000000000"] * 64)
 
 
 def start_browser(download_dir, width=1366, height=768):
@@ -1128,6 +1131,65 @@ class PageTest(unittest.TestCase):
         self.assertEqual(cut, [])
         for name in self.LESSON_CONTROLS:
             self.assertLessEqual(self.box(name)["right"], inner, name)
+
+    def wait_computing(self):
+        WebDriverWait(self.driver, 20).until(lambda d: self.el("Busy").is_displayed())
+
+    def test_the_slowest_formula_never_freezes_the_page(self):
+        # Opened by a link, the lesson's press goes on in slices under the
+        # sign that the page computes; Přerušit leaves the page as it started.
+        self.driver.get("about:blank")
+        self.driver.get(self.url + self.lesson_link({"formula": SLOWEST}))
+        self.wait_computing()
+        self.assertEqual(self.el("BusyText").text, "Počítám…")
+        self.assertEqual(self.el("Abort").text, "Přerušit")
+        self.assertTrue(self.js("return document.getElementById('Page').inert"))
+        self.el("Abort").click()
+        self.wait_ready()
+        self.assertFalse(self.el("Busy").is_displayed())
+        self.assertFalse(self.js("return document.getElementById('Page').inert"))
+        start, _, _ = self.desktop.run(None)
+        self.assert_same_picture(start, self.canvas_pixels(), "Přerušit of the opened lesson")
+        self.assertNotEqual(self.value("Edit1"), SLOWEST)
+        self.assertIsNone(self.message())
+
+        # Konstrukce with the formula put into f(x): no task of the page's
+        # thread takes long, and the picture is the desktop's.
+        self.js("const e = document.getElementById('Edit1'); e.value = arguments[0];"
+                "e.dispatchEvent(new Event('input'));", SLOWEST)
+        self.wait_ready()
+        self.assertTrue(self.js("return PerformanceObserver.supportedEntryTypes.includes('longtask')"))
+        self.js("""window.longTasks = [];
+                   new PerformanceObserver((list) => {
+                     for (const task of list.getEntries()) longTasks.push(task.duration);
+                   }).observe({type: 'longtask'});""")
+        self.el("Button3").click()
+        self.wait_computing()
+        WebDriverWait(self.driver, 300).until(
+            lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        drawn = self.canvas_pixels()
+        expected, _, _ = self.desktop.lesson({"formula": SLOWEST})
+        self.assert_same_picture(expected, drawn, "the slowest formula")
+        self.assertIsNone(self.message())
+        # A slice is about 50 ms and one sample (some 35 ms) long. On a
+        # machine shared with other work a task also holds the time the
+        # thread waited for a processor, so the bound on the longest is
+        # generous; whole, the press would block the page for seconds.
+        tasks = sorted(self.js("return longTasks")) or [0]
+        self.assertLess(tasks[len(tasks) // 2], 200, tasks)
+        self.assertLess(tasks[-1], 1000, tasks)
+
+        # Přerušit half-way leaves the picture drawn before, byte for byte,
+        # and the panel as the user left it.
+        self.type_into("EditX1", "-5")
+        self.el("Button3").click()
+        self.wait_computing()
+        time.sleep(1)
+        self.el("Abort").click()
+        self.wait_ready()
+        self.assertEqual(self.canvas_pixels(), drawn)
+        self.assertEqual(self.value("EditX1"), "-5")
+        self.assertIsNone(self.message())
 
 
 def main():

@@ -1,5 +1,6 @@
 #include "base/text_to_real.h"
 #include "commands/commands.h"
+#include "commands/construct_press.h"
 #include "commands/graph_axes.h"
 #include "commands/layers.h"
 #include "draw/markers.h"
@@ -25,7 +26,7 @@ void ReadTable(ProgramState& state, const PanelInputs& inputs, std::int32_t n) {
 // polynomial with its residuals when asked for, function). The graph window
 // is stored bound by bound, so a fault in a later edit leaves the earlier
 // bounds set.
-std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
+ConstructPress::ConstructPress(ProgramState& state, const PanelInputs& inputs) {
   state.FitDrawnByLastPress = false;
   state.Image.FillImage(kWhite);
   state.GraphX1 = TextToReal(inputs.EditX1);
@@ -41,7 +42,8 @@ std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
     n = std::clamp(state.PointCount, 0, kBufferSize);
     if (FitDegreeOf(inputs) + 1 > n) {
       state.PointCount = 0;
-      return std::string(kTooFewPoints);
+      message_ = kTooFewPoints;
+      return;
     }
   } else {
     n = TablePointCount(inputs);
@@ -57,8 +59,22 @@ std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
     DrawFitLayer(state, inputs);
     if (inputs.DrawResiduals) DrawResidualLayer(state);
   }
-  if (inputs.CheckBox2) return DrawFunctionLayer(state, inputs);
-  return {};
+  if (inputs.CheckBox2) {
+    function_.emplace(state, inputs);
+    done_ = false;
+  }
+}
+
+void ConstructPress::Step() {
+  if (done_) return;
+  done_ = function_->Step();
+  if (done_) message_ = function_->Error();
+}
+
+std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
+  ConstructPress press(state, inputs);
+  while (!press.Done()) press.Step();
+  return press.Message();
 }
 
 }  // namespace aprox

@@ -16,30 +16,29 @@ constexpr Ext kFunctionIntervals = 200;
 // anew for every sample. Sampling also ends when a step no longer moves x
 // (an empty domain, or a step below the rounding of x) and when CurveBuf is
 // full. On a formula error nothing of the layer is drawn.
-std::string DrawFunctionLayer(ProgramState& state, const PanelInputs& inputs) {
+FunctionLayer::FunctionLayer(ProgramState& state, const PanelInputs& inputs)
+    : state_(state), inputs_(inputs) {
   const double dx1 = TextToReal(inputs.EditDX1);
-  const double dx2 = TextToReal(inputs.EditDX2);
-  FormulaVars& vars = state.Vars;
-  vars.VarX = dx1;
-  state.SampleStep = ToReal64((static_cast<Ext>(dx2) - static_cast<Ext>(dx1)) / kFunctionIntervals);
+  dx2_ = TextToReal(inputs.EditDX2);
+  state.Vars.VarX = dx1;
+  state.SampleStep = ToReal64((static_cast<Ext>(dx2_) - static_cast<Ext>(dx1)) / kFunctionIntervals);
+}
 
-  std::int32_t count = 0;
-  bool advanced = true;
-  do {
-    TPoint3& sample = state.CurveBuf[static_cast<std::size_t>(count)];
-    sample.x = vars.VarX;
-    std::string error;
-    sample.y = EvaluateFormula(inputs.Edit1, error, vars);
-    if (!error.empty()) return error;
-    state.Image.PausePoint();  // a formula can take milliseconds per sample
-    const double next = ToReal64(static_cast<Ext>(vars.VarX) + static_cast<Ext>(state.SampleStep));
-    advanced = next != vars.VarX;
-    vars.VarX = next;
-    ++count;
-  } while (advanced && count < kBufferSize && vars.VarX <= dx2);
+bool FunctionLayer::Step() {
+  FormulaVars& vars = state_.Vars;
+  TPoint3& sample = state_.CurveBuf[static_cast<std::size_t>(count_)];
+  sample.x = vars.VarX;
+  sample.y = EvaluateFormula(inputs_.Edit1, error_, vars);
+  if (!error_.empty()) return true;
+  state_.Image.PausePoint();  // a formula can take milliseconds per sample
+  const double next = ToReal64(static_cast<Ext>(vars.VarX) + static_cast<Ext>(state_.SampleStep));
+  const bool advanced = next != vars.VarX;
+  vars.VarX = next;
+  ++count_;
+  if (advanced && count_ < kBufferSize && vars.VarX <= dx2_) return false;
 
-  DrawPolyline(state.Image, state.Map, state.CurveBuf, static_cast<std::uint16_t>(count), kFunctionColor);
-  return {};
+  DrawPolyline(state_.Image, state_.Map, state_.CurveBuf, static_cast<std::uint16_t>(count_), kFunctionColor);
+  return true;
 }
 
 }  // namespace aprox

@@ -30,8 +30,27 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs);
 // segment. Asks for a repaint.
 void DrawResidualLayer(ProgramState& state);
 
-// The typed function sampled over D(f), in red. Returns the formula's error
-// text, or an empty text when the curve was drawn.
-std::string DrawFunctionLayer(ProgramState& state, const PanelInputs& inputs);
+// The typed function sampled over D(f), in red, one sample at a time: a
+// slow formula takes long enough per sample for a front end to want a say
+// between them. The layer works on the state and the inputs it was made
+// with; both must outlive it.
+class FunctionLayer {
+ public:
+  // Sets the first sample's x and the step; evaluates nothing yet.
+  FunctionLayer(ProgramState& state, const PanelInputs& inputs);
+
+  // Evaluates the next sample; after the last one draws the curve. Returns
+  // true when the layer is done, drawn or ended by the formula's error.
+  bool Step();
+  // The formula's error text, or an empty text while there is none.
+  const std::string& Error() const { return error_; }
+
+ private:
+  ProgramState& state_;
+  const PanelInputs& inputs_;
+  double dx2_ = 0;
+  std::int32_t count_ = 0;
+  std::string error_;
+};
 
 }  // namespace aprox

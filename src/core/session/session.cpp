@@ -6,26 +6,34 @@
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
-#include "session/clicked_points.h"
-#include "session/picture_description.h"
 
 namespace aprox {
 
 Session::Session() : state_(std::make_unique<ProgramState>()), panel_(StartUpPanel()) { SetDraw2D(*state_); }
 
+bool Session::Guarded(Outcome& outcome, const std::function<void()>& work) {
+  try {
+    work();
+    return true;
+  } catch (const ArithmeticFault& fault) {
+    outcome.errorBox = ErrorBoxText(fault.what());
+    return false;
+  }
+}
+
 // What the command changed is what the front end shows anew.
+void Session::Finish(const Panel& before, Outcome& outcome) const {
+  if (!outcome.message.empty()) outcome.messageTitle = kAppTitle;
+  outcome.surfaceChanged = state_->Image.RepaintDue();
+  outcome.changed = ChangedControls(before, panel_);
+}
+
 template <class Command>
 Outcome Session::Run(Command command) {
   const Panel before = panel_;
   Outcome outcome;
-  try {
-    command(outcome);
-  } catch (const ArithmeticFault& fault) {
-    outcome.errorBox = ErrorBoxText(fault.what());
-  }
-  if (!outcome.message.empty()) outcome.messageTitle = kAppTitle;
-  outcome.surfaceChanged = state_->Image.RepaintDue();
-  outcome.changed = ChangedControls(before, panel_);
+  Guarded(outcome, [&] { command(outcome); });
+  Finish(before, outcome);
   return outcome;
 }
 
@@ -61,14 +69,8 @@ Outcome Session::LeaveSpin(PanelControl control) {
 }
 
 Outcome Session::Construct() {
-  const PanelInputs inputs = GatherInputs(panel_);
-  const std::int32_t pointCount = state_->PointCount;
-  Outcome done = Run([&](Outcome& outcome) {
-    outcome.fitChanged = true;
-    outcome.message = Interpolation(*state_, inputs);
-  });
-  picture_ = aprox::PictureDescription(*state_, inputs, pointCount, done.message.empty() ? done.errorBox : done.message);
-  return done;
+  StartConstruct();
+  return PressThrough();
 }
 
 Outcome Session::Clear() {
@@ -109,28 +111,13 @@ Outcome Session::UseFitAsFunction() {
 }
 
 Outcome Session::OpenFile(const std::string& path, std::string_view bytes) {
-  InputFile file = ReadInputFile(path, bytes);
-  if (!file.error.empty()) {
-    return Run([&](Outcome& outcome) {
-      outcome.message = std::move(file.error);
-      outcome.refused = true;
-    });
-  }
-  if (file.isLesson) return OpenLesson(file.lesson);
-  const Panel before = panel_;
-  SetPointSet(panel_, file.points);
-  Outcome outcome = Construct();
-  outcome.changed = ChangedControls(before, panel_);
-  return outcome;
+  if (std::optional<Outcome> refused = StartOpenFile(path, bytes)) return std::move(*refused);
+  return PressThrough();
 }
 
 Outcome Session::OpenLesson(const io::Lesson& lesson) {
-  const Panel before = panel_;
-  SetFromLesson(panel_, lesson);
-  LoadClickedPoints(*state_, lesson.clicked);
-  Outcome outcome = Construct();
-  outcome.changed = ChangedControls(before, panel_);
-  return outcome;
+  StartOpenLesson(lesson);
+  return PressThrough();
 }
 
 SavedFile Session::SaveLesson() const {

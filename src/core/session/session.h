@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,7 @@
 #include "session/input_file.h"
 #include "session/outcome.h"
 #include "session/panel.h"
+#include "session/pending_press.h"
 
 namespace aprox {
 
@@ -54,6 +57,22 @@ class Session {
   Outcome Construct();
   Outcome Clear();
   Outcome Click(std::int32_t column, std::int32_t row);
+
+  // "Konstrukce" in slices, for a front end that must stay responsive while
+  // a slow formula is drawn. A Start function begins the action as
+  // Construct, OpenFile or OpenLesson does; ContinuePress goes on for about
+  // budgetNanoseconds (at least one sample of the function layer) and, once
+  // the action has ended, returns its outcome, the very outcome of the whole
+  // action. AbortPress ("Přerušit") ends it and puts the panel, the picture
+  // and the whole state back as the action found them. No other action
+  // comes while a press runs.
+  void StartConstruct();
+  // A file that cannot be read is refused at once, as OpenFile refuses it.
+  std::optional<Outcome> StartOpenFile(const std::string& path, std::string_view bytes);
+  void StartOpenLesson(const io::Lesson& lesson);
+  std::optional<Outcome> ContinuePress(std::int64_t budgetNanoseconds);
+  Outcome AbortPress();
+  bool Pressing() const { return press_ != nullptr; }
 
   // A block of text pasted at the table's cell (column, row).
   Outcome Paste(std::string_view text, int column, int row);
@@ -92,10 +111,26 @@ class Session {
  private:
   template <class Command>
   Outcome Run(Command command);
+  // Runs work; an arithmetic fault ends it where it stands and becomes the
+  // outcome's error box. Returns false after a fault.
+  static bool Guarded(Outcome& outcome, const std::function<void()>& work);
+  // What every action's outcome tells besides its own: the message box's
+  // title, whether the surface and which controls changed since before.
+  void Finish(const Panel& before, Outcome& outcome) const;
+
+  // A press in slices: the state before the action is kept, the action
+  // changes the panel or the points, the press begins; it ends with the
+  // action's outcome.
+  void KeepStateBefore();
+  void BeginPress();
+  Outcome EndPress();
+  // The whole press at once.
+  Outcome PressThrough();
 
   std::unique_ptr<ProgramState> state_;  // large: on the heap
   Panel panel_;
   std::string picture_;
+  std::unique_ptr<PendingPress> press_;  // while a press runs in slices
 };
 
 }  // namespace aprox

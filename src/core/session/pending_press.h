@@ -1,0 +1,40 @@
+// A press of "Konstrukce" that a front end runs in slices: what it needs to
+// go on, and what puts everything back when the user stops it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "commands/construct_press.h"
+#include "commands/panel_inputs.h"
+#include "commands/program_state.h"
+#include "session/outcome.h"
+#include "session/panel.h"
+
+namespace aprox {
+
+// How long a slice of a press may run before the front end gets the
+// processor back: short enough that a page never seems frozen, long enough
+// that most presses end within their first slice.
+inline constexpr std::int64_t kPressSliceNanoseconds = 50'000'000;
+
+struct PendingPress {
+  // The panel, the state and the picture's description as the user's
+  // action found them.
+  Panel panelBefore;
+  std::unique_ptr<ProgramState> stateBefore;
+  std::string pictureBefore;
+  // What the press draws from, and the point count it found, for the
+  // picture's description.
+  PanelInputs inputs;
+  std::int32_t pointCount = 0;
+  // None once an arithmetic fault has ended the press.
+  std::optional<ConstructPress> press;
+  Outcome outcome;
+
+  bool Ended() const { return !press || press->Done(); }
+};
+
+}  // namespace aprox

@@ -1,0 +1,103 @@
+// "Konstrukce" and the opening of files in slices, and the whole press as
+// their slices run through.
+#include <limits>
+
+#include "draw/repaint_pacer.h"
+#include "session/clicked_points.h"
+#include "session/picture_description.h"
+#include "session/session.h"
+
+namespace aprox {
+
+void Session::StartConstruct() {
+  KeepStateBefore();
+  BeginPress();
+}
+
+std::optional<Outcome> Session::StartOpenFile(const std::string& path, std::string_view bytes) {
+  InputFile file = ReadInputFile(path, bytes);
+  if (!file.error.empty()) {
+    Outcome refused;
+    refused.message = std::move(file.error);
+    refused.refused = true;
+    Finish(panel_, refused);
+    return refused;
+  }
+  if (file.isLesson) {
+    StartOpenLesson(file.lesson);
+  } else {
+    KeepStateBefore();
+    SetPointSet(panel_, file.points);
+    BeginPress();
+  }
+  return std::nullopt;
+}
+
+void Session::StartOpenLesson(const io::Lesson& lesson) {
+  KeepStateBefore();
+  SetFromLesson(panel_, lesson);
+  LoadClickedPoints(*state_, lesson.clicked);
+  BeginPress();
+}
+
+void Session::KeepStateBefore() {
+  press_ = std::make_unique<PendingPress>();
+  press_->panelBefore = panel_;
+  press_->stateBefore = std::make_unique<ProgramState>(*state_);
+  press_->pictureBefore = picture_;
+}
+
+// The press draws everything before the function layer at once.
+void Session::BeginPress() {
+  PendingPress& pending = *press_;
+  pending.inputs = GatherInputs(panel_);
+  pending.pointCount = state_->PointCount;
+  pending.outcome.fitChanged = true;
+  Guarded(pending.outcome, [&] { pending.press.emplace(*state_, pending.inputs); });
+}
+
+std::optional<Outcome> Session::ContinuePress(std::int64_t budgetNanoseconds) {
+  if (!press_) return Outcome{};
+  PendingPress& pending = *press_;
+  const std::int64_t start = RepaintPacer::SteadyNanoseconds();
+  const bool sound = Guarded(pending.outcome, [&] {
+    while (!pending.Ended()) {
+      pending.press->Step();
+      if (RepaintPacer::SteadyNanoseconds() - start >= budgetNanoseconds) break;
+    }
+  });
+  if (!sound) pending.press.reset();
+  if (!pending.Ended()) return std::nullopt;
+  return EndPress();
+}
+
+Outcome Session::EndPress() {
+  const std::unique_ptr<PendingPress> pending = std::move(press_);
+  Outcome outcome = std::move(pending->outcome);
+  if (pending->press) outcome.message = pending->press->Message();
+  Finish(pending->panelBefore, outcome);
+  picture_ = aprox::PictureDescription(*state_, pending->inputs, pending->pointCount,
+                                       outcome.message.empty() ? outcome.errorBox : outcome.message);
+  return outcome;
+}
+
+Outcome Session::AbortPress() {
+  if (!press_) return {};
+  const std::unique_ptr<PendingPress> pending = std::move(press_);
+  const Panel during = panel_;
+  *state_ = std::move(*pending->stateBefore);
+  panel_ = pending->panelBefore;
+  picture_ = pending->pictureBefore;
+  Outcome outcome;
+  outcome.surfaceChanged = true;  // as it was shown before the press
+  outcome.changed = ChangedControls(during, panel_);
+  return outcome;
+}
+
+Outcome Session::PressThrough() {
+  std::optional<Outcome> outcome;
+  while (!outcome) outcome = ContinuePress(std::numeric_limits<std::int64_t>::max());
+  return std::move(*outcome);
+}
+
+}  // namespace aprox
