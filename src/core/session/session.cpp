@@ -3,6 +3,7 @@
 #include "base/arith_fault.h"
 #include "commands/commands.h"
 #include "commands/fit_result.h"
+#include "exact/last_fit_report.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
@@ -141,6 +142,12 @@ SavedFile Session::SavePoints() const {
 std::string Session::FitSummary() const { return aprox::FitSummary(*state_); }
 
 FitSheet Session::ResultSheet() const { return aprox::ResultSheet(*state_); }
+
+std::optional<exact::ExactReport> Session::ExactResult() const {
+  return exact::LastFitReport(*state_, panel_.Edit1);
+}
+
+std::string Session::ReportJson() const { return exact::ReportJson(*state_, ExactResult()); }
 
 std::string Session::ResultText(char decimalSeparator) const {
   return FitSheetText(aprox::ResultSheet(*state_), decimalSeparator);

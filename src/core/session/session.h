@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "commands/program_state.h"
+#include "exact/exact_report.h"
 #include "fit/fit_sheet.h"
 #include "session/input_file.h"
 #include "session/outcome.h"
@@ -83,6 +85,12 @@ class Session {
   // "Kopírovat" of the result window: the sheet as plain text, its numbers
   // with the decimal separator of the user's spreadsheet.
   std::string ResultText(char decimalSeparator) const;
+  // The last fit against the exact least-squares polynomial, with the
+  // panel's f(x) at its points; none before any fit. Computed only when
+  // asked for: it takes milliseconds.
+  std::optional<exact::ExactReport> ExactResult() const;
+  // The report of --report and of the page's download: ExactResult as JSON.
+  std::string ReportJson() const;
   // Whether "Použít jako f(x)" has a fit to use.
   bool HasFit() const { return state_->LastFit.has_value(); }
 
