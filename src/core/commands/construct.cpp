@@ -56,6 +56,7 @@ std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
   if (inputs.CheckBox3) {
     DrawFitLayer(state, inputs);
     if (inputs.DrawResiduals) DrawResidualLayer(state);
+    if (inputs.DrawExact) DrawExactLayer(state);
   }
   if (inputs.CheckBox2) return DrawFunctionLayer(state, inputs);
   return {};

@@ -30,6 +30,13 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs);
 // segment. Asks for a repaint.
 void DrawResidualLayer(ProgramState& state);
 
+// After the least-squares layer: the exact least-squares polynomial of the
+// last fit's points (exact/exact_fit.h) at the same 201 x values, in
+// kExactColor; nothing when the points do not determine it. A value that
+// lies off the surface is drawn as one far beyond its edge, so that no
+// segment reaches it. Asks for a repaint.
+void DrawExactLayer(ProgramState& state);
+
 // The typed function sampled over D(f), in red. Returns the formula's error
 // text, or an empty text when the curve was drawn.
 std::string DrawFunctionLayer(ProgramState& state, const PanelInputs& inputs);

@@ -3,7 +3,8 @@
 #include "base/arith_fault.h"
 #include "commands/commands.h"
 #include "commands/fit_result.h"
-#include "exact/last_fit_report.h"
+#include "session/exact_result.h"
+#include "session/result_html.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
@@ -59,10 +60,19 @@ Outcome Session::LeaveSpin(PanelControl control) {
   return SetText(control, LeftSpinText(*TextOf(panel_, control), *range));
 }
 
+void Session::Press(Outcome& outcome) {
+  outcome.fitChanged = true;
+  outcome.message = Interpolation(*state_, GatherInputs(panel_));
+}
+
 Outcome Session::Construct() {
+  return Run([&](Outcome& outcome) { Press(outcome); });
+}
+
+Outcome Session::ChooseDegree(int degree) {
   return Run([&](Outcome& outcome) {
-    outcome.fitChanged = true;
-    outcome.message = Interpolation(*state_, GatherInputs(panel_));
+    panel_.SpinEdit2 = SpinText(degree, kDegreeRange);
+    Press(outcome);
   });
 }
 
@@ -149,8 +159,26 @@ std::optional<exact::ExactReport> Session::ExactResult() const {
 
 std::string Session::ReportJson() const { return exact::ReportJson(*state_, ExactResult()); }
 
-std::string Session::ResultText(char decimalSeparator) const {
-  return FitSheetText(aprox::ResultSheet(*state_), decimalSeparator);
+std::optional<ExactSheet> Session::ExactResultSheet(const FitSheet& sheet, int digits) const {
+  const std::optional<exact::ExactReport> report = ExactResult();
+  if (!report) return std::nullopt;
+  return ExactSheetOf(*report, sheet, panel_.Edit1, digits);
+}
+
+std::string Session::ResultHtml(int digits) const {
+  const FitSheet sheet = aprox::ResultSheet(*state_, digits);
+  std::string html = FitSheetHtml(sheet);
+  if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits)) html += ExactSheetHtml(*exactSheet);
+  return html;
+}
+
+std::string Session::ResultText(char decimalSeparator, int digits) const {
+  const FitSheet sheet = aprox::ResultSheet(*state_, digits);
+  std::string text = FitSheetText(sheet, decimalSeparator);
+  if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits)) {
+    text += ExactSheetText(*exactSheet, decimalSeparator);
+  }
+  return text;
 }
 
 }  // namespace aprox

@@ -17,6 +17,7 @@
 #include "commands/program_state.h"
 #include "exact/exact_report.h"
 #include "fit/fit_sheet.h"
+#include "session/exact_sheet.h"
 #include "session/input_file.h"
 #include "session/outcome.h"
 #include "session/panel.h"
@@ -82,9 +83,15 @@ class Session {
   // "Výsledek aproximace": the sheet, with a note when the last press did
   // not make it or no fit was made yet.
   FitSheet ResultSheet() const;
-  // "Kopírovat" of the result window: the sheet as plain text, its numbers
+  // "Výsledek aproximace" as rich text: the sheet and, after a fit, its
+  // exact solution (ExactSheet), every number with the digits chosen (0:
+  // all). It computes the exact solution: only when the window is shown.
+  std::string ResultHtml(int digits) const;
+  // "Kopírovat" of the result window: the same as plain text, its numbers
   // with the decimal separator of the user's spreadsheet.
-  std::string ResultText(char decimalSeparator) const;
+  std::string ResultText(char decimalSeparator, int digits = 0) const;
+  // A row of the table of degrees chosen: the degree set, then "Konstrukce".
+  Outcome ChooseDegree(int degree);
   // The last fit against the exact least-squares polynomial, with the
   // panel's f(x) at its points; none before any fit. Computed only when
   // asked for: it takes milliseconds.
@@ -97,6 +104,9 @@ class Session {
  private:
   template <class Command>
   Outcome Run(Command command);
+  // The body of "Konstrukce".
+  void Press(Outcome& outcome);
+  std::optional<ExactSheet> ExactResultSheet(const FitSheet& sheet, int digits) const;
 
   std::unique_ptr<ProgramState> state_;  // large: on the heap
   Panel panel_;

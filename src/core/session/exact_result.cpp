@@ -1,4 +1,4 @@
-#include "exact/last_fit_report.h"
+#include "session/exact_result.h"
 
 #include <cmath>
 
