@@ -109,12 +109,19 @@ inline constexpr ControlHelp kResultWindowHelp{
     "Okno s posledním polynomem metody nejmenších čtverců: jeho koeficienty, hodnoty v bodech, "
     "odchylky a jejich součty."};
 
-inline constexpr std::array<ControlHelp, 4> kResultHelp{{
+inline constexpr std::array<ControlHelp, 6> kResultHelp{{
   {"ResultText", "Výsledek",
-   "Polynom, tabulka koeficientů, tabulka bodů s odchylkami, součty a upozornění. Text lze označit a kopírovat."},
+   "Polynom, tabulka koeficientů, tabulka bodů s odchylkami, součty a upozornění. Text lze označit a kopírovat. "
+   "Pod nimi přesné řešení se správnými číslicemi nakreslených koeficientů, tabulka stupňů (klepnutí na stupeň "
+   "ho nastaví a provede Konstrukci) a vaše funkce f(x) v bodech."},
+  {"DigitChoice", "Přesnost",
+   "Kolik platných číslic mají čísla výsledku; Kopírovat zkopíruje čísla tak, jak jsou zobrazena."},
   {"CheckResiduals", "Kreslit odchylky",
    "Při každé příští Konstrukci nakreslí oranžově odchylku každého bodu od polynomu: svislou úsečku "
    "od bodu k polynomu."},
+  {"CheckExact", "Kreslit přesné řešení",
+   "Při každé příští Konstrukci nakreslí fialově přesný polynom nejmenších čtverců, spočítaný se zlomky "
+   "bez zaokrouhlování. Kde se od modré křivky liší, ztratily normální rovnice při výpočtu číslice."},
   {"ButtonCopy", "Kopírovat",
    "Zkopíruje celý výsledek do schránky jako text; tabulky mají sloupce oddělené tabulátorem, "
    "takže se dají vložit do tabulkového procesoru."},
@@ -123,6 +130,12 @@ inline constexpr std::array<ControlHelp, 4> kResultHelp{{
    "„zadanou funkci“. Po změně stupně a nové Konstrukci lze nový polynom (modrý) srovnat se starým "
    "(červeným)."},
 }};
+
+// The condition number of the result window, in one sentence.
+inline constexpr std::string_view kConditionHelp =
+    "Číslo podmíněnosti κ normálních rovnic říká, kolikrát se při jejich řešení může zvětšit relativní "
+    "chyba čísel: z asi 19 platných číslic, se kterými program počítá, se ztratí asi log10 κ, takže při "
+    "log10 κ kolem 19 a víc nemusí být v nakreslených koeficientech správně ani jedna číslice.";
 
 inline constexpr ControlHelp kHelpWindowHelp{
     "HelpWindow", "Nápověda", "Okno s nápovědou: co program dělá, ovládací prvky, jazyk vzorců, zprávy a klávesy."};

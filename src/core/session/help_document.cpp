@@ -108,6 +108,7 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
   html += "<ul>";
   for (const ControlHelp& entry : kResultHelp) Item(html, Escaped(entry.accessibleName), Escaped(entry.description));
   html += "</ul>";
+  html += Escaped(kConditionHelp);
 
   Heading(html, "Jazyk vzorců");
   html += Escaped(
