@@ -252,7 +252,7 @@
       setValue($(name), text);
       if (numberEdits.includes(name)) markNumber($(name));
     }
-    for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals"]) $(name).checked = panel.checks[name];
+    for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals", "CheckExact"]) $(name).checked = panel.checks[name];
     $("RadioButton2").checked = panel.checks.RadioButton2;
     $("RadioButton1").checked = !panel.checks.RadioButton2;
     // Only the checked radio button is a Tab stop.
@@ -340,7 +340,7 @@
     act(() => page.paste(text, Number(cell.dataset.column), Number(cell.dataset.row)));
   });
 
-  for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals"]) {
+  for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals", "CheckExact"]) {
     $(name).addEventListener("change", () => act(() => page.setCheck(name, $(name).checked)));
   }
   $("RadioButton1").addEventListener("change", () => act(() => page.setCheck("RadioButton2", false)));
@@ -376,9 +376,14 @@
 
   // ---- result and help -----------------------------------------------------
   // The sheet comes from the core as HTML, its texts escaped there.
+  // The exact solution is computed here, on the page's one thread, only
+  // while the result is open.
+  for (const choice of layout.digitChoices) $("DigitChoice").add(new Option(choice.caption, choice.digits));
+  $("DigitChoice").value = "0";
+  const digits = () => Number($("DigitChoice").value);
   function showResult() {
     if ($("Result").hidden) return;
-    $("ResultText").innerHTML = page.resultHtml();
+    $("ResultText").innerHTML = page.resultHtml(digits());
     $("ButtonUse").disabled = !page.hasFit();
   }
   // After a fit, the fit controls tell it in their tooltip and description.
@@ -400,7 +405,17 @@
   $("ButtonUse").addEventListener("click", () => act(() => page.useFitAsFunction()));
   // Text meant for a spreadsheet: its numbers with the user's decimal separator.
   const decimalSeparator = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal").value;
-  $("ButtonCopy").addEventListener("click", () => copyText(page.resultText(decimalSeparator)));
+  $("ButtonCopy").addEventListener("click", () => copyText(page.resultText(decimalSeparator, digits())));
+  $("DigitChoice").addEventListener("change", showResult);
+  // A degree of the table of degrees is a link that chooses it.
+  $("ResultText").addEventListener("click", (event) => {
+    const link = event.target.closest("a");
+    if (!link) return;
+    event.preventDefault();
+    const href = link.getAttribute("href") || "";
+    if (href.startsWith(layout.degreeLink)) act(() => page.chooseDegree(Number(href.slice(layout.degreeLink.length))));
+  });
+  $("SaveReport").addEventListener("click", () => download(page.reportJson(), "zprava.json", "application/json"));
 
   // The picture to the clipboard as PNG, the surface's pixels as they are.
   function copyPicture() {

@@ -151,7 +151,7 @@ std::string_view PanelDescription(std::string_view name);
 
 // clang-format off
 // The web page's own commands, beside the panel's controls.
-inline constexpr std::array<ControlHelp, 7> kPageCommandHelp{{
+inline constexpr std::array<ControlHelp, 8> kPageCommandHelp{{
   {"OpenFile", "Otevřít…",
    "Otevře lekci (.json) nebo body (.csv) a jednou stiskne Konstrukci. Soubor lze také přetáhnout na stránku."},
   {"SaveLesson", "Uložit lekci", "Stáhne lekci (.json): body a všechna zadání."},
@@ -160,6 +160,9 @@ inline constexpr std::array<ControlHelp, 7> kPageCommandHelp{{
   {"LessonLink", "Odkaz na lekci",
    "Zkopíruje odkaz, který tuto lekci otevře a nakreslí. Lekce je celá v odkazu; nic z toho neopouští počítač."},
   {"ShowResult", "Výsledek aproximace", "Otevře okno Výsledek aproximace (F2)."},
+  {"SaveReport", "Uložit zprávu",
+   "Stáhne zprávu o posledním polynomu (.json): přesné řešení, správné číslice, odchylku v pixelech, "
+   "číslo podmíněnosti a tabulku stupňů, jako ji zapíše volba --report."},
   {"HelpLink", "Nápověda", "Otevře tuto nápovědu (F1)."},
 }};
 // clang-format on
