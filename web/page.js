@@ -266,6 +266,8 @@
 
   // ---- actions -------------------------------------------------------------
   let running = false;
+  // Resolves once the browser has painted what was drawn so far.
+  const nextPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
   // Shows what an action of the session returned: the panel, the surface, the
   // result, then its message box. The page is ready again once all is shown.
   async function show(outcome) {
@@ -273,7 +275,11 @@
     $("LinkText").hidden = true;
     if (outcome.changed.length) showPanel();
     if (outcome.surfaceChanged) drawSurface();
-    if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) showResult();
+    if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) {
+      // The picture is painted first: the exact solution takes a moment.
+      if (!$("Result").hidden) await nextPaint();
+      showResult();
+    }
     if (outcome.fitChanged) showFitToolTips();
     let closed = null;
     if (outcome.message) closed = showMessage(outcome.messageTitle, outcome.message, false);
