@@ -35,7 +35,7 @@ namespace {
 using emscripten::val;
 
 // The controls whose value the session holds, by their names on the page.
-constexpr std::array<std::pair<std::string_view, PanelControl>, 15> kControls{{
+constexpr std::array<std::pair<std::string_view, PanelControl>, 16> kControls{{
     {"Edit1", PanelControl::Edit1},
     {"EditDX1", PanelControl::EditDX1},
     {"EditDX2", PanelControl::EditDX2},
@@ -51,6 +51,7 @@ constexpr std::array<std::pair<std::string_view, PanelControl>, 15> kControls{{
     {"CheckBox2", PanelControl::CheckBox2},
     {"CheckBox3", PanelControl::CheckBox3},
     {"CheckResiduals", PanelControl::CheckResiduals},
+    {"CheckExact", PanelControl::CheckExact},
 }};
 
 PanelControl ControlNamed(const std::string& name) {
@@ -224,6 +225,15 @@ val Layout() {
   add(help::kHelpHelp, false);
   add(help::kPlotHelp, false);
   out.set("otherHelp", others);
+  val digitChoices = val::array();
+  for (const DigitChoice& choice : kDigitChoices) {
+    val item = val::object();
+    item.set("digits", choice.digits);
+    item.set("caption", std::string(choice.caption));
+    digitChoices.call<void>("push", item);
+  }
+  out.set("digitChoices", digitChoices);
+  out.set("degreeLink", std::string(kDegreeLink));
   out.set("imageSize", kImageSize);
   out.set("emptyCellNote", std::string(kEmptyCellNote));
   out.set("notANumberColor", CssColor(kNotANumberColor));
@@ -331,6 +341,7 @@ class Page {
     checks.set("CheckBox2", panel.CheckBox2);
     checks.set("CheckBox3", panel.CheckBox3);
     checks.set("CheckResiduals", panel.DrawResiduals);
+    checks.set("CheckExact", panel.DrawExact);
     const PointGrid& grid = panel.StringGrid1;
     val table = val::object();
     table.set("colCount", grid.ColCount());
@@ -377,11 +388,18 @@ class Page {
   }
   bool HasFit() const { return session_.HasFit(); }
   std::string PictureDescription() const { return session_.PictureDescription(); }
-  std::string ResultText(const std::string& decimalSeparator) const {
-    return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0]);
+  std::string ResultText(const std::string& decimalSeparator, int digits) const {
+    return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0], digits);
   }
-  // "Výsledek aproximace" as the desktop shows it.
-  std::string ResultHtml() const { return FitSheetHtml(session_.ResultSheet()); }
+  // "Výsledek aproximace" as the desktop shows it, with the exact solution:
+  // computed when the result is shown, never by "Konstrukce".
+  std::string ResultHtml(int digits) const { return session_.ResultHtml(digits); }
+  val ChooseDegree(int degree) {
+    session_.StartChooseDegree(degree);
+    return ContinuePress();
+  }
+  // "Uložit zprávu": the report of --report.
+  val ReportJson() const { return Bytes(session_.ReportJson()); }
 
  private:
   static val Saved(const SavedFile& file) {
@@ -425,6 +443,8 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("click", &Page::Click)
       .function("paste", &Page::Paste)
       .function("useFitAsFunction", &Page::UseFitAsFunction)
+      .function("chooseDegree", &Page::ChooseDegree)
+      .function("reportJson", &Page::ReportJson)
       .function("openFile", &Page::OpenFile)
       .function("openLink", &Page::OpenLink)
       .function("lessonLink", &Page::LessonLink)

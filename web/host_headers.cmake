@@ -7,6 +7,11 @@ file(COPY /usr/include/nlohmann /usr/include/fast_float DESTINATION ${APROX_HOST
 file(GLOB aprox_dragonbox /usr/include/dragonbox-*/dragonbox)
 file(COPY ${aprox_dragonbox} DESTINATION ${APROX_HOST_HEADERS})
 
+# Boost is large: a link to its folder, not a copy.
+file(CREATE_LINK /usr/include/boost ${APROX_HOST_HEADERS}/boost SYMBOLIC)
+
+add_library(Boost::headers INTERFACE IMPORTED)
+target_include_directories(Boost::headers SYSTEM INTERFACE ${APROX_HOST_HEADERS})
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${APROX_HOST_HEADERS})
 add_library(dragonbox::dragonbox INTERFACE IMPORTED)

@@ -269,7 +269,7 @@
       setValue($(name), text);
       if (numberEdits.includes(name)) markNumber($(name));
     }
-    for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals"]) $(name).checked = panel.checks[name];
+    for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals", "CheckExact"]) $(name).checked = panel.checks[name];
     $("RadioButton2").checked = panel.checks.RadioButton2;
     $("RadioButton1").checked = !panel.checks.RadioButton2;
     // Only the checked radio button is a Tab stop.
@@ -299,6 +299,8 @@
   }
   window.addEventListener("error", fail);
   window.addEventListener("unhandledrejection", fail);
+  // Resolves once the browser has painted what was drawn so far.
+  const nextPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
   // Shows what an action of the session returned: the panel, the surface, the
   // result, then its message box. The page is ready again once all is shown.
   async function show(outcome) {
@@ -306,7 +308,11 @@
     if (outcome.changed.length) showPanel();
     if (outcome.surfaceChanged) drawSurface();
     if (outcome.fitChanged || outcome.surfaceChanged) describePicture();
-    if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) showResult();
+    if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) {
+      // The picture is painted first: the exact solution takes a moment.
+      if (!$("Result").hidden) await nextPaint();
+      showResult();
+    }
     if (outcome.fitChanged) showFitToolTips();
     let closed = null;
     if (outcome.message) closed = showMessage(outcome.messageTitle, outcome.message, false);
@@ -435,7 +441,7 @@
     act(() => page.paste(text, Number(cell.dataset.column), Number(cell.dataset.row)));
   });
 
-  for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals"]) {
+  for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals", "CheckExact"]) {
     $(name).addEventListener("change", () => act(() => page.setCheck(name, $(name).checked)));
   }
   $("RadioButton1").addEventListener("change", () => act(() => page.setCheck("RadioButton2", false)));
@@ -493,9 +499,14 @@
 
   // ---- result and help -----------------------------------------------------
   // The sheet comes from the core as HTML, its texts escaped there.
+  // The exact solution is computed here, on the page's one thread, only
+  // while the result is open.
+  for (const choice of layout.digitChoices) $("DigitChoice").add(new Option(choice.caption, choice.digits));
+  $("DigitChoice").value = "0";
+  const digits = () => Number($("DigitChoice").value);
   function showResult() {
     if ($("Result").hidden) return;
-    $("ResultText").innerHTML = page.resultHtml();
+    $("ResultText").innerHTML = page.resultHtml(digits());
     $("ButtonUse").disabled = !page.hasFit();
   }
   // After a fit, the fit controls tell it in their tooltip and description.
@@ -530,7 +541,17 @@
   $("ButtonUse").addEventListener("click", () => act(() => page.useFitAsFunction()));
   // Text meant for a spreadsheet: its numbers with the user's decimal separator.
   const decimalSeparator = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal").value;
-  $("ButtonCopy").addEventListener("click", () => copyText(page.resultText(decimalSeparator)));
+  $("ButtonCopy").addEventListener("click", () => copyText(page.resultText(decimalSeparator, digits())));
+  $("DigitChoice").addEventListener("change", showResult);
+  // A degree of the table of degrees is a link that chooses it.
+  $("ResultText").addEventListener("click", (event) => {
+    const link = event.target.closest("a");
+    if (!link) return;
+    event.preventDefault();
+    const href = link.getAttribute("href") || "";
+    if (href.startsWith(layout.degreeLink)) act(() => page.chooseDegree(Number(href.slice(layout.degreeLink.length))));
+  });
+  $("SaveReport").addEventListener("click", () => download(page.reportJson(), "zprava.json", "application/json"));
 
   // The picture to the clipboard as PNG, the surface's pixels as they are.
   function copyPicture() {

@@ -34,6 +34,7 @@ constexpr const char* kStdoutFailed = "aproximace: zápis na standardní výstup
 const char* const kHelp =
     "Použití: aproximace [SOUBOR]\n"
     "        aproximace --export OBRÁZEK.png [SOUBOR]\n"
+    "        aproximace --report ZPRÁVA.json [--export OBRÁZEK.png] [SOUBOR]\n"
     "\n"
     "Metoda nejmenších čtverců: proložení bodů polynomem.\n"
     "\n"
@@ -50,6 +51,12 @@ const char* const kHelp =
     "                        pak jde na standardní chybový výstup). Zapíše jen\n"
     "                        obyčejný soubor: složku, zařízení, rouru ani vstupní\n"
     "                        SOUBOR nepřepíše.\n"
+    "  --report ZPRÁVA.json  bez oken: jako --export (s ním i bez něj) provede\n"
+    "                        Konstrukci a zapíše zprávu o proloženém polynomu\n"
+    "                        jako JSON: přesné řešení, správné číslice, odchylku\n"
+    "                        v pixelech, číslo podmíněnosti a tabulku stupňů.\n"
+    "                        ZPRÁVA.json „-“ je standardní výstup. Obrázek\n"
+    "                        a zpráva nemohou jít na standardní výstup oba.\n"
     "  -h, --help            vypíše tuto nápovědu\n"
     "  -v, --version         vypíše verzi programu\n"
     "  --                    co následuje, je SOUBOR, ne volba\n"
@@ -67,7 +74,7 @@ int UsageError(const std::string& what) {
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-  const io::CommandArgs args = io::ParseCommandArgs(arguments);
+  const io::CommandArgs args = io::ParseCommandArgs(arguments, io::IsStandardOutput);
   CommandLine command;
   switch (args.action) {
     case io::CommandArgs::Action::Refuse:
@@ -85,18 +92,17 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
     case io::CommandArgs::Action::Windows:
       command.file = args.file;
       command.exportTo = args.exportTo;
+      command.reportTo = args.reportTo;
       break;
   }
   return command;
 }
 
 int ExportPicture(const CommandLine& command) {
-  // An output that is the program's own standard output is written as "-",
-  // not replaced under it.
-  const bool toStdout = command.exportTo == "-" || io::IsStandardOutput(command.exportTo);
-  if (!toStdout) {
-    if (const std::string problem = io::OutputProblem(command.exportTo, command.file); !problem.empty()) {
-      Print(stderr, io::SaveError(command.exportTo, problem));
+  for (const std::string& output : {command.exportTo, command.reportTo}) {
+    if (output.empty() || output == "-") continue;
+    if (const std::string problem = io::OutputProblem(output, command.file); !problem.empty()) {
+      Print(stderr, io::SaveError(output, problem));
       return kExitBadUsage;
     }
   }
@@ -116,18 +122,30 @@ int ExportPicture(const CommandLine& command) {
       return kExitBadUsage;
     }
   }
-  // With the picture on standard output, the fit in words goes beside the
-  // messages. Whatever was meant for standard output must get there.
+  // With the picture or the report on standard output, the fit in words
+  // goes beside the messages. Whatever was meant for standard output must
+  // get there.
+  const bool stdoutTaken = command.exportTo == "-" || command.reportTo == "-";
   bool written = true;
-  if (toStdout) {
+  if (command.exportTo == "-") {
     const QByteArray picture = PictureBytes(session.State().Image);
     written = !picture.isEmpty() && Write(stdout, picture.toStdString());
-  } else if (const QString error = WritePicture(command.exportTo, session.State().Image); !error.isEmpty()) {
-    Print(stderr, error);
-    return kExitBadUsage;
+  } else if (!command.exportTo.empty()) {
+    if (const QString error = WritePicture(command.exportTo, session.State().Image); !error.isEmpty()) {
+      Print(stderr, error);
+      return kExitBadUsage;
+    }
+  }
+  if (command.reportTo == "-") {
+    written = Write(stdout, session.ReportJson()) && written;
+  } else if (!command.reportTo.empty()) {
+    if (const QString error = WriteWholeFile(command.reportTo, session.ReportJson()); !error.isEmpty()) {
+      Print(stderr, error);
+      return kExitBadUsage;
+    }
   }
   if (const std::string fit = session.FitSummary(); !fit.empty()) {
-    if (toStdout) {
+    if (stdoutTaken) {
       Print(stderr, fit);
     } else {
       written = Print(stdout, fit) && written;

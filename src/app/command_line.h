@@ -6,6 +6,9 @@
 //       words to standard output, a message or error box text to standard
 //       error. With "-" the picture goes to standard output and the fit in
 //       words to standard error. Only a regular file is written.
+//   aproximace --report ZPRÁVA.json [--export OBRÁZEK.png] [SOUBOR]
+//       the same without windows, and the exact report of the fit as JSON;
+//       "-" is standard output, where the fit in words then does not go.
 //   aproximace --help | --version
 // The toolkit's own options (-reverse, -stylesheet, ...) are refused like any
 // other unknown option: they would change the windows' layout and captions.
@@ -26,13 +29,14 @@ struct CommandLine {
   std::optional<int> exitNow;  // --help, --version or a usage error: done, with this status
   std::string file;            // the file to open, or empty
   std::string exportTo;        // the PNG to write without windows ("-": standard output), or empty
+  std::string reportTo;        // the JSON report to write without windows ("-": standard output), or empty
 };
 
 // Reads argv before any application object exists (io/command_args.h);
 // prints help, the version and usage errors itself.
 CommandLine ParseCommandLine(int argc, char* argv[]);
 
-// --export: returns the exit status.
+// --export and --report: returns the exit status.
 int ExportPicture(const CommandLine& command);
 
 }  // namespace aprox

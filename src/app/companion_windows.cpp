@@ -46,6 +46,7 @@ void TCompanionWindows::ShowResultWindow() {
     result_ = std::make_unique<TResultWindow>(session_);
     AddKeys(result_.get());
     connect(result_.get(), &TResultWindow::UseAsFunction, &panel_, &TControl_Panel::UseFitAsFunction);
+    connect(result_.get(), &TResultWindow::ChooseDegree, &panel_, &TControl_Panel::ChooseDegree);
     PlaceBeside(*result_, panel_.Draw2D());
   }
   Raise(result_.get());

@@ -235,6 +235,7 @@ void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
       case C::CheckBox2: CheckBox2->setChecked(panel.CheckBox2); break;
       case C::CheckBox3: CheckBox3->setChecked(panel.CheckBox3); break;
       case C::CheckResiduals: if (companions_) companions_->ShowResiduals(panel.DrawResiduals); break;
+      case C::CheckExact: break;  // only the result window sets it
     }
   }
 }
@@ -273,6 +274,10 @@ void TControl_Panel::Button2Click() { QCoreApplication::quit(); }
 
 void TControl_Panel::SetPoint(int column, int row) {
   Show(RunCommand(*draw2D_, [&] { return session_.Click(column, row); }), draw2D_.get());
+}
+
+void TControl_Panel::ChooseDegree(int degree) {
+  Show(RunCommand(*draw2D_, [&] { return session_.ChooseDegree(degree); }), companions_->ResultWindow());
 }
 
 void TControl_Panel::UseFitAsFunction() {

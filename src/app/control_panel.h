@@ -83,6 +83,8 @@ class TControl_Panel : public QWidget {
   void SetPoint(int column, int row);
   // "Použít jako f(x)" of the result window.
   void UseFitAsFunction();
+  // A degree chosen in the result window's table of degrees.
+  void ChooseDegree(int degree);
 
   // Shows what an action of the session asks for: the picture, the
   // controls it changed, the error box, the fit figures, the message box

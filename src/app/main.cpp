@@ -15,7 +15,7 @@
 int main(int argc, char* argv[]) {
   const aprox::CommandLine command = aprox::ParseCommandLine(argc, argv);
   if (command.exitNow) return *command.exitNow;
-  if (!command.exportTo.empty()) return aprox::ExportPicture(command);
+  if (!command.exportTo.empty() || !command.reportTo.empty()) return aprox::ExportPicture(command);
 
   aprox::PrepareScreenScaling();
   // The application sees no argument: the toolkit's own options are not

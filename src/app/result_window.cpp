@@ -1,15 +1,18 @@
 #include "result_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "widget_help.h"
+#include "session/exact_sheet.h"
 #include "session/result_html.h"
 
 namespace aprox {
@@ -24,7 +27,9 @@ constexpr int kHeight = 560;
 TResultWindow::TResultWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window),
       ResultText(new QTextBrowser(this)),
+      DigitChoice(new QComboBox(this)),
       CheckResiduals(new QCheckBox(QStringLiteral("Kreslit odchylky"), this)),
+      CheckExact(new QCheckBox(QString::fromUtf8("Kreslit přesné řešení"), this)),
       ButtonCopy(new QPushButton(QStringLiteral("Kopírovat"), this)),
       ButtonUse(new QPushButton(QStringLiteral("Použít jako f(x)"), this)),
       session_(session) {
@@ -32,12 +37,20 @@ TResultWindow::TResultWindow(Session& session, QWidget* parent)
   setWindowTitle(QStringLiteral("Výsledek aproximace"));
   ResultText->setObjectName("ResultText");
   ResultText->setOpenLinks(false);
+  DigitChoice->setObjectName("DigitChoice");
+  for (const auto& choice : kDigitChoices) {
+    DigitChoice->addItem(QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())), choice.digits);
+  }
+  DigitChoice->setCurrentIndex(DigitChoice->findData(0));
   CheckResiduals->setObjectName("CheckResiduals");
+  CheckExact->setObjectName("CheckExact");
   ButtonCopy->setObjectName("ButtonCopy");
   ButtonUse->setObjectName("ButtonUse");
 
   auto* buttons = new QHBoxLayout;
+  buttons->addWidget(DigitChoice);
   buttons->addWidget(CheckResiduals);
+  buttons->addWidget(CheckExact);
   buttons->addStretch();
   buttons->addWidget(ButtonCopy);
   buttons->addWidget(ButtonUse);
@@ -49,13 +62,25 @@ TResultWindow::TResultWindow(Session& session, QWidget* parent)
   CheckResiduals->setChecked(session_.GetPanel().DrawResiduals);
   connect(CheckResiduals, &QCheckBox::toggled, this,
           [this](bool on) { session_.SetCheck(PanelControl::CheckResiduals, on); });
+  CheckExact->setChecked(session_.GetPanel().DrawExact);
+  connect(CheckExact, &QCheckBox::toggled, this, [this](bool on) { session_.SetCheck(PanelControl::CheckExact, on); });
+  connect(DigitChoice, &QComboBox::currentIndexChanged, this, &TResultWindow::Refresh);
+  connect(ResultText, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+    const QString text = link.toString();
+    const QString prefix = QString::fromUtf8(kDegreeLink.data(), static_cast<qsizetype>(kDegreeLink.size()));
+    bool ok = false;
+    const int degree = text.startsWith(prefix) ? text.mid(prefix.size()).toInt(&ok) : 0;
+    if (ok) emit ChooseDegree(degree);
+  });
   connect(ButtonCopy, &QPushButton::clicked, this, &TResultWindow::Copy);
   connect(ButtonUse, &QPushButton::clicked, this, &TResultWindow::UseAsFunction);
   resize(kWidth, kHeight);
 }
 
+int TResultWindow::Digits() const { return DigitChoice->currentData().toInt(); }
+
 void TResultWindow::Refresh() {
-  ResultText->setHtml(QString::fromStdString(FitSheetHtml(session_.ResultSheet())));
+  ResultText->setHtml(QString::fromStdString(session_.ResultHtml(Digits())));
   ButtonUse->setEnabled(session_.HasFit());
 }
 
@@ -64,7 +89,7 @@ void TResultWindow::Refresh() {
 QString TResultWindow::PlainText() const {
   const QString separator = QLocale().decimalPoint();
   const char decimal = separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0].toLatin1() : '.';
-  return QString::fromStdString(session_.ResultText(decimal));
+  return QString::fromStdString(session_.ResultText(decimal, Digits()));
 }
 
 void TResultWindow::showEvent(QShowEvent* event) {

@@ -1,5 +1,7 @@
 // "Výsledek aproximace": the last least-squares fit in numbers beside the
-// picture, the switch that draws the residuals, and the fit taken as f(x).
+// picture with its exact solution, the precision of its numbers, the
+// switches that draw the residuals and the exact polynomial, and the fit
+// taken as f(x). A degree chosen in the table of degrees is pressed.
 // A top-level window; closing it hides it.
 #pragma once
 
@@ -8,6 +10,7 @@
 #include "session/session.h"
 
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 class QTextBrowser;
 
@@ -20,24 +23,28 @@ class TResultWindow : public QWidget {
   explicit TResultWindow(Session& session, QWidget* parent = nullptr);
 
   QTextBrowser* ResultText;
+  QComboBox* DigitChoice;     // "Přesnost": kDigitChoices, all digits at every start
   QCheckBox* CheckResiduals;  // "Kreslit odchylky", off at every start
+  QCheckBox* CheckExact;      // "Kreslit přesné řešení", off at every start
   QPushButton* ButtonCopy;    // "Kopírovat"
   QPushButton* ButtonUse;     // "Použít jako f(x)"
 
   // Shows the session's last fit anew; called after each press while shown.
   void Refresh();
   // The whole content as plain text, as "Kopírovat" copies it: the numbers
-  // of its tables with the user's decimal separator.
+  // as shown, those of its tables with the user's decimal separator.
   QString PlainText() const;
 
  signals:
   void UseAsFunction();
+  void ChooseDegree(int degree);
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   void Copy();
+  int Digits() const;
 
   Session& session_;
 };

@@ -51,5 +51,6 @@ inline constexpr Rgb kMouseMarkerColor{0, 200, 0};
 inline constexpr Rgb kFitColor{0, 0, 200};
 inline constexpr Rgb kFunctionColor{150, 0, 0};
 inline constexpr Rgb kResidualColor{255, 128, 0};
+inline constexpr Rgb kExactColor{160, 0, 160};
 
 }  // namespace aprox

@@ -295,6 +295,7 @@ class ExportTest : public QObject {
     QTest::addColumn<QStringList>("arguments");  // OUT stands for a PNG in a folder of the test's
     QTest::newRow("fit in words") << QStringList{"--export", "OUT", APROX_EXAMPLES "/parabola.json"};
     QTest::newRow("picture") << QStringList{"--export", "-"};
+    QTest::newRow("report") << QStringList{"--report", "-"};
     QTest::newRow("version") << QStringList{"--version"};
   }
 
@@ -327,6 +328,47 @@ class ExportTest : public QObject {
     const Run missing = RunProgram({dir.path()}, {}, R"sh(cd "$1" && exec "$0" --export - "$(printf 'chyb\354\033[2J.csv')")sh");
     QCOMPARE(missing.status, 2);
     QCOMPARE(missing.err, QString::fromUtf8("Soubor „chyb\\xEC\\x1B[2J.csv“ nelze otevřít: neexistuje.\n"));
+  }
+
+  // --report writes the session's report of the same lesson, beside the
+  // picture or alone; "-" is standard output, the fit in words then goes to
+  // standard error.
+  void writesTheSessionsReport() {
+    const QString lesson = QStringLiteral(APROX_EXAMPLES "/parabola.json");
+    Session session;
+    const QByteArray content = ReadAll(lesson);
+    session.OpenFile(lesson.toStdString(), std::string_view(content.constData(), content.size()));
+    const QByteArray expected = QByteArray::fromStdString(session.ReportJson());
+    QVERIFY(expected.contains("\"exact\": [\n    \""));  // a fit with its exact solution
+
+    QTemporaryDir dir;
+    const Run both = RunProgram({"--report", dir.filePath("zpráva.json"), "--export", dir.filePath("obrázek.png"), lesson});
+    QCOMPARE(both.status, 0);
+    QCOMPARE(ReadAll(dir.filePath("zpráva.json")), expected);
+    QImage image;
+    QVERIFY(image.load(dir.filePath("obrázek.png"), "png"));
+    QVERIFY(ShowsSurfaceExactly(image, session.State().Image));
+    QCOMPARE(both.out, QString::fromStdString(session.FitSummary()) + "\n");
+
+    const Run alone = RunProgram({"--report", "-", lesson});
+    QCOMPARE(alone.status, 0);
+    QCOMPARE(alone.outBytes, expected);
+    QCOMPARE(alone.err, QString::fromStdString(session.FitSummary()) + "\n");
+  }
+
+  // A report that cannot go where it is asked to is refused before anything
+  // is written.
+  void refusesAReportWithoutWriting() {
+    QTemporaryDir dir;
+    const Run folder = RunProgram({"--report", dir.path(), "--export", dir.filePath("obrázek.png")});
+    QCOMPARE(folder.status, 2);
+    QVERIFY2(folder.err.contains(QString::fromUtf8("nelze uložit")), qPrintable(folder.err));
+    const Run both = RunProgram({"--report", "-", "--export", "-"});
+    QCOMPARE(both.status, 2);
+    QVERIFY2(both.err.startsWith(QString::fromUtf8("aproximace: obrázek a zpráva nemohou jít oba na standardní výstup\n")),
+             qPrintable(both.err));
+    QCOMPARE(both.outBytes, QByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
   }
 
   void helpAndVersion() {

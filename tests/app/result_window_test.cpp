@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +49,9 @@ class ResultWindowTest : public ProgramTest {
   void aPressBringsItUpToDate();
   void copyFillsTheClipboard();
   void residualSwitchChangesTheNextPicture();
+  void exactSwitchChangesTheNextPicture();
+  void precisionChangesWhatIsShownAndCopied();
+  void choosingADegreePressesKonstrukce();
   void useAsFunctionFillsTheFormulaAndTheDomain();
   void everyXEqualHasNoRSquaredAnywhere();
   void f1OpensTheHelp_data();
@@ -211,6 +216,60 @@ void ResultWindowTest::residualSwitchChangesTheNextPicture() {
   QVERIFY(!Result()->CheckResiduals->isChecked());
   Press();
   QCOMPARE(CountColor(State().Image, kResidualColor), 0);
+}
+
+// Off at every start, so the picture is the one without it; on, the exact
+// polynomial is drawn from the next press on.
+void ResultWindowTest::exactSwitchChangesTheNextPicture() {
+  PressWithFit();
+  OpenByF2();
+  QVERIFY(!Result()->CheckExact->isChecked());
+  QCOMPARE(CountColor(State().Image, kExactColor), 0);
+  QTest::mouseClick(Result()->CheckExact, Qt::LeftButton);
+  QVERIFY(Result()->CheckExact->isChecked());
+  QCOMPARE(CountColor(State().Image, kExactColor), 0);
+  Press();
+  QVERIFY(CountColor(State().Image, kExactColor) > 0);
+  QVERIFY(ShowsSurface(*Plot().Image1, State().Image));
+  QTest::mouseClick(Result()->CheckExact, Qt::LeftButton);
+  Press();
+  QCOMPARE(CountColor(State().Image, kExactColor), 0);
+}
+
+// Four significant digits: the window and the copy show the same rounded
+// numbers; the exact solution and the table of degrees are there.
+void ResultWindowTest::precisionChangesWhatIsShownAndCopied() {
+  PressWithFit();
+  OpenByF2();
+  QCOMPARE(Result()->DigitChoice->currentText(), QString::fromUtf8("všechny číslice"));
+  QVERIFY(Shown().contains(QString::fromUtf8("Přesné řešení")));
+  QVERIFY(Shown().contains(QString::fromUtf8("doporučený stupeň")));
+  Result()->DigitChoice->setFocus();
+  QTest::keyClick(Result()->DigitChoice, Qt::Key_Home);
+  QCOMPARE(Result()->DigitChoice->currentData().toInt(), 4);
+  const QString coefficient = QString::fromStdString(program().GetSession().ResultSheet().coefficients.rows[0][1]);
+  QVERIFY2(coefficient.size() > 8, qPrintable(coefficient));  // the start-up fit's, at full precision
+  QVERIFY(!Shown().contains(coefficient));
+  QVERIFY(Shown().contains(QString::fromStdString(program().GetSession().ResultSheet().coefficients.rows[0][1]).left(3)));
+  QApplication::clipboard()->clear();
+  QTest::mouseClick(Result()->ButtonCopy, Qt::LeftButton);
+  QCOMPARE(QApplication::clipboard()->text(), Result()->PlainText());
+  QCOMPARE(Result()->PlainText(), QString::fromStdString(program().GetSession().ResultText(QLocale().decimalPoint()[0].toLatin1(), 4)));
+}
+
+// A degree in the table of degrees is a link: Tab reaches it, Enter sets
+// the degree and presses "Konstrukce".
+void ResultWindowTest::choosingADegreePressesKonstrukce() {
+  PressWithFit();
+  OpenByF2();
+  Result()->ResultText->setFocus();
+  QTest::keyClick(Result()->ResultText, Qt::Key_Tab);
+  BoxCatcher boxes;
+  QTest::keyClick(Result()->ResultText, Qt::Key_Return);
+  QVERIFY(boxes.Seen().empty());
+  QCOMPARE(Panel().SpinEdit2->text(), QStringLiteral("1"));
+  QCOMPARE(program().GetSession().ExactResult()->degree, 1);
+  QVERIFY(Shown().contains(QString::fromUtf8("stupeň polynomu: 1")));
 }
 
 // The fit goes into f(x) over the graph window's x range and "zadanou

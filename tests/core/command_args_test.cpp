@@ -17,17 +17,22 @@ struct Case {
   std::string file;
   std::string exportTo;
   std::string error;
+  std::string reportTo = "";  // the same for every case without --report
 };
 
 class ParsesCommandArgs : public ::testing::TestWithParam<Case> {};
 
+// Standard output as the system names it, for the cases that write there.
+bool IsStandardOutput(const std::string& name) { return name == "/dev/stdout"; }
+
 TEST_P(ParsesCommandArgs, IntoWhatToDo) {
-  const CommandArgs args = ParseCommandArgs(GetParam().arguments);
+  const CommandArgs args = ParseCommandArgs(GetParam().arguments, IsStandardOutput);
   EXPECT_EQ(args.action, GetParam().action);
   EXPECT_EQ(args.error, GetParam().error);
   if (args.action != Action::Refuse) {
     EXPECT_EQ(args.file, GetParam().file);
     EXPECT_EQ(args.exportTo, GetParam().exportTo);
+    EXPECT_EQ(args.reportTo, GetParam().reportTo);
   }
 }
 
@@ -64,6 +69,36 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "",
              "volba --export je zadaná víckrát, obrázek může být jen jeden"},
+        Case{"report", {"--report", "r.json", "b.csv"}, Action::Export, "b.csv", "", "", "r.json"},
+        Case{"report_to_standard_output_beside_a_picture",
+             {"--report=-", "--export", "a.png"},
+             Action::Export,
+             "",
+             "a.png",
+             "",
+             "-"},
+        Case{"report_and_picture_both_to_standard_output",
+             {"--report", "-", "--export=-"},
+             Action::Refuse,
+             "",
+             "",
+             "obrázek a zpráva nemohou jít oba na standardní výstup"},
+        Case{"picture_to_standard_output_by_its_name", {"--export", "/dev/stdout"}, Action::Export, "", "-", ""},
+        Case{"report_and_picture_both_to_standard_output_by_name",
+             {"--report=/dev/stdout", "--export=-"},
+             Action::Refuse,
+             "",
+             "",
+             "obrázek a zpráva nemohou jít oba na standardní výstup"},
+        Case{"report_then_option", {"--report", "--export"}, Action::Refuse, "", "", "volba --report potřebuje jméno souboru JSON"},
+        Case{"report_empty", {"--report="}, Action::Refuse, "", "", "chybí jméno souboru JSON"},
+        Case{"report_twice",
+             {"--report", "a.json", "--report=b.json"},
+             Action::Refuse,
+             "",
+             "",
+             "volba --report je zadaná víckrát, zpráva může být jen jedna"},
+        Case{"report_prefix_is_unknown", {"--reports"}, Action::Refuse, "", "", "neznámá volba „--reports“"},
         Case{"toolkit_option", {"-reverse"}, Action::Refuse, "", "", "neznámá volba „-reverse“"},
         Case{"unknown_shown_harmlessly", {"--\x1B[2J"}, Action::Refuse, "", "", "neznámá volba „--\\x1B[2J“"},
         Case{"two_files", {"a.json", "b.json"}, Action::Refuse, "", "", "zadejte nejvýše jeden soubor"}),

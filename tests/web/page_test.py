@@ -29,7 +29,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -119,6 +119,12 @@ class Desktop:
         with open(out, "rb") as f:
             pixels = f.read()
         return pixels, (lines[0] if lines else ""), (lines[1] if len(lines) > 1 else "")
+
+    def report(self, lesson_path):
+        """The report of --report for the lesson, as the desktop writes it."""
+        self.run(lesson_path)
+        with open(os.path.join(self.work, "surface.rgb.report.json"), "rb") as f:
+            return f.read()
 
     def lesson(self, lesson):
         path = os.path.join(self.work, "lesson.json")
@@ -537,7 +543,7 @@ class PageTest(unittest.TestCase):
         self.assertIn("Koeficienty", copied)
         self.assertIn("\t", copied)
         self.assertEqual(copied, self.js("return window.aproximace.resultText("
-                                         "new Intl.NumberFormat().formatToParts(1.5)[1].value)"))
+                                         "new Intl.NumberFormat().formatToParts(1.5)[1].value, 0)"))
         # Kreslit odchylky: orange segments at the next press only.
         orange = (255, 128, 0)
         self.assertNotIn(bytes(orange), self.canvas_pixels()[0::1])
@@ -558,6 +564,39 @@ class PageTest(unittest.TestCase):
         expected, _, _ = self.desktop.lesson(lesson)
         self.assert_same_picture(expected, self.canvas_pixels(), "the fit as f(x)")
         self.assertEqual(polynomial, self.el("ResultText").find_element(By.CSS_SELECTOR, "b").text)
+
+    def test_result_shows_the_exact_solution_and_offers_the_report(self):
+        self.open()
+        parabola = os.path.join(ROOT, "examples", "parabola.json")
+        self.open_through_chooser(parabola)
+        ActionChains(self.driver).send_keys(Keys.F2).perform()
+        text = self.el("ResultText").text
+        for title in ("Přesné řešení", "Stupně polynomu", "doporučený stupeň", "Vaše funkce", "Číslo podmíněnosti"):
+            self.assertIn(title, text)
+        # Uložit zprávu: the report of --report, byte for byte the desktop's.
+        self.assertEqual(self.download("SaveReport", "zprava.json"), self.desktop.report(parabola))
+        # Přesnost: the numbers shown and copied with four significant digits.
+        Select(self.el("DigitChoice")).select_by_value("4")
+        self.wait_ready()
+        self.assertNotEqual(self.el("ResultText").text, text)
+        self.js("window.copied = null; navigator.clipboard.writeText = (t) => { window.copied = t; "
+                "return Promise.resolve(); };")
+        self.press("ButtonCopy")
+        self.assertEqual(self.js("return window.copied"), self.js(
+            "return window.aproximace.resultText(new Intl.NumberFormat().formatToParts(1.5)[1].value, 4)"))
+        # A degree of the table of degrees sets it and presses Konstrukce.
+        self.el("ResultText").find_element(By.CSS_SELECTOR, "a[href='stupen:3']").click()
+        self.wait_ready()
+        self.assertEqual(self.value("SpinEdit2"), "3")
+        self.assertIn("stupeň polynomu: 3", self.el("ResultText").text)
+        # Kreslit přesné řešení: the exact polynomial in its colour from the next press on.
+        purple = (160, 0, 160)
+        pixels = self.canvas_pixels()
+        self.assertFalse(any(self.pixel(pixels, c, r) == purple for r in range(SIZE) for c in range(0, SIZE, 5)))
+        self.press("CheckExact")
+        self.press("Button3")
+        pixels = self.canvas_pixels()
+        self.assertTrue(any(self.pixel(pixels, c, r) == purple for r in range(SIZE) for c in range(0, SIZE, 5)))
 
     # ---- files -------------------------------------------------------------
     def test_files_open_through_the_chooser_and_by_dropping(self):

@@ -1,7 +1,8 @@
 // Opens a lesson as the desktop does right after start-up (its panel, its
 // clicked points, one press of "Konstrukce") and writes the surface's
 // bytes: 500 rows of 500 pixels, each red, green, blue. Prints the text of the message box that ended the
-// press on the first line and that of the error box on the second.
+// press on the first line and that of the error box on the second. Writes
+// the report of --report beside OUTPUT, as OUTPUT.report.json.
 //   surface_dump LESSON.json OUTPUT
 //   surface_dump --start OUTPUT       the picture at start-up, no press
 #include <cstdio>
@@ -42,5 +43,7 @@ int main(int argc, char** argv) {
   }
   std::ofstream out(argv[2], std::ios::binary);
   out.write(rgb.data(), static_cast<std::streamsize>(rgb.size()));
-  return out ? 0 : 1;
+  std::ofstream report(std::string(argv[2]) + ".report.json", std::ios::binary);
+  report << session.ReportJson();
+  return out && report ? 0 : 1;
 }

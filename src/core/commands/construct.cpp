@@ -58,6 +58,7 @@ ConstructPress::ConstructPress(ProgramState& state, const PanelInputs& inputs) {
   if (inputs.CheckBox3) {
     DrawFitLayer(state, inputs);
     if (inputs.DrawResiduals) DrawResidualLayer(state);
+    if (inputs.DrawExact) DrawExactLayer(state);
   }
   if (inputs.CheckBox2) {
     function_.emplace(state, inputs);

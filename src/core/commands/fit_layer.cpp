@@ -8,15 +8,9 @@
 #include "fit/least_squares.h"
 
 namespace aprox {
-namespace {
 
-constexpr std::int32_t kFitSamples = 201;
-
-}  // namespace
-
-// 201 samples across the graph window, whatever the range of the points.
-// The positions are accumulated, each sum rounded to a 64-bit real, so the
-// last one meets GraphX2 only up to that rounding. The values are FitValue's.
+// 201 samples across the graph window, whatever the range of the points, at
+// FitSampleXs; their values are FitValue's.
 void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   if (!inputs.MouseMode) state.PointCount = TablePointCount(inputs);
 
@@ -33,12 +27,9 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   state.FitDrawnByLastPress = true;
 
   PointBuffer& curve = state.CurveBuf;
-  curve[0].x = state.GraphX1;
-  state.SampleStep =
-      ToReal64((static_cast<Ext>(state.GraphX2) - static_cast<Ext>(state.GraphX1)) / (kFitSamples - 1));
-  for (std::size_t i = 1; i < kFitSamples; ++i) {
-    curve[i].x = ToReal64(static_cast<Ext>(curve[i - 1].x) + static_cast<Ext>(state.SampleStep));
-  }
+  const FitSamples samples = FitSampleXs(state.GraphX1, state.GraphX2);
+  state.SampleStep = samples.step;
+  for (std::size_t i = 0; i < kFitSamples; ++i) curve[i].x = samples.x[i];
   for (std::size_t i = 0; i < kFitSamples; ++i) curve[i].y = 0;
   for (std::size_t i = 0; i < kFitSamples; ++i) curve[i].y = FitValue(ls, curve[i].x);
 

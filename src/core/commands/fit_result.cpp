@@ -6,9 +6,9 @@
 
 namespace aprox {
 
-FitSheet ResultSheet(const ProgramState& state) {
+FitSheet ResultSheet(const ProgramState& state, int digits) {
   FitSheet sheet;
-  if (state.LastFit) sheet = FitSheetOf(TabulateFit(*state.LastFit));
+  if (state.LastFit) sheet = FitSheetOf(TabulateFit(*state.LastFit), digits);
   if (!state.LastFit) {
     sheet.note = kNoFitYet;
   } else if (!state.FitDrawnByLastPress) {

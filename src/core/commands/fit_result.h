@@ -18,8 +18,9 @@ inline constexpr std::string_view kFitOfEarlierPress =
     "Poslední stisk „Konstrukce“ polynom nekreslil; zde je polynom z dřívějšího stisku.";
 
 // The sheet of the last fit, with kFitOfEarlierPress as its note when the
-// last press did not make it; before any fit only the note kNoFitYet.
-FitSheet ResultSheet(const ProgramState& state);
+// last press did not make it; before any fit only the note kNoFitYet. Its
+// numbers as FitSheetOf writes them with the digits.
+FitSheet ResultSheet(const ProgramState& state, int digits = 0);
 
 // What makes the last fit the given function on the panel: the formula for
 // Edit1 (FitFormula) and D(f), EditDX1 and EditDX2, set to the stored graph

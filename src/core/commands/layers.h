@@ -53,4 +53,11 @@ class FunctionLayer {
   std::string error_;
 };
 
+// After the least-squares layer: the exact least-squares polynomial of the
+// last fit's points (exact/exact_fit.h) at the same 201 x values, in
+// kExactColor; nothing when the points do not determine it. A value that
+// lies off the surface is drawn as one far beyond its edge, so that no
+// segment reaches it. Asks for a repaint.
+void DrawExactLayer(ProgramState& state);
+
 }  // namespace aprox

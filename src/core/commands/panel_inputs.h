@@ -27,6 +27,9 @@ struct PanelInputs {
   // "Kreslit odchylky" of the result window: each point's residual as an
   // orange segment after the least-squares layer.
   bool DrawResiduals = false;
+  // "Kreslit přesné řešení" of the result window: the exact least-squares
+  // polynomial after the least-squares layer, in kExactColor.
+  bool DrawExact = false;
 };
 
 }  // namespace aprox

@@ -21,13 +21,13 @@ void Append(std::string& text, std::initializer_list<std::string_view> pieces) {
   for (std::string_view piece : pieces) text += piece;
 }
 
-std::string Polynomial(const FitReport& report) {
+std::string Polynomial(const FitReport& report, int digits) {
   std::string text = "P(x) =";
   for (std::int32_t q = 0; q <= report.degree; ++q) {
     const std::int32_t power = report.degree - q;
     const Ext c = report.coeffs[q];
     const bool negative = c < 0;
-    Append(text, {q == 0 ? (negative ? " -" : " ") : (negative ? " - " : " + "), ShortestExtText(Abs(c))});
+    Append(text, {q == 0 ? (negative ? " -" : " ") : (negative ? " - " : " + "), SheetNumber(Abs(c), digits)});
     if (power >= 1) Append(text, {"*x"});
     if (power >= 2) Append(text, {"^", std::to_string(power)});
   }
@@ -58,17 +58,6 @@ std::string CellText(const std::string& cell, char decimalSeparator) {
   return text;
 }
 
-void AppendTable(std::string& text, std::string_view title, const TextTable& table, char decimalSeparator) {
-  if (table.rows.empty()) return;
-  Append(text, {"\n", title, "\n"});
-  const auto appendRow = [&](const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) Append(text, {i == 0 ? "" : "\t", CellText(cells[i], decimalSeparator)});
-    text += '\n';
-  };
-  if (!table.header.empty()) appendRow(table.header);
-  for (const std::vector<std::string>& row : table.rows) appendRow(row);
-}
-
 // The lines of the tooltip and of the command line's output.
 std::string InWords(const FitSheet& sheet, const FitTable& table) {
   std::string text = sheet.polynomial;
@@ -86,35 +75,40 @@ std::string InWords(const FitSheet& sheet, const FitTable& table) {
 
 }  // namespace
 
-FitSheet FitSheetOf(const FitTable& table) {
+std::string SheetNumber(Ext value, int digits) { return digits > 0 ? RoundedText(value, digits) : ShortestExtText(value); }
+
+std::string SheetNumber(double value, int digits) { return digits > 0 ? RoundedText(value, digits) : ShortestText(value); }
+
+FitSheet FitSheetOf(const FitTable& table, int digits) {
   const FitReport& report = table.report;
   FitSheet sheet;
-  sheet.polynomial = Polynomial(report);
+  sheet.polynomial = Polynomial(report, digits);
   Append(sheet.sizes, {"Počet bodů: ", std::to_string(report.pointCount), ", stupeň polynomu: ",
                        std::to_string(report.degree)});
 
   sheet.coefficients.header = {"exponent", "koeficient"};
   for (std::int32_t q = 0; q <= report.degree; ++q) {
-    sheet.coefficients.rows.push_back({std::to_string(report.degree - q), ShortestExtText(report.coeffs[q])});
+    sheet.coefficients.rows.push_back({std::to_string(report.degree - q), SheetNumber(report.coeffs[q], digits)});
   }
 
   sheet.points.header = {"i", "x(i)", "y(i)", "P(x(i))", "y(i) − P(x(i))", "(y(i) − P(x(i)))²"};
   for (std::size_t k = 0; k < table.rows.size(); ++k) {
     const FitTableRow& row = table.rows[k];
-    std::vector<std::string> cells{std::to_string(k + 1), ShortestText(row.x), ShortestText(row.y)};
+    std::vector<std::string> cells{std::to_string(k + 1), SheetNumber(row.x, digits), SheetNumber(row.y, digits)};
     if (row.value) {
-      cells.insert(cells.end(), {ShortestText(*row.value), ShortestExtText(row.residual), ShortestExtText(row.square)});
+      cells.insert(cells.end(),
+                   {SheetNumber(*row.value, digits), SheetNumber(row.residual, digits), SheetNumber(row.square, digits)});
     } else {
       cells.insert(cells.end(), {"příliš velké", "", ""});
     }
     sheet.points.rows.push_back(std::move(cells));
   }
 
-  const auto sum = [&table](Ext value) { return table.complete ? ShortestExtText(value) : std::string(kCannotTell); };
+  const auto sum = [&](Ext value) { return table.complete ? SheetNumber(value, digits) : std::string(kCannotTell); };
   sheet.summary.rows = {
       {"Součet čtverců odchylek", sum(table.residualSquares)},
       {"Střední kvadratická odchylka", sum(table.rootMeanSquare)},
-      {"Koeficient determinace R²", table.hasRSquared ? ShortestExtText(table.rSquared)
+      {"Koeficient determinace R²", table.hasRSquared ? SheetNumber(table.rSquared, digits)
                                     : table.complete && table.report.sameY
                                         ? std::string(kCannotTell) + " (všechna y jsou stejná)"
                                         : std::string(kCannotTell)},
@@ -131,15 +125,26 @@ FitSheet FitSheetOf(const FitTable& table) {
   return sheet;
 }
 
+void AppendTextTable(std::string& text, std::string_view title, const TextTable& table, char decimalSeparator) {
+  if (table.rows.empty()) return;
+  Append(text, {"\n", title, "\n"});
+  const auto appendRow = [&](const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) Append(text, {i == 0 ? "" : "\t", CellText(cells[i], decimalSeparator)});
+    text += '\n';
+  };
+  if (!table.header.empty()) appendRow(table.header);
+  for (const std::vector<std::string>& row : table.rows) appendRow(row);
+}
+
 std::string FitSheetText(const FitSheet& sheet, char decimalSeparator) {
   std::string text;
   if (!sheet.note.empty()) Append(text, {sheet.note, "\n"});
   if (sheet.polynomial.empty()) return text;
   if (!text.empty()) text += '\n';
   Append(text, {sheet.polynomial, "\n", sheet.sizes, "\n"});
-  AppendTable(text, kCoefficientsTitle, sheet.coefficients, decimalSeparator);
-  AppendTable(text, kPointsTitle, sheet.points, decimalSeparator);
-  AppendTable(text, kSummaryTitle, sheet.summary, decimalSeparator);
+  AppendTextTable(text, kCoefficientsTitle, sheet.coefficients, decimalSeparator);
+  AppendTextTable(text, kPointsTitle, sheet.points, decimalSeparator);
+  AppendTextTable(text, kSummaryTitle, sheet.summary, decimalSeparator);
   if (!sheet.warnings.empty()) text += '\n';
   for (const std::string& warning : sheet.warnings) Append(text, {warning, "\n"});
   return text;

@@ -37,13 +37,23 @@ inline constexpr std::string_view kSummaryTitle = "Souhrn";
 
 // Coefficients, residuals, squares and sums in the fewest digits that read
 // back as the same extended real; x, y and P(x) in the fewest that read back
-// as the same 64-bit real. Points are numbered from 1, as in the table.
-FitSheet FitSheetOf(const FitTable& table);
+// as the same 64-bit real; or, with digits above 0, every number rounded to
+// that many significant digits. Points are numbered from 1, as in the table.
+FitSheet FitSheetOf(const FitTable& table, int digits = 0);
+
+// A number as a sheet shows it: the shortest text that reads back (digits
+// 0), or rounded to the significant digits.
+std::string SheetNumber(Ext value, int digits);
+std::string SheetNumber(double value, int digits);
 
 // The sheet as plain text: the note, the polynomial, then each table under
 // its title with its cells separated by tabs, then the warnings. The numbers
 // of the tables are written with decimalSeparator, the separator of the
 // spreadsheet they are meant for.
 std::string FitSheetText(const FitSheet& sheet, char decimalSeparator = '.');
+
+// A table as FitSheetText writes it: a blank line, the title, then a line
+// of tab-separated cells per row; nothing for a table without rows.
+void AppendTextTable(std::string& text, std::string_view title, const TextTable& table, char decimalSeparator);
 
 }  // namespace aprox

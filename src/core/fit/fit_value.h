@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -30,6 +31,18 @@ inline double FitValue(const LeastSquares& fit, double x) {
   }
   return y;
 }
+
+inline constexpr std::int32_t kFitSamples = 201;
+
+// The x values the curve is drawn at: 201 across <x1; x2>, the first at x1,
+// each further one the previous plus the step (x2 - x1) / 200, every sum
+// rounded to a 64-bit real, so the last one meets x2 only up to that
+// rounding.
+struct FitSamples {
+  double step = 0;
+  std::array<double, kFitSamples> x{};
+};
+FitSamples FitSampleXs(double x1, double x2);
 
 // The same value, or nothing when it lies beyond the range of a 64-bit real.
 std::optional<double> FitValueInRange(const LeastSquares& fit, double x);

@@ -2,6 +2,8 @@
 
 #include "io/shown_text.h"
 
+#include <string_view>
+
 namespace aprox::io {
 namespace {
 
@@ -14,13 +16,26 @@ CommandArgs Refused(std::string error) {
 
 std::string Quoted(const std::string& argument) { return "„" + ShownText(argument) + "“"; }
 
+// "--export" or "--report" for the option and its "=NAME" form, else empty.
+std::string_view OutputOption(std::string_view argument) {
+  for (std::string_view option : {"--export", "--report"}) {
+    if (argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
+                               argument[option.size()] == '=')) {
+      return option;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
-CommandArgs ParseCommandArgs(const std::vector<std::string>& arguments) {
+CommandArgs ParseCommandArgs(const std::vector<std::string>& arguments, bool (*isStandardOutput)(const std::string&)) {
   bool help = false;
   bool version = false;
   bool exporting = false;
+  bool reporting = false;
   std::string exportTo;
+  std::string reportTo;
   std::vector<std::string> files;
   bool options = true;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -33,19 +48,26 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& arguments) {
       help = true;
     } else if (argument == "-v" || argument == "--version") {
       version = true;
-    } else if (argument == "--export" || argument.starts_with("--export=")) {
-      if (exporting) return Refused("volba --export je zadaná víckrát, obrázek může být jen jeden");
-      exporting = true;
-      if (argument == "--export") {
+    } else if (const std::string_view option = OutputOption(argument); !option.empty()) {
+      const bool picture = option == "--export";
+      std::string& target = picture ? exportTo : reportTo;
+      bool& given = picture ? exporting : reporting;
+      const char* const what = picture ? "souboru PNG" : "souboru JSON";
+      if (given) {
+        return Refused(picture ? "volba --export je zadaná víckrát, obrázek může být jen jeden"
+                               : "volba --report je zadaná víckrát, zpráva může být jen jedna");
+      }
+      given = true;
+      if (argument == option) {
         // A separate value that looks like an option is a forgotten name.
         if (i + 1 == arguments.size() || (arguments[i + 1].size() > 1 && arguments[i + 1][0] == '-')) {
-          return Refused("volba --export potřebuje jméno souboru PNG");
+          return Refused("volba " + std::string(option) + " potřebuje jméno " + what);
         }
-        exportTo = arguments[++i];
+        target = arguments[++i];
       } else {
-        exportTo = argument.substr(std::string("--export=").size());
+        target = argument.substr(option.size() + 1);
       }
-      if (exportTo.empty()) return Refused("chybí jméno souboru PNG");
+      if (target.empty()) return Refused(std::string("chybí jméno ") + what);
     } else if (const std::size_t equals = argument.find('=');
                argument.starts_with("--") && equals != std::string::npos &&
                (argument.substr(0, equals) == "--help" || argument.substr(0, equals) == "--version")) {
@@ -65,8 +87,13 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& arguments) {
   }
   if (files.size() > 1) return Refused("zadejte nejvýše jeden soubor");
   if (!files.empty()) command.file = files.front();
-  command.action = exporting ? CommandArgs::Action::Export : CommandArgs::Action::Windows;
+  for (std::string* output : {&exportTo, &reportTo}) {
+    if (isStandardOutput != nullptr && !output->empty() && isStandardOutput(*output)) *output = "-";
+  }
+  if (exportTo == "-" && reportTo == "-") return Refused("obrázek a zpráva nemohou jít oba na standardní výstup");
+  command.action = exporting || reporting ? CommandArgs::Action::Export : CommandArgs::Action::Windows;
   command.exportTo = exportTo;
+  command.reportTo = reportTo;
   return command;
 }
 

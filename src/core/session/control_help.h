@@ -110,13 +110,20 @@ inline constexpr ControlHelp kResultWindowHelp{
     "Okno s posledním polynomem metody nejmenších čtverců: jeho koeficienty, hodnoty v bodech, "
     "odchylky, jejich čtverce a součet čtverců odchylek."};
 
-inline constexpr std::array<ControlHelp, 4> kResultHelp{{
+inline constexpr std::array<ControlHelp, 6> kResultHelp{{
   {"ResultText", "Výsledek",
    "Polynom, tabulka koeficientů, tabulka bodů s odchylkami, souhrn (součet čtverců odchylek, "
-   "střední kvadratická odchylka, R²) a upozornění. Text lze označit a kopírovat."},
+   "střední kvadratická odchylka, R²) a upozornění. Text lze označit a kopírovat. "
+   "Pod nimi přesné řešení se správnými číslicemi nakreslených koeficientů, tabulka stupňů (klepnutí na stupeň "
+   "ho nastaví a provede Konstrukci) a vaše funkce f(x) v bodech."},
+  {"DigitChoice", "Přesnost",
+   "Kolik platných číslic mají čísla výsledku; Kopírovat zkopíruje čísla tak, jak jsou zobrazena."},
   {"CheckResiduals", "Kreslit odchylky",
    "Při každé příští Konstrukci nakreslí oranžově odchylku každého bodu od polynomu: svislou úsečku "
    "od bodu k polynomu."},
+  {"CheckExact", "Kreslit přesné řešení",
+   "Při každé příští Konstrukci nakreslí fialově přesný polynom nejmenších čtverců, spočítaný se zlomky "
+   "bez zaokrouhlování. Kde se od modré křivky liší, ztratily normální rovnice při výpočtu číslice."},
   {"ButtonCopy", "Kopírovat",
    "Zkopíruje celý výsledek do schránky jako text; tabulky mají sloupce oddělené tabulátorem, "
    "takže se dají vložit do tabulkového procesoru."},
@@ -125,6 +132,12 @@ inline constexpr std::array<ControlHelp, 4> kResultHelp{{
    "„zadanou funkci“. Po změně stupně a nové Konstrukci lze nový polynom (modrý) srovnat se starým "
    "(červeným)."},
 }};
+
+// The condition number of the result window, in one sentence.
+inline constexpr std::string_view kConditionHelp =
+    "Číslo podmíněnosti κ normálních rovnic říká, kolikrát se při jejich řešení může zvětšit relativní "
+    "chyba čísel: z asi 19 platných číslic, se kterými program počítá, se ztratí asi log10 κ, takže při "
+    "log10 κ kolem 19 a víc nemusí být v nakreslených koeficientech správně ani jedna číslice.";
 
 inline constexpr ControlHelp kHelpWindowHelp{
     "HelpWindow", "Nápověda", "Okno s nápovědou: co program dělá, ovládací prvky, jazyk vzorců, zprávy a klávesy."};
@@ -140,7 +153,7 @@ std::string_view PanelDescription(std::string_view name);
 
 // clang-format off
 // The web page's own commands, beside the panel's controls.
-inline constexpr std::array<ControlHelp, 7> kPageCommandHelp{{
+inline constexpr std::array<ControlHelp, 8> kPageCommandHelp{{
   {"OpenFile", "Otevřít…",
    "Otevře lekci (.json) nebo body (.csv) a jednou stiskne Konstrukci. Soubor lze také přetáhnout na stránku."},
   {"SaveLesson", "Uložit lekci", "Stáhne lekci (.json): body a všechna zadání."},
@@ -149,6 +162,9 @@ inline constexpr std::array<ControlHelp, 7> kPageCommandHelp{{
   {"LessonLink", "Odkaz na lekci",
    "Zkopíruje odkaz, který tuto lekci otevře a nakreslí. Lekce je celá v odkazu; nic z toho neopouští počítač."},
   {"ShowResult", "Výsledek aproximace", "Otevře okno Výsledek aproximace (F2)."},
+  {"SaveReport", "Uložit zprávu",
+   "Stáhne zprávu o posledním polynomu (.json): přesné řešení, správné číslice, odchylku v pixelech, "
+   "číslo podmíněnosti a tabulku stupňů, jako ji zapíše volba --report."},
   {"HelpLink", "Nápověda", "Otevře tuto nápovědu (F1)."},
 }};
 // clang-format on

@@ -150,6 +150,7 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
   html += "<ul>";
   for (const auto& [term, meaning] : kSummaryTerms) Item(html, Escaped(term), Escaped(meaning));
   html += "</ul>";
+  html += Escaped(kConditionHelp);
 
   Heading(html, "Jazyk vzorců");
   html += Escaped(

@@ -36,6 +36,7 @@ auto* CheckMember(P& panel, PanelControl control) {
     case PanelControl::CheckBox2: return &panel.CheckBox2;
     case PanelControl::CheckBox3: return &panel.CheckBox3;
     case PanelControl::CheckResiduals: return &panel.DrawResiduals;
+    case PanelControl::CheckExact: return &panel.DrawExact;
     default: return static_cast<decltype(&panel.MouseMode)>(nullptr);
   }
 }
@@ -105,6 +106,7 @@ PanelInputs GatherInputs(const Panel& panel) {
   inputs.CheckBox2 = panel.CheckBox2;
   inputs.CheckBox3 = panel.CheckBox3;
   inputs.DrawResiduals = panel.DrawResiduals;
+  inputs.DrawExact = panel.DrawExact;
   return inputs;
 }
 
@@ -150,7 +152,7 @@ std::vector<TableCell> ShownPoints(const Panel& panel) {
 
 std::vector<PanelControl> AllControls() {
   std::vector<PanelControl> controls;
-  for (int i = 0; i <= static_cast<int>(PanelControl::CheckResiduals); ++i) controls.push_back(static_cast<PanelControl>(i));
+  for (int i = 0; i <= static_cast<int>(PanelControl::CheckExact); ++i) controls.push_back(static_cast<PanelControl>(i));
   return controls;
 }
 

@@ -33,6 +33,7 @@ enum class PanelControl {
   CheckBox2,
   CheckBox3,
   CheckResiduals,  // "Kreslit odchylky" of the result window
+  CheckExact,      // "Kreslit přesné řešení" of the result window
 };
 
 inline constexpr SpinRange kPointCountRange{kMinPointCount, kMaxPointCount};  // SpinEdit1
@@ -50,6 +51,7 @@ struct Panel {
   bool CheckBox2 = false;  // "zadanou funkci"
   bool CheckBox3 = false;  // "m. nejmenších čtverců"
   bool DrawResiduals = false;  // "Kreslit odchylky", off at every start
+  bool DrawExact = false;      // "Kreslit přesné řešení", off at every start
 
   friend bool operator==(const Panel&, const Panel&) = default;
 };

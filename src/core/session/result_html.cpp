@@ -8,7 +8,10 @@ namespace aprox {
 
 namespace {
 
-void AddTable(std::string& html, std::string_view title, const TextTable& table) {
+// With degrees, the first cell of each row is a link to its degree, and the
+// row of the recommended one is bold.
+void AddTable(std::string& html, std::string_view title, const TextTable& table,
+              const std::vector<int>* degrees = nullptr) {
   if (table.rows.empty()) return;
   html += "<h3>";
   html += HtmlEscaped(title);
@@ -22,13 +25,24 @@ void AddTable(std::string& html, std::string_view title, const TextTable& table)
     }
     html += "</tr>";
   }
-  for (const std::vector<std::string>& row : table.rows) {
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const std::vector<std::string>& row = table.rows[r];
+    const bool recommended = degrees && row.back() == kRecommendedDegree;
     html += "<tr>";
     for (std::size_t i = 0; i < row.size(); ++i) {
       // A table without a header has its label in the first column.
       const bool label = table.header.empty() && i == 0;
       html += label ? "<td align='left'>" : "<td align='right'>";
+      if (recommended) html += "<b>";
+      if (degrees && i == 0) {
+        html += "<a href='";
+        html += kDegreeLink;
+        html += std::to_string((*degrees)[r]);
+        html += "'>";
+      }
       html += HtmlEscaped(row[i]);
+      if (degrees && i == 0) html += "</a>";
+      if (recommended) html += "</b>";
       html += "</td>";
     }
     html += "</tr>";
@@ -36,7 +50,32 @@ void AddTable(std::string& html, std::string_view title, const TextTable& table)
   html += "</table>";
 }
 
+void AddLines(std::string& html, const std::vector<std::string>& lines, std::string_view style) {
+  for (const std::string& line : lines) {
+    html += "<p";
+    html += style;
+    html += ">";
+    html += HtmlEscaped(line);
+    html += "</p>";
+  }
+}
+
 }  // namespace
+
+std::string ExactSheetHtml(const ExactSheet& sheet) {
+  std::string html;
+  if (sheet.coefficients.rows.empty()) {
+    html += "<h3>";
+    html += HtmlEscaped(kExactTitle);
+    html += "</h3>";
+  }
+  AddTable(html, kExactTitle, sheet.coefficients);
+  AddLines(html, sheet.lines, "");
+  AddLines(html, sheet.warnings, " style='color:#a00000'");
+  AddTable(html, kDegreesTitle, sheet.degrees, &sheet.degreeOfRow);
+  AddTable(html, kFunctionTitle, sheet.function);
+  return html;
+}
 
 std::string FitSheetHtml(const FitSheet& sheet) {
   std::string html;
@@ -54,11 +93,7 @@ std::string FitSheetHtml(const FitSheet& sheet) {
   AddTable(html, kCoefficientsTitle, sheet.coefficients);
   AddTable(html, kPointsTitle, sheet.points);
   AddTable(html, kSummaryTitle, sheet.summary);
-  for (const std::string& warning : sheet.warnings) {
-    html += "<p style='color:#a00000'>";
-    html += HtmlEscaped(warning);
-    html += "</p>";
-  }
+  AddLines(html, sheet.warnings, " style='color:#a00000'");
   return html;
 }
 

@@ -5,10 +5,19 @@
 
 #include <string>
 
+#include <string_view>
+
 #include "fit/fit_sheet.h"
+#include "session/exact_sheet.h"
 
 namespace aprox {
 
 std::string FitSheetHtml(const FitSheet& sheet);
+
+// The exact solution under it: its tables and lines as the fit's, the
+// degree of each row of the table of degrees a link "stupen:N" that
+// chooses it, the recommended row in bold.
+inline constexpr std::string_view kDegreeLink = "stupen:";
+std::string ExactSheetHtml(const ExactSheet& sheet);
 
 }  // namespace aprox

@@ -3,6 +3,8 @@
 #include "base/arith_fault.h"
 #include "commands/commands.h"
 #include "commands/fit_result.h"
+#include "session/exact_result.h"
+#include "session/result_html.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
@@ -73,6 +75,11 @@ Outcome Session::Construct() {
   return PressThrough();
 }
 
+Outcome Session::ChooseDegree(int degree) {
+  StartChooseDegree(degree);
+  return PressThrough();
+}
+
 Outcome Session::Clear() {
   picture_.clear();
   return Run([&](Outcome&) { ClearImage(*state_); });
@@ -136,8 +143,32 @@ std::string Session::FitSummary() const { return aprox::FitSummary(*state_); }
 
 FitSheet Session::ResultSheet() const { return aprox::ResultSheet(*state_); }
 
-std::string Session::ResultText(char decimalSeparator) const {
-  return FitSheetText(aprox::ResultSheet(*state_), decimalSeparator);
+std::optional<exact::ExactReport> Session::ExactResult() const {
+  return exact::LastFitReport(*state_, panel_.Edit1);
+}
+
+std::string Session::ReportJson() const { return exact::ReportJson(*state_, ExactResult()); }
+
+std::optional<ExactSheet> Session::ExactResultSheet(const FitSheet& sheet, int digits) const {
+  const std::optional<exact::ExactReport> report = ExactResult();
+  if (!report) return std::nullopt;
+  return ExactSheetOf(*report, sheet, panel_.Edit1, digits);
+}
+
+std::string Session::ResultHtml(int digits) const {
+  const FitSheet sheet = aprox::ResultSheet(*state_, digits);
+  std::string html = FitSheetHtml(sheet);
+  if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits)) html += ExactSheetHtml(*exactSheet);
+  return html;
+}
+
+std::string Session::ResultText(char decimalSeparator, int digits) const {
+  const FitSheet sheet = aprox::ResultSheet(*state_, digits);
+  std::string text = FitSheetText(sheet, decimalSeparator);
+  if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits)) {
+    text += ExactSheetText(*exactSheet, decimalSeparator);
+  }
+  return text;
 }
 
 }  // namespace aprox

@@ -16,7 +16,9 @@
 #include <string_view>
 
 #include "commands/program_state.h"
+#include "exact/exact_report.h"
 #include "fit/fit_sheet.h"
+#include "session/exact_sheet.h"
 #include "session/input_file.h"
 #include "session/outcome.h"
 #include "session/panel.h"
@@ -60,13 +62,14 @@ class Session {
 
   // "Konstrukce" in slices, for a front end that must stay responsive while
   // a slow formula is drawn. A Start function begins the action as
-  // Construct, OpenFile or OpenLesson does; ContinuePress goes on for about
+  // Construct, ChooseDegree, OpenFile or OpenLesson does; ContinuePress goes on for about
   // budgetNanoseconds (at least one sample of the function layer) and, once
   // the action has ended, returns its outcome, the very outcome of the whole
   // action. AbortPress ("Přerušit") ends it and puts the panel, the picture
   // and the whole state back as the action found them. No other action
   // comes while a press runs.
   void StartConstruct();
+  void StartChooseDegree(int degree);
   // A file that cannot be read is refused at once, as OpenFile refuses it.
   std::optional<Outcome> StartOpenFile(const std::string& path, std::string_view bytes);
   void StartOpenLesson(const io::Lesson& lesson);
@@ -99,12 +102,24 @@ class Session {
   // "Výsledek aproximace": the sheet, with a note when the last press did
   // not make it or no fit was made yet.
   FitSheet ResultSheet() const;
-  // "Kopírovat" of the result window: the sheet as plain text, its numbers
+  // "Výsledek aproximace" as rich text: the sheet and, after a fit, its
+  // exact solution (ExactSheet), every number with the digits chosen (0:
+  // all). It computes the exact solution: only when the window is shown.
+  std::string ResultHtml(int digits) const;
+  // "Kopírovat" of the result window: the same as plain text, its numbers
   // with the decimal separator of the user's spreadsheet.
-  std::string ResultText(char decimalSeparator) const;
+  std::string ResultText(char decimalSeparator, int digits = 0) const;
   // The picture of the last press of "Konstrukce" in words; empty before
   // the first press and after "Vymaž graf".
   const std::string& PictureDescription() const { return picture_; }
+  // A row of the table of degrees chosen: the degree set, then "Konstrukce".
+  Outcome ChooseDegree(int degree);
+  // The last fit against the exact least-squares polynomial, with the
+  // panel's f(x) at its points; none before any fit. Computed only when
+  // asked for: it takes milliseconds.
+  std::optional<exact::ExactReport> ExactResult() const;
+  // The report of --report and of the page's download: ExactResult as JSON.
+  std::string ReportJson() const;
   // Whether "Použít jako f(x)" has a fit to use.
   bool HasFit() const { return state_->LastFit.has_value(); }
 
@@ -126,6 +141,7 @@ class Session {
   Outcome EndPress();
   // The whole press at once.
   Outcome PressThrough();
+  std::optional<ExactSheet> ExactResultSheet(const FitSheet& sheet, int digits) const;
 
   std::unique_ptr<ProgramState> state_;  // large: on the heap
   Panel panel_;

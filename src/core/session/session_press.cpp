@@ -14,6 +14,12 @@ void Session::StartConstruct() {
   BeginPress();
 }
 
+void Session::StartChooseDegree(int degree) {
+  KeepStateBefore();
+  panel_.SpinEdit2 = SpinText(degree, kDegreeRange);
+  BeginPress();
+}
+
 std::optional<Outcome> Session::StartOpenFile(const std::string& path, std::string_view bytes) {
   InputFile file = ReadInputFile(path, bytes);
   if (!file.error.empty()) {

@@ -1,0 +1,71 @@
+// The fit measured against the exact least-squares polynomial: the exact
+// coefficients, how many digits of the drawn ones are right, how far the
+// drawn curve strays from the exact one in pixels, the condition number of
+// the normal equations, a table of every degree the points allow with the
+// degree recommended by leave-one-out cross-validation, and the typed
+// function's error at the points. Computed only when asked for, never by
+// "Konstrukce".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "exact/exact_fit.h"
+#include "fit/fit_report.h"
+
+namespace aprox::exact {
+
+// The highest degree of the table, the highest the panel offers.
+inline constexpr int kTableDegrees = kMaxDegree;
+// From this distance in pixels on, the drawn curve visibly is not the
+// least-squares polynomial.
+inline constexpr double kVisibleDeviationPx = 1;
+
+// Figures of the exact fit of one degree, each rounded once from its exact
+// value; none where it does not exist.
+struct DegreeRow {
+  int degree = 0;
+  double sse = 0;
+  double rmse = 0;
+  std::optional<double> r2;          // none when every y is the same
+  std::optional<double> adjustedR2;  // none also when n - degree - 1 <= 0
+  std::optional<double> looRmse;     // none when the other points leave too few distinct x
+};
+
+struct FunctionFit {
+  double sse = 0;
+  std::optional<double> r2;
+};
+
+// The graph window the curve was drawn in.
+struct PlotWindow {
+  double x1 = 0;
+  double x2 = 0;
+  double y1 = 0;
+  double y2 = 0;
+};
+
+struct ExactReport {
+  int degree = 0;
+  int points = 0;
+  std::vector<Ext> drawn;        // the drawn coefficients, a0 first
+  std::vector<Fraction> exact;   // the exact ones, a0 first; empty when not determined
+  std::vector<int> correctDigits;
+  std::optional<double> maxDeviationPx;  // over the 201 drawn x values
+  std::optional<double> condition;       // 1-norm, of the normal matrix in x
+  std::vector<DegreeRow> degrees;        // 1 .. min(10, distinct x - 1)
+  std::optional<int> recommendedDegree;  // the least leave-one-out error, the lower on a tie
+  std::optional<FunctionFit> function;
+};
+
+// functionValues: f at each point of the fit, when f can be evaluated at all.
+ExactReport MakeExactReport(const FitRecord& fit, const PlotWindow& window,
+                            const std::optional<std::vector<double>>& functionValues);
+
+// log10 of the condition number: about how many decimal digits the normal
+// equations lose.
+double LostDigits(double condition);
+
+}  // namespace aprox::exact
