@@ -1,27 +1,11 @@
 #include "formula/character_fault.h"
 
 #include <string>
-#include <utility>
+
+#include "base/utf8.h"
 
 namespace aprox {
 namespace {
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// The code point of the UTF-8 sequence at i and its length; 0 for a byte that
-// starts no sequence.
-std::pair<char32_t, std::size_t> CodePointAt(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  const std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-  if (length == 0 || i + length > text.size()) return {0, 1};
-  char32_t code = lead & (0x3F >> (length - 1));
-  for (std::size_t k = 1; k < length; ++k) {
-    if (!IsContinuation(text[i + k])) return {0, 1};
-    code = (code << 6) | (byte(i + k) & 0x3F);
-  }
-  return {code, length};
-}
 
 int SuperscriptDigit(char32_t code) {
   switch (code) {
@@ -77,10 +61,10 @@ Fault CharacterFault(std::string_view text, std::size_t i) {
   }
   // Not a structured binding: the lambda below captures the length, which
   // clang before 16 refuses for one.
-  const auto codePoint = CodePointAt(text, i);
-  const auto code = codePoint.first;
-  const auto length = codePoint.second;
-  if (code == 0) {
+  const Utf8Char character = Utf8CharAt(text, i);
+  const char32_t code = character.code;
+  const std::size_t length = character.length;
+  if (length == 0 || code < 0x80) {
     const unsigned char byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) {
       fault.problem = "ve vzorci je neviditelný řídicí znak";
@@ -102,7 +86,7 @@ Fault CharacterFault(std::string_view text, std::size_t i) {
     bool negative = false;
     for (;;) {
       if (end >= text.size()) break;
-      const auto [next, size] = CodePointAt(text, end);
+      const auto [next, size] = Utf8CharAt(text, end);
       if (next == U'⁻' && end == i) {
         negative = true;
       } else if (SuperscriptDigit(next) >= 0) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/utf8.h"
 #include "formula/character_fault.h"
 #include "formula/compile.h"
 #include "formula/formula_fault.h"
@@ -16,8 +17,6 @@
 
 namespace aprox {
 namespace {
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Parentheses that are not equally many: the first ")" with no "(" before
 // it, or else the first "(" that is never closed.
@@ -118,7 +117,7 @@ std::optional<Fault> FindFault(std::string_view text) {
 std::int32_t CharacterPosition(std::string_view text, std::size_t at) {
   const std::size_t end = std::min(at, text.size());
   return 1 + static_cast<std::int32_t>(std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end),
-                                                     [](char c) { return !IsContinuation(c); }));
+                                                     [](char c) { return !IsUtf8Continuation(c); }));
 }
 
 // The fix as the message shows it: whole when short, otherwise the part
@@ -136,9 +135,9 @@ std::string ShownFix(std::string_view text, std::string_view fix) {
     ++tail;
   }
   std::size_t begin = same > kAround ? same - kAround : 0;
-  while (begin > 0 && IsContinuation(fix[begin])) --begin;
+  while (begin > 0 && IsUtf8Continuation(fix[begin])) --begin;
   std::size_t end = std::min({fix.size(), fix.size() - tail + kAround, begin + kWhole});
-  while (end < fix.size() && IsContinuation(fix[end])) ++end;
+  while (end < fix.size() && IsUtf8Continuation(fix[end])) ++end;
   return (begin > 0 ? "…" : "") + std::string(fix.substr(begin, end - begin)) + (end < fix.size() ? "…" : "");
 }
 

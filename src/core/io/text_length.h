@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/utf8.h"
+
 namespace aprox::io {
 
 // The longest text an edit or a table cell holds.
@@ -24,9 +26,6 @@ consteval std::size_t DigitsOf(std::string_view text) {
 }
 static_assert(DigitsOf(kMaxTextLengthText) == kMaxTextLength, "the written limit is the limit");
 
-// The length of valid UTF-8 text in UTF-16 code units.
-std::size_t EditLength(std::string_view utf8);
-
-inline bool FitsEdit(std::string_view utf8) { return EditLength(utf8) <= kMaxTextLength; }
+inline bool FitsEdit(std::string_view utf8) { return Utf16Length(utf8) <= kMaxTextLength; }
 
 }  // namespace aprox::io
