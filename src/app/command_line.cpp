@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "input_file.h"
+#include "file_writer.h"
 #include "io/command_args.h"
 #include "io/disk_file.h"
 #include "io/io_limits.h"

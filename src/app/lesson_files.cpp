@@ -9,7 +9,7 @@
 
 #include "control_panel.h"
 #include "draw2d.h"
-#include "input_file.h"
+#include "file_writer.h"
 #include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "io/shown_text.h"

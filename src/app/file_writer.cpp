@@ -1,4 +1,4 @@
-#include "input_file.h"
+#include "file_writer.h"
 
 #include <QBuffer>
 #include <QFile>
