@@ -11,6 +11,7 @@
 
 #include "widget_help.h"
 #include "session/result_html.h"
+#include "session/window_texts.h"
 
 namespace aprox {
 
@@ -24,12 +25,12 @@ constexpr int kHeight = 560;
 TResultWindow::TResultWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window),
       ResultText(new QTextBrowser(this)),
-      CheckResiduals(new QCheckBox(QStringLiteral("Kreslit odchylky"), this)),
-      ButtonCopy(new QPushButton(QStringLiteral("Kopírovat"), this)),
-      ButtonUse(new QPushButton(QStringLiteral("Použít jako f(x)"), this)),
+      CheckResiduals(new QCheckBox(QString::fromUtf8(help::kResidualsCaption), this)),
+      ButtonCopy(new QPushButton(QString::fromUtf8(help::kCopyCaption), this)),
+      ButtonUse(new QPushButton(QString::fromUtf8(help::kUseAsFunctionCaption), this)),
       session_(session) {
   setObjectName("ResultWindow");
-  setWindowTitle(QStringLiteral("Výsledek aproximace"));
+  setWindowTitle(QString::fromUtf8(help::kResultWindowTitle));
   ResultText->setObjectName("ResultText");
   ResultText->setOpenLinks(false);
   CheckResiduals->setObjectName("CheckResiduals");
