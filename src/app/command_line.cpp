@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "input_file.h"
+#include "file_writer.h"
 #include "io/command_args.h"
+#include "io/command_texts.h"
 #include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "session/session.h"
@@ -29,44 +30,8 @@ bool Print(std::FILE* stream, std::string text) {
 
 bool Print(std::FILE* stream, const QString& text) { return Print(stream, text.toStdString()); }
 
-constexpr const char* kStdoutFailed = "aproximace: zápis na standardní výstup se nezdařil";
-
-const char* const kHelp =
-    "Použití: aproximace [SOUBOR]\n"
-    "        aproximace --export OBRÁZEK.png [SOUBOR]\n"
-    "        aproximace --report ZPRÁVA.json [--export OBRÁZEK.png] [SOUBOR]\n"
-    "\n"
-    "Metoda nejmenších čtverců: proložení bodů polynomem.\n"
-    "\n"
-    "SOUBOR je lekce (.json) nebo sada bodů (.csv); program ho po startu otevře\n"
-    "a provede Konstrukci.\n"
-    "\n"
-    "Volby:\n"
-    "  --export OBRÁZEK.png  bez oken: nastaví vstupy ze souboru (bez něj výchozí),\n"
-    "                        provede Konstrukci a obrázek 500 × 500 pixelů uloží\n"
-    "                        jako PNG.\n"
-    "                        Popis proloženého polynomu vypíše na standardní výstup,\n"
-    "                        text hlášení nebo chyby na standardní chybový výstup.\n"
-    "                        OBRÁZEK.png „-“ je standardní výstup (popis polynomu\n"
-    "                        pak jde na standardní chybový výstup). Zapíše jen\n"
-    "                        obyčejný soubor: složku, zařízení, rouru ani vstupní\n"
-    "                        SOUBOR nepřepíše.\n"
-    "  --report ZPRÁVA.json  bez oken: jako --export (s ním i bez něj) provede\n"
-    "                        Konstrukci a zapíše zprávu o proloženém polynomu\n"
-    "                        jako JSON: přesné řešení, správné číslice, odchylku\n"
-    "                        v pixelech, číslo podmíněnosti a tabulku stupňů.\n"
-    "                        ZPRÁVA.json „-“ je standardní výstup. Obrázek\n"
-    "                        a zpráva nemohou jít na standardní výstup oba.\n"
-    "  -h, --help            vypíše tuto nápovědu\n"
-    "  -v, --version         vypíše verzi programu\n"
-    "  --                    co následuje, je SOUBOR, ne volba\n"
-    "\n"
-    "Návratový kód: 0 bez hlášení, 1 když Konstrukci ukončilo hlášení nebo chyba,\n"
-    "2 při chybném použití nebo chybě souboru (obrázek se pak nezapíše) nebo když\n"
-    "se nezdaří zápis na standardní výstup.\n";
-
 int UsageError(const std::string& what) {
-  Print(stderr, "aproximace: " + what + "\nNápovědu vypíše: aproximace --help");
+  Print(stderr, io::UsageErrorText(what));
   return kExitBadUsage;
 }
 
@@ -83,8 +48,8 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
     case io::CommandArgs::Action::Help:
     case io::CommandArgs::Action::Version: {
       const bool help = args.action == io::CommandArgs::Action::Help;
-      const bool printed = Print(stdout, help ? std::string(kHelp) : std::string("aproximace " APROX_VERSION));
-      if (!printed) Print(stderr, std::string(kStdoutFailed));
+      const bool printed = Print(stdout, help ? std::string(io::kCommandHelp) : std::string("aproximace " APROX_VERSION));
+      if (!printed) Print(stderr, std::string(io::kStdoutFailed));
       command.exitNow = printed ? kExitDone : kExitBadUsage;
       break;
     }
@@ -154,7 +119,7 @@ int ExportPicture(const CommandLine& command) {
   if (!outcome.message.empty()) Print(stderr, outcome.message);
   if (!outcome.errorBox.empty()) Print(stderr, outcome.errorBox);
   if (!written) {
-    Print(stderr, std::string(kStdoutFailed));
+    Print(stderr, std::string(io::kStdoutFailed));
     return kExitBadUsage;
   }
   return outcome.message.empty() && outcome.errorBox.empty() ? kExitDone : kExitMessage;

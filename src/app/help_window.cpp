@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "session/help_document.h"
+#include "session/window_texts.h"
 #include "widget_help.h"
 
 namespace aprox {
@@ -17,7 +18,7 @@ constexpr int kHeight = 600;
 
 THelpWindow::THelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), HelpText(new QTextBrowser(this)) {
   setObjectName("HelpWindow");
-  setWindowTitle(QStringLiteral("Nápověda"));
+  setWindowTitle(QString::fromUtf8(help::kHelpWindowTitle));
   HelpText->setObjectName("HelpText");
   HelpText->setOpenLinks(false);
   HelpText->setHtml(QString::fromStdString(help::HelpDocument(help::kDesktopKeys)));

@@ -9,11 +9,12 @@
 
 #include "control_panel.h"
 #include "draw2d.h"
-#include "input_file.h"
+#include "file_writer.h"
 #include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "io/shown_text.h"
 #include "session/panel_layout.h"
+#include "session/window_texts.h"
 #include "run_command.h"
 #include "widget_action.h"
 
@@ -34,29 +35,27 @@ QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QString::fromLatin1(suffix));
-  dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8("Složka:"));
-  dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8("Název souboru:"));
-  dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8("Typ souboru:"));
-  dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8(mode == QFileDialog::AcceptOpen ? "Otevřít" : "Uložit"));
-  dialog.setLabelText(QFileDialog::Reject, QString::fromUtf8("Zrušit"));
+  dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8(help::kFolderLabel));
+  dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8(help::kFileNameLabel));
+  dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8(help::kFileTypeLabel));
+  dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8(mode == QFileDialog::AcceptOpen ? help::kOpenButton : help::kSaveButton));
+  dialog.setLabelText(QFileDialog::Reject, QString::fromUtf8(help::kCancelButton));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
   if (mode == QFileDialog::AcceptSave && QFileInfo::exists(path)) {
     QMessageBox ask(QMessageBox::Question, QString::fromUtf8(layout::kAppTitle),
-                    QString::fromUtf8("Soubor „%1“ už existuje. Nahradit ho?")
+                    QString::fromUtf8(help::kReplaceQuestion)
                         .arg(QString::fromStdString(io::ShownText(QFileInfo(path).fileName().toStdString()))),
                     QMessageBox::NoButton, parent);
     ask.setTextFormat(Qt::PlainText);
-    QPushButton* replace = ask.addButton(QString::fromUtf8("Nahradit"), QMessageBox::AcceptRole);
-    ask.addButton(QString::fromUtf8("Zrušit"), QMessageBox::RejectRole);
+    QPushButton* replace = ask.addButton(QString::fromUtf8(help::kReplaceButton), QMessageBox::AcceptRole);
+    ask.addButton(QString::fromUtf8(help::kCancelButton), QMessageBox::RejectRole);
     ask.exec();
     if (ask.clickedButton() != replace) return {};
   }
   return path;
 }
 
-constexpr const char* kLessonFilters = "Lekce a body (*.json *.csv);;Lekce (*.json);;Body (*.csv);;Všechny soubory (*)";
-constexpr const char* kPointFilters = "Body (*.csv);;Všechny soubory (*)";
 
 // Opens a file dropped onto a window, once the drop has ended.
 class FileDrop : public QObject {
@@ -131,28 +130,28 @@ bool SavePicture(TControl_Panel& panel, const QString& path) {
 }
 
 void OpenFileDialog(TControl_Panel& panel, QWidget* parent) {
-  const QString path = AskPath(parent, QFileDialog::AcceptOpen, "Otevřít lekci nebo body", kLessonFilters, "json");
+  const QString path = AskPath(parent, QFileDialog::AcceptOpen, help::kOpenFileTitle, help::kLessonFilters, "json");
   if (!path.isEmpty()) OpenFile(panel, path);
 }
 
 void OpenPointsDialog(TControl_Panel& panel) {
-  const QString path = AskPath(&panel, QFileDialog::AcceptOpen, "Otevřít body", kPointFilters, "csv");
+  const QString path = AskPath(&panel, QFileDialog::AcceptOpen, help::kOpenPointsTitle, help::kPointFilters, "csv");
   if (!path.isEmpty()) OpenFile(panel, path);
 }
 
 void SaveLessonDialog(TControl_Panel& panel) {
-  const QString path = AskPath(&panel, QFileDialog::AcceptSave, "Uložit lekci", "Lekce (*.json)", "json");
+  const QString path = AskPath(&panel, QFileDialog::AcceptSave, help::kSaveLessonTitle, help::kLessonSaveFilter, "json");
   if (!path.isEmpty()) SaveLesson(panel, path);
 }
 
 void SavePointsDialog(TControl_Panel& panel) {
-  const QString path = AskPath(&panel, QFileDialog::AcceptSave, "Uložit body", kPointFilters, "csv");
+  const QString path = AskPath(&panel, QFileDialog::AcceptSave, help::kSavePointsTitle, help::kPointFilters, "csv");
   if (!path.isEmpty()) SavePoints(panel, path);
 }
 
 void SavePictureDialog(TControl_Panel& panel) {
   const QString path =
-      AskPath(&panel.Draw2D(), QFileDialog::AcceptSave, "Uložit obrázek", "Obrázek PNG (*.png)", "png");
+      AskPath(&panel.Draw2D(), QFileDialog::AcceptSave, help::kSavePictureTitle, help::kPictureFilter, "png");
   if (!path.isEmpty()) SavePicture(panel, path);
 }
 

@@ -14,6 +14,7 @@
 #include "widget_help.h"
 #include "session/exact_sheet.h"
 #include "session/result_html.h"
+#include "session/window_texts.h"
 
 namespace aprox {
 
@@ -28,13 +29,13 @@ TResultWindow::TResultWindow(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window),
       ResultText(new QTextBrowser(this)),
       DigitChoice(new QComboBox(this)),
-      CheckResiduals(new QCheckBox(QStringLiteral("Kreslit odchylky"), this)),
-      CheckExact(new QCheckBox(QString::fromUtf8("Kreslit přesné řešení"), this)),
-      ButtonCopy(new QPushButton(QStringLiteral("Kopírovat"), this)),
-      ButtonUse(new QPushButton(QStringLiteral("Použít jako f(x)"), this)),
+      CheckResiduals(new QCheckBox(QString::fromUtf8(help::kResidualsCaption), this)),
+      CheckExact(new QCheckBox(QString::fromUtf8(help::kExactCaption), this)),
+      ButtonCopy(new QPushButton(QString::fromUtf8(help::kCopyCaption), this)),
+      ButtonUse(new QPushButton(QString::fromUtf8(help::kUseAsFunctionCaption), this)),
       session_(session) {
   setObjectName("ResultWindow");
-  setWindowTitle(QStringLiteral("Výsledek aproximace"));
+  setWindowTitle(QString::fromUtf8(help::kResultWindowTitle));
   ResultText->setObjectName("ResultText");
   ResultText->setOpenLinks(false);
   DigitChoice->setObjectName("DigitChoice");

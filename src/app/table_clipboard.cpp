@@ -8,6 +8,7 @@
 #include "control_panel.h"
 #include "io/table_block.h"
 #include "lesson_files.h"
+#include "session/window_texts.h"
 #include "string_grid.h"
 #include "widget_action.h"
 
@@ -46,15 +47,15 @@ void InstallTableCommands(TControl_Panel& panel) {
   TControl_Panel* p = &panel;
   grid->setContextMenuPolicy(Qt::ActionsContextMenu);
   constexpr Qt::ShortcutContext kTable = Qt::WidgetWithChildrenShortcut;
-  AddAction(grid, "CopyCells", QString::fromUtf8("Kopírovat"), QKeySequence::Copy, kTable, [p] { CopyCells(*p); });
-  AddAction(grid, "PasteCells", QString::fromUtf8("Vložit"), QKeySequence::Paste, kTable, [p] { PasteCells(*p); });
-  AddAction(grid, "OpenPoints", QString::fromUtf8("Otevřít body…"), {}, kTable, [p] { OpenPointsDialog(*p); });
-  AddAction(grid, "SavePoints", QString::fromUtf8("Uložit body…"), {}, kTable, [p] { SavePointsDialog(*p); });
+  AddAction(grid, "CopyCells", QString::fromUtf8(help::kCopyCaption), QKeySequence::Copy, kTable, [p] { CopyCells(*p); });
+  AddAction(grid, "PasteCells", QString::fromUtf8(help::kPasteCaption), QKeySequence::Paste, kTable, [p] { PasteCells(*p); });
+  AddAction(grid, "OpenPoints", QString::fromUtf8(help::kOpenPointsCaption), {}, kTable, [p] { OpenPointsDialog(*p); });
+  AddAction(grid, "SavePoints", QString::fromUtf8(help::kSavePointsCaption), {}, kTable, [p] { SavePointsDialog(*p); });
   auto* separator = new QAction(grid);
   separator->setSeparator(true);
   grid->addAction(separator);
   // F2 stays the cell editor's key in the table; the entry opens the window.
-  AddAction(grid, "ShowResult", QString::fromUtf8("Výsledek aproximace"), {}, kTable, [p] { p->ShowResultWindow(); });
+  AddAction(grid, "ShowResult", QString::fromUtf8(help::kResultWindowTitle), {}, kTable, [p] { p->ShowResultWindow(); });
 }
 
 }  // namespace aprox

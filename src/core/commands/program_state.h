@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/const_text.h"
 #include "draw/mapping.h"
 #include "draw/surface.h"
 #include "fit/fit_report.h"
@@ -15,6 +16,9 @@
 namespace aprox {
 
 inline constexpr std::int32_t kImageSize = 500;
+// The picture's size as the texts write it: "500 × 500", no-break spaces.
+inline constexpr auto kImageSizeText =
+    Joined(DecimalText<kImageSize>(), "\u00A0×\u00A0", DecimalText<kImageSize>());
 
 struct ProgramState {
   Surface Image;

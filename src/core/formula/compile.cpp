@@ -85,8 +85,8 @@ Token TokenAt(std::string_view encoded, std::size_t index) {
   std::size_t end = index + 1;
   while (end < encoded.size() && IsNumberPart(encoded[end])) ++end;
   token.length = end - index;
-  token.kind = ConvertNumber(encoded.substr(index, token.length), token.value) ? '$' : '#';
-  if (token.kind == '#') token.value = 0;
+  token.kind = ConvertNumber(encoded.substr(index, token.length), token.value) ? kNumberItem : kBadNumberToken;
+  if (token.kind == kBadNumberToken) token.value = 0;
   return token;
 }
 
@@ -157,11 +157,11 @@ class Compilation {
  private:
   bool Handle(const Token& token) {
     switch (token.kind) {
-      case '#':
+      case kBadNumberToken:
         failure_ = CompileResult::BadNumber;
         Note(CompileFault::BadNumber, current_);
         return false;
-      case '$': return Append('$', token.value, current_);
+      case kNumberItem: return Append(kNumberItem, token.value, current_);
       case 'K':
       case 'N':
       case 'R':
@@ -170,7 +170,7 @@ class Compilation {
       case 'X':
       case 'Y':
       case 'Z': return Append(token.kind, 0, current_);
-      case 'P': return Append('$', std::numbers::pi, current_);
+      case 'P': return Append(kNumberItem, std::numbers::pi, current_);
       case '(': return Push('(');
       case ')':
         while (depth_ > 0 && stack_[depth_ - 1] != '(') {
@@ -243,7 +243,7 @@ bool ReadToken(std::string_view encoded, std::int32_t position, std::uint8_t& ki
   if (position < 1 || static_cast<std::size_t>(position) > encoded.size()) return false;
   const Token token = TokenAt(encoded, static_cast<std::size_t>(position) - 1);
   kind = token.kind;
-  if (token.kind == '$' || token.kind == '#') {
+  if (token.kind == kNumberItem || token.kind == kBadNumberToken) {
     value = token.value;
     length = token.length > std::numeric_limits<std::int32_t>::max()
                  ? std::numeric_limits<std::int32_t>::max()

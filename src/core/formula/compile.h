@@ -19,9 +19,10 @@ inline constexpr std::string_view kBadNumber = "Chybne cislo";
 
 // Reads one token of an encoded text at a position counted from 1. Returns
 // false, setting nothing, when the position lies outside the text. A run of
-// digits and points gives kind '$' with its value and its length, or kind '#'
-// (value 0, with its length) when the run is not wholly one number; any
-// other character is its own kind and sets neither value nor length.
+// digits and points gives kind kNumberItem with its value and its length, or
+// kind kBadNumberToken (value 0, with its length) when the run is not wholly
+// one number; any other character is its own kind and sets neither value nor
+// length.
 bool ReadToken(std::string_view encoded, std::int32_t position, std::uint8_t& kind, double& value,
                std::int32_t& length);
 

@@ -172,6 +172,20 @@ std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
   return std::nullopt;
 }
 
+// The value an item of Arity::Value pushes.
+double ValueOf(const TPostfixItem& item, const FormulaVars& vars) {
+  switch (item.Kind) {
+    case 'X': return vars.VarX;
+    case 'Y': return vars.VarY;
+    case 'T': return vars.VarT;
+    case 'R': return vars.VarR;
+    case 'S': return vars.VarS;
+    case 'K': return vars.VarK;
+    case 'N': return vars.VarN;
+    default: return item.Value;  // a number, or Z
+  }
+}
+
 // Runs the program on a stack of 64-bit reals. An operator or function that
 // finds too few values, an end with no value or with more than one, and a
 // kind no compiler emits are "Chybný výraz". A program without an end marker
@@ -179,34 +193,21 @@ std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
 double Run(const TPostfixProgram& program, std::string& error, const FormulaVars& vars) {
   std::array<double, kProgramSize> stack;
   std::size_t depth = 0;
-  for (std::size_t index = 0; index < program.size() && program[index].Kind != '%'; ++index) {
+  for (std::size_t index = 0; index < program.size() && program[index].Kind != kEndItem; ++index) {
     const TPostfixItem& item = program[index];
     std::optional<EvaluationError> failure;
-    switch (item.Kind) {
-      case '$':
-      case 'Z': stack[depth++] = item.Value; break;
-      case 'X': stack[depth++] = vars.VarX; break;
-      case 'Y': stack[depth++] = vars.VarY; break;
-      case 'T': stack[depth++] = vars.VarT; break;
-      case 'R': stack[depth++] = vars.VarR; break;
-      case 'S': stack[depth++] = vars.VarS; break;
-      case 'K': stack[depth++] = vars.VarK; break;
-      case 'N': stack[depth++] = vars.VarN; break;
-      case '+':
-      case '-':
-      case '*':
-      case '/':
-      case '^':
+    switch (ArityOf(item.Kind)) {
+      case Arity::Value: stack[depth++] = ValueOf(item, vars); break;
+      case Arity::TwoOperands:
         if (depth < 2) return Fail(error, EvaluationError::BadExpression);
         --depth;
         failure = ApplyOperator(item.Kind, stack[depth - 1], stack[depth], stack[depth - 1]);
         break;
-      default:
-        if (item.Kind < opNeg || item.Kind > opFact || depth < 1) {
-          return Fail(error, EvaluationError::BadExpression);
-        }
+      case Arity::OneOperand:
+        if (depth < 1) return Fail(error, EvaluationError::BadExpression);
         failure = ApplyFunction(item.Kind, stack[depth - 1]);
         break;
+      case Arity::Foreign: return Fail(error, EvaluationError::BadExpression);
     }
     if (failure) return Fail(error, *failure);
   }

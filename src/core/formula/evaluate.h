@@ -42,6 +42,20 @@ constexpr std::string_view TextOf(EvaluationError error) {
   return kEvaluationErrorTexts[static_cast<std::size_t>(error)];
 }
 
+// What an item does on the evaluator's stack: a value (a number or a
+// variable) pushes one; a function or the negation takes one and pushes its
+// result; an operator takes two and pushes one. The evaluator refuses a kind
+// no compiler emits (Foreign) as "Chybný výraz".
+enum class Arity : std::uint8_t { Value, OneOperand, TwoOperands, Foreign };
+
+constexpr Arity ArityOf(std::uint8_t kind) {
+  const char c = static_cast<char>(kind);
+  if (kind == kNumberItem || (c != '\0' && kVariableLetters.find(c) != std::string_view::npos)) return Arity::Value;
+  if (c != '\0' && std::string_view("+-*/^").find(c) != std::string_view::npos) return Arity::TwoOperands;
+  if (kind >= opNeg && kind <= opFact) return Arity::OneOperand;
+  return Arity::Foreign;
+}
+
 // Runs a compiled program for the current formula variables. An error text
 // arriving as "Chybny vyraz" or "Chybne cislo" (a failed compilation) is left
 // as it is and nothing is evaluated; any other is cleared first. On return

@@ -33,7 +33,7 @@ constexpr std::array<std::uint8_t, 256> MakeClasses() {
   for (unsigned char c : std::string_view("+-*/^")) classes[c] = kOperator;
   for (unsigned char c : std::string_view("ACEFKLNPRSTXYZ")) classes[c] = kStartLetter;
   for (unsigned char c : std::string_view("BIOQ")) classes[c] = kContinueLetter;
-  for (unsigned char c : std::string_view("KNRSTXYZ")) classes[c] |= kVariable;
+  for (unsigned char c : kVariableLetters) classes[c] |= kVariable;
   return classes;
 }
 constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();

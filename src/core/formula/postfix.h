@@ -24,8 +24,20 @@ inline constexpr std::uint8_t opFact = 0xD3;
 inline constexpr std::array<std::string_view, 12> FunctionNames = {
     "ABS", "SIN", "SQR", "SQRT", "COS", "ARCTAN", "ARCSIN", "ARCCOS", "EXP", "LN", "TAN", "FA"};
 
+// The kinds of items that are no character of the formula: an operator
+// ("+-*/^") and a variable (a letter of kVariableLetters) are items of their
+// own character's kind, a function is one of the opcodes above.
+enum ItemKind : std::uint8_t {
+  kNumberItem = '$',      // a number, or PI, with its value
+  kEndItem = '%',         // the end of the program
+  kBadNumberToken = '#',  // a run of digits and points that is not a number; never compiled
+};
+
+// The one-letter variables of the language, upper-cased.
+inline constexpr std::string_view kVariableLetters = "KNRSTXYZ";
+
 struct TPostfixItem {
-  std::uint8_t Kind = '%';
+  std::uint8_t Kind = kEndItem;
   double Value = 0;
 };
 

@@ -40,4 +40,7 @@ std::string OutputProblem(const std::string& path, const std::string& input);
 std::string OpenError(const std::string& path, std::string_view what);
 std::string SaveError(const std::string& path, std::string_view what);
 
+// Why a picture could not be saved when its PNG could not be made.
+inline constexpr std::string_view kPictureNotMade = "obrázek se nepodařilo zapsat";
+
 }  // namespace aprox::io

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/chars_to_real.h"
+#include "base/utf8.h"
 
 namespace aprox::io {
 namespace {
@@ -138,7 +139,7 @@ std::string LineAndColumn(std::string_view text, std::size_t offset) {
   const std::string_view line_so_far = newline == std::string_view::npos ? before : before.substr(newline + 1);
   const auto line = 1 + std::count(before.begin(), before.end(), '\n');
   const auto column = 1 + std::count_if(line_so_far.begin(), line_so_far.end(),
-                                        [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+                                        [](char c) { return !IsUtf8Continuation(c); });
   return "řádek " + std::to_string(line) + ", sloupec " + std::to_string(column);
 }
 

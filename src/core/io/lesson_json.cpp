@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "io/io_limits.h"
@@ -295,8 +296,8 @@ void ReadKeys(const json& object, Lesson& lesson) {
 
 ReadResult<Lesson> ReadLesson(std::string_view bytes) {
   ReadResult<Lesson> result;
-  if (bytes.size() > kMaxInputBytes) {
-    result.error = "soubor je větší než " + std::string(kMaxInputSizeText);
+  if (std::string problem = SizeProblem(bytes.size()); !problem.empty()) {
+    result.error = std::move(problem);
     return result;
   }
   if (std::string problem = EncodingProblem(bytes); !problem.empty()) {

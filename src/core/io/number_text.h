@@ -18,10 +18,6 @@ bool IsNumberText(std::string_view text);
 // The text with every decimal comma turned into a decimal point.
 std::string WithDecimalPoints(std::string_view text);
 
-// The length of the UTF-8 sequence that starts at text[i], or 0 when it is
-// not a valid one.
-std::size_t Utf8Length(std::string_view text, std::size_t i);
-
 // The 1-based line of the first byte that is not part of valid UTF-8, or 0
 // when the whole text is valid.
 std::size_t FirstBadUtf8Line(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "io/io_limits.h"
 #include "io/number_text.h"
@@ -48,8 +49,8 @@ std::optional<std::array<std::string, 2>> SplitPair(std::string_view line, char 
 
 ReadResult<std::vector<TableCell>> ReadPointSet(std::string_view bytes) {
   ReadResult<std::vector<TableCell>> result;
-  if (bytes.size() > kMaxInputBytes) {
-    result.error = "soubor je větší než " + std::string(kMaxInputSizeText);
+  if (std::string problem = SizeProblem(bytes.size()); !problem.empty()) {
+    result.error = std::move(problem);
     return result;
   }
   const ReadResult<std::string> decoded = PointSetText(bytes);

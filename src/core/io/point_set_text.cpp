@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/utf8.h"
 #include "io/number_text.h"
 
 namespace aprox::io {
@@ -45,14 +46,7 @@ ReadResult<std::string> FromWindows1250(std::string_view bytes) {
           "řádek " + std::to_string(LineOfOffset(bytes, i)) + ": text není v kódování UTF-8 ani windows-1250";
       return result;
     }
-    // Every character of the table takes two or three bytes in UTF-8.
-    if (character < 0x800) {
-      text += static_cast<char>(0xC0 | (character >> 6));
-    } else {
-      text += static_cast<char>(0xE0 | (character >> 12));
-      text += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
-    }
-    text += static_cast<char>(0x80 | (character & 0x3F));
+    AppendUtf8(text, character);
   }
   return result;
 }

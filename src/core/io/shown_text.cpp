@@ -3,19 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "io/number_text.h"
+#include "base/utf8.h"
 
 namespace aprox::io {
 namespace {
-
-// The code point of a valid sequence of the given length.
-std::uint32_t CodePoint(std::string_view text, std::size_t i, std::size_t length) {
-  const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<std::uint8_t>(text[i + k])); };
-  if (length == 1) return byte(0);
-  std::uint32_t code = byte(0) & (0x7Fu >> length);
-  for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (byte(k) & 0x3Fu);
-  return code;
-}
 
 bool IsControl(std::uint32_t code) {
   return (code < 0x20 && code != '\t') || (code >= 0x7F && code <= 0x9F) || (code >= 0x202A && code <= 0x202E) ||
@@ -29,14 +20,13 @@ std::string ShownText(std::string_view text) {
   shown.reserve(text.size());
   char escape[16];
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = Utf8Length(text, i);
+    const auto [code, length] = Utf8CharAt(text, i);
     if (length == 0) {
       std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(static_cast<std::uint8_t>(text[i])));
       shown += escape;
       ++i;
       continue;
     }
-    const std::uint32_t code = CodePoint(text, i, length);
     if (!IsControl(code)) {
       shown.append(text.substr(i, length));
     } else if (code < 0x80) {

@@ -7,26 +7,17 @@
 #include <cstddef>
 #include <string_view>
 
+#include "base/const_text.h"
+#include "base/utf8.h"
+
 namespace aprox::io {
 
 // The longest text an edit or a table cell holds.
 inline constexpr std::size_t kMaxTextLength = 32767;
 
 // The limit as the messages write it, its digits grouped by a thin space.
-inline constexpr std::string_view kMaxTextLengthText = "32\u202F767";
+inline constexpr auto kMaxTextLengthText = DecimalText<kMaxTextLength, true>();
 
-consteval std::size_t DigitsOf(std::string_view text) {
-  std::size_t value = 0;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') value = value * 10 + static_cast<std::size_t>(c - '0');
-  }
-  return value;
-}
-static_assert(DigitsOf(kMaxTextLengthText) == kMaxTextLength, "the written limit is the limit");
-
-// The length of valid UTF-8 text in UTF-16 code units.
-std::size_t EditLength(std::string_view utf8);
-
-inline bool FitsEdit(std::string_view utf8) { return EditLength(utf8) <= kMaxTextLength; }
+inline bool FitsEdit(std::string_view utf8) { return Utf16Length(utf8) <= kMaxTextLength; }
 
 }  // namespace aprox::io

@@ -1,7 +1,10 @@
 #include "session/control_help.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
+
+#include "base/utf8.h"
 
 namespace aprox::help {
 
@@ -18,8 +21,7 @@ constexpr std::string_view kContinuationIndent = "    ";
 std::vector<std::size_t> UnitStarts(std::string_view line) {
   std::vector<std::size_t> starts;
   for (std::size_t i = 0; i < line.size();) {
-    const auto lead = static_cast<unsigned char>(line[i]);
-    const std::size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const std::size_t bytes = std::max<std::size_t>(Utf8Length(line, i), 1);
     starts.push_back(i);
     if (bytes == 4) starts.push_back(i);
     i += bytes;

@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/const_text.h"
+#include "base/panel_limits.h"
+#include "commands/program_state.h"
 #include "session/panel_layout.h"
 
 namespace aprox::help {
@@ -18,9 +21,20 @@ struct ControlHelp {
   const char* description;     // what the control does
 };
 
+// The descriptions that name a bound.
+inline constexpr auto kPointCountLabelHelp = Joined("Počet bodů v tabulce, ", kPointCountRangeText, ".");
+inline constexpr auto kPointCountHelp =
+    Joined("Počet bodů v tabulce, ", kPointCountRangeText,
+           ". Změna přidá nebo skryje sloupce tabulky; hodnoty ve skrytých sloupcích zůstanou zachovány.");
+inline constexpr auto kDegreeHelp = Joined("Stupeň aproximačního polynomu, ", kDegreeRangeText, ".");
+inline constexpr auto kImageHelp =
+    Joined("Graf, ", kImageSizeText,
+           " pixelů. Kliknutí kterýmkoli tlačítkem myši přidá bod; Ctrl+C zkopíruje obrázek do schránky.");
+inline constexpr auto kSavePictureHelp = Joined("Stáhne obrázek ", kImageSizeText, " pixelů (.png), pixel po pixelu.");
+
 // clang-format off
 inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHelp{{
-  {"Label1", "počet bodů", "Počet bodů v tabulce, 2 až 15."},
+  {"Label1", "počet bodů", kPointCountLabelHelp.CStr()},
   {"Label2", "f(x)=", "Předpis funkce f(x), jejíž graf se pro srovnání kreslí červeně."},
   {"Label3", "D(f) =", "Interval D(f), na kterém se kreslí graf funkce f; musí ležet v jejím definičním oboru."},
   {"Label4", "Měřítko pro graf:", "Výřez roviny, který graf ukazuje: rozsah osy x a osy y."},
@@ -32,10 +46,8 @@ inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHe
   {"Shape2", "Barva funkce", "Červená: graf zadané funkce f(x)."},
   {"Shape3", "Barva polynomu",
    "Modrá: polynom získaný metodou nejmenších čtverců. Dvojklik otevře okno Výsledek aproximace."},
-  {"Label9", "stupeň polynomu", "Stupeň aproximačního polynomu, 1 až 10."},
-  {"SpinEdit1", "Počet bodů",
-   "Počet bodů v tabulce, 2 až 15. Změna přidá nebo skryje sloupce tabulky; "
-   "hodnoty ve skrytých sloupcích zůstanou zachovány."},
+  {"Label9", "stupeň polynomu", kDegreeHelp.CStr()},
+  {"SpinEdit1", "Počet bodů", kPointCountHelp.CStr()},
   {"Button1", "Vymaž graf", "Smaže graf, nakreslí znovu jen osy a zapomene body zadané myší."},
   {"Button2", "Konec", "Ukončí program."},
   {"Button3", "Konstrukce",
@@ -74,7 +86,7 @@ inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHe
   {"CheckBox2", "Sestroj zadanou funkci", "Nakreslí červeně graf funkce f(x) na intervalu D(f)."},
   {"CheckBox3", "Sestroj polynom metodou nejmenších čtverců",
    "Nakreslí modře polynom zvoleného stupně, který prokládá body metodou nejmenších čtverců."},
-  {"SpinEdit2", "Stupeň polynomu", "Stupeň aproximačního polynomu, 1 až 10."},
+  {"SpinEdit2", "Stupeň polynomu", kDegreeHelp.CStr()},
 }};
 
 inline constexpr ControlHelp kPlotWindowHelp{
@@ -82,9 +94,7 @@ inline constexpr ControlHelp kPlotWindowHelp{
 
 inline constexpr std::array<ControlHelp, 2> kPlotHelp{{
   {"Panel1", "Plocha grafu", "Plocha, na které leží graf."},
-  {"Image1", "Graf",
-   "Graf, 500 × 500 pixelů. Kliknutí kterýmkoli tlačítkem myši přidá bod; "
-   "Ctrl+C zkopíruje obrázek do schránky."},
+  {"Image1", "Graf", kImageHelp.CStr()},
 }};
 
 inline constexpr ControlHelp kPanelWindowHelp{
@@ -158,7 +168,7 @@ inline constexpr std::array<ControlHelp, 8> kPageCommandHelp{{
    "Otevře lekci (.json) nebo body (.csv) a jednou stiskne Konstrukci. Soubor lze také přetáhnout na stránku."},
   {"SaveLesson", "Uložit lekci", "Stáhne lekci (.json): body a všechna zadání."},
   {"SavePoints", "Uložit body", "Stáhne body tabulky (.csv)."},
-  {"SavePicture", "Uložit obrázek", "Stáhne obrázek 500 × 500 pixelů (.png), pixel po pixelu."},
+  {"SavePicture", "Uložit obrázek", kSavePictureHelp.CStr()},
   {"LessonLink", "Odkaz na lekci",
    "Zkopíruje odkaz, který tuto lekci otevře a nakreslí. Lekce je celá v odkazu; nic z toho neopouští počítač."},
   {"ShowResult", "Výsledek aproximace", "Otevře okno Výsledek aproximace (F2)."},

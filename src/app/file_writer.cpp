@@ -1,4 +1,4 @@
-#include "input_file.h"
+#include "file_writer.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -28,7 +28,7 @@ QByteArray PictureBytes(const Surface& surface) {
 
 QString WritePicture(const std::string& path, const Surface& surface) {
   const QByteArray bytes = PictureBytes(surface);
-  if (bytes.isEmpty()) return QString::fromStdString(io::SaveError(path, "obrázek se nepodařilo zapsat"));
+  if (bytes.isEmpty()) return QString::fromStdString(io::SaveError(path, io::kPictureNotMade));
   return WriteWholeFile(path, bytes.toStdString());
 }
 
