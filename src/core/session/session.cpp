@@ -7,14 +7,31 @@
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
 #include "session/clicked_points.h"
+#include "session/step_names.h"
 
 namespace aprox {
 
-Session::Session() : state_(std::make_unique<ProgramState>()), panel_(StartUpPanel()) { SetDraw2D(*state_); }
+namespace {
 
-// What the command changed is what the front end shows anew.
+std::unique_ptr<ProgramState> StartedState() {
+  auto state = std::make_unique<ProgramState>();
+  SetDraw2D(*state);
+  return state;
+}
+
+}  // namespace
+
+Session::Session()
+    : state_(StartedState()),
+      panel_(StartUpPanel()),
+      history_(panel_, *state_),
+      unchangedPanel_(panel_),
+      unchangedClicked_(ClickedPoints(*state_)) {}
+
+// What the command changed is what the front end shows anew; the state
+// after it is the step `step` of the history (field: the field being typed).
 template <class Command>
-Outcome Session::Run(Command command) {
+Outcome Session::Run(std::string_view step, Command command, std::optional<OpenField> field) {
   const Panel before = panel_;
   Outcome outcome;
   try {
@@ -25,57 +42,73 @@ Outcome Session::Run(Command command) {
   if (!outcome.message.empty()) outcome.messageTitle = kAppTitle;
   outcome.surfaceChanged = state_->Image.RepaintDue();
   outcome.changed = ChangedControls(before, panel_);
+  history_.Record(step, panel_, *state_, field);
   return outcome;
 }
 
 Outcome Session::SetText(PanelControl control, std::string text) {
-  return Run([&](Outcome&) {
-    std::string* field = TextOf(panel_, control);
-    if (!field) return;
-    *field = std::move(text);
+  return Edit(control, std::move(text), OpenField{control});
+}
+
+Outcome Session::Edit(PanelControl control, std::string text, std::optional<OpenField> field) {
+  return Run(steps::ControlStep(control), [&](Outcome&) {
+    std::string* edited = TextOf(panel_, control);
+    if (!edited) return;
+    *edited = std::move(text);
     if (RangeOf(control)) ApplyPointCount(panel_);
-  });
+  }, field);
 }
 
 Outcome Session::SetCell(int column, int row, std::string text) {
-  return Run([&](Outcome&) { panel_.StringGrid1.SetCell(column, row, std::move(text)); });
+  return Run(steps::kCell, [&](Outcome&) { panel_.StringGrid1.SetCell(column, row, std::move(text)); },
+             OpenField{PanelControl::StringGrid1, column, row});
+}
+
+Outcome Session::CellEdited(int column, int row) {
+  return Run(steps::kCell, [](Outcome&) {}, OpenField{PanelControl::StringGrid1, column, row});
 }
 
 Outcome Session::SetCheck(PanelControl control, bool checked) {
-  return Run([&](Outcome&) {
+  return Run(steps::ControlStep(control), [&](Outcome&) {
     if (bool* check = CheckOf(panel_, control)) *check = checked;
   });
 }
 
+// An arrow's step is a step of its own; leaving the spin edit ends its
+// typing, the value pulled into the range with it.
 Outcome Session::StepSpin(PanelControl control, int steps) {
   const SpinRange* range = RangeOf(control);
   if (!range) return {};
-  return SetText(control, SteppedSpinText(*TextOf(panel_, control), *range, steps));
+  return Edit(control, SteppedSpinText(*TextOf(panel_, control), *range, steps), std::nullopt);
 }
 
 Outcome Session::LeaveSpin(PanelControl control) {
   const SpinRange* range = RangeOf(control);
   if (!range) return {};
-  return SetText(control, LeftSpinText(*TextOf(panel_, control), *range));
+  Outcome outcome = SetText(control, LeftSpinText(*TextOf(panel_, control), *range));
+  EndTyping();
+  return outcome;
 }
 
-Outcome Session::Construct() {
-  return Run([&](Outcome& outcome) {
+Outcome Session::Construct() { return Press(steps::kConstruct); }
+
+Outcome Session::Press(std::string_view step) {
+  return Run(step, [&](Outcome& outcome) {
     outcome.fitChanged = true;
     outcome.message = Interpolation(*state_, GatherInputs(panel_));
   });
 }
 
 Outcome Session::Clear() {
-  return Run([&](Outcome&) { ClearImage(*state_); });
+  return Run(steps::kClear, [&](Outcome&) { ClearImage(*state_); });
 }
 
 Outcome Session::Click(std::int32_t column, std::int32_t row) {
-  return Run([&](Outcome& outcome) { outcome.refused = !SetPoint(*state_, column, row); });
+  return Run(steps::kClick, [&](Outcome& outcome) { outcome.refused = !SetPoint(*state_, column, row); });
 }
 
 Outcome Session::Paste(std::string_view text, int column, int row) {
-  return Run([&](Outcome& outcome) {
+  return Run(steps::kPaste, [&](Outcome& outcome) {
     const io::PasteResult paste = io::PasteBlock(text, column, row, PointCountOf(panel_));
     if (!paste.error.empty()) {
       outcome.message = paste.error;
@@ -92,7 +125,7 @@ Outcome Session::Paste(std::string_view text, int column, int row) {
 }
 
 Outcome Session::UseFitAsFunction() {
-  return Run([&](Outcome&) {
+  return Run(steps::kUseFit, [&](Outcome&) {
     const std::optional<FunctionTexts> texts = FitAsFunction(*state_);
     if (!texts) return;
     panel_.Edit1 = texts->formula;
@@ -105,25 +138,33 @@ Outcome Session::UseFitAsFunction() {
 Outcome Session::OpenFile(const std::string& path, std::string_view bytes) {
   InputFile file = ReadInputFile(path, bytes);
   if (!file.error.empty()) {
-    return Run([&](Outcome& outcome) {
+    return Run(steps::kOpenFile, [&](Outcome& outcome) {
       outcome.message = std::move(file.error);
       outcome.refused = true;
     });
   }
-  if (file.isLesson) return OpenLesson(file.lesson);
-  const Panel before = panel_;
-  SetPointSet(panel_, file.points);
-  Outcome outcome = Construct();
-  outcome.changed = ChangedControls(before, panel_);
-  return outcome;
+  fromFile_ = true;
+  if (file.isLesson) return Open(steps::kOpenFile, file.lesson);
+  return Open(steps::kOpenFile, [&] { SetPointSet(panel_, file.points); });
 }
 
-Outcome Session::OpenLesson(const io::Lesson& lesson) {
+Outcome Session::OpenLesson(const io::Lesson& lesson) { return Open(steps::kOpenLink, lesson); }
+
+Outcome Session::Open(std::string_view step, const io::Lesson& lesson) {
+  return Open(step, [&] {
+    SetFromLesson(panel_, lesson);
+    LoadClickedPoints(*state_, lesson.clicked);
+  });
+}
+
+// What was opened is the work unchanged.
+template <class SetPanel>
+Outcome Session::Open(std::string_view step, SetPanel setPanel) {
   const Panel before = panel_;
-  SetFromLesson(panel_, lesson);
-  LoadClickedPoints(*state_, lesson.clicked);
-  Outcome outcome = Construct();
+  setPanel();
+  Outcome outcome = Press(step);
   outcome.changed = ChangedControls(before, panel_);
+  KeepAsUnchanged();
   return outcome;
 }
 
@@ -145,6 +186,47 @@ FitSheet Session::ResultSheet() const { return aprox::ResultSheet(*state_); }
 
 std::string Session::ResultText(char decimalSeparator) const {
   return FitSheetText(aprox::ResultSheet(*state_), decimalSeparator);
+}
+
+Outcome Session::Undo() {
+  if (!CanUndo()) return {};
+  const Panel before = panel_;
+  history_.Undo(panel_, *state_);
+  return Restored(before);
+}
+
+Outcome Session::Redo() {
+  if (!CanRedo()) return {};
+  const Panel before = panel_;
+  history_.Redo(panel_, *state_);
+  return Restored(before);
+}
+
+// The whole state came back: the picture and the fit figures are shown anew.
+Outcome Session::Restored(const Panel& before) {
+  Outcome outcome;
+  outcome.surfaceChanged = true;
+  outcome.fitChanged = true;
+  outcome.changed = ChangedControls(before, panel_);
+  return outcome;
+}
+
+std::string Session::UndoLabel() const { return steps::StepLabel(steps::kUndo, history_.UndoName()); }
+
+std::string Session::RedoLabel() const { return steps::StepLabel(steps::kRedo, history_.RedoName()); }
+
+bool Session::ChangedWork() const {
+  return panel_ != unchangedPanel_ || ClickedPoints(*state_) != unchangedClicked_;
+}
+
+void Session::LessonSaved() {
+  fromFile_ = true;
+  KeepAsUnchanged();
+}
+
+void Session::KeepAsUnchanged() {
+  unchangedPanel_ = panel_;
+  unchangedClicked_ = ClickedPoints(*state_);
 }
 
 }  // namespace aprox
