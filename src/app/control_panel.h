@@ -83,6 +83,9 @@ class TControl_Panel : public QWidget {
   void SetPoint(int column, int row);
   // "Použít jako f(x)" of the result window.
   void UseFitAsFunction();
+  // Ctrl+Z and Ctrl+Y outside the text fields.
+  void Undo();
+  void Redo();
 
   // Shows what an action of the session asks for: the picture, the
   // controls it changed, the error box, the fit figures, the message box

@@ -68,7 +68,7 @@ TEST_F(HistoryTest, EveryActionIsOneStepUndoneAndRedoneWhole) {
       {"Změna f(x)", [](Session& s) { s.SetText(C::Edit1, "x^3"), s.EndTyping(); }},
       {"Změna okna grafu", [](Session& s) { s.SetText(C::EditX2, "5"), s.EndTyping(); }},
       {"Změna bodu", [](Session& s) { s.SetCell(2, 1, "7"); }},
-      {"Změna bodu", [](Session& s) { s.Grid().SetCell(3, 0, "0.5"), s.CellEdited(3, 0); }},
+      {"Změna bodu", [](Session& s) { s.Grid().SetCell(3, 0, "0.5"), s.CellEdited(); }},
       {"Změna počtu bodů", [](Session& s) { s.StepSpin(C::SpinEdit1, 1); }},
       {"Změna stupně polynomu", [](Session& s) { s.StepSpin(C::SpinEdit2, 1); }},
       {"Volba zadaná funkce", [](Session& s) { s.SetCheck(C::CheckBox2, !s.GetPanel().CheckBox2); }},

@@ -28,6 +28,9 @@ struct OpenField {
   friend bool operator==(const OpenField&, const OpenField&) = default;
 };
 
+// The pause of typing that ends a field's step.
+inline constexpr int kTypingStepPauseMs = 1000;
+
 class History {
  public:
   // The steps that can be undone; the oldest goes when one more is made.

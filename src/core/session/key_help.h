@@ -13,7 +13,7 @@ struct KeyHelp {
 };
 
 // clang-format off
-inline constexpr std::array<KeyHelp, 11> kDesktopKeys{{
+inline constexpr std::array<KeyHelp, 13> kDesktopKeys{{
   {"F1", "v kterémkoli okně", "otevře tuto nápovědu"},
   {"F2", "v ovládacím panelu a v okně s grafem", "otevře okno Výsledek aproximace"},
   {"F2", "v tabulce bodů", "otevře buňku k úpravám"},
@@ -24,6 +24,10 @@ inline constexpr std::array<KeyHelp, 11> kDesktopKeys{{
   {"Ctrl+S", "v okně s grafem", "uloží obrázek jako PNG"},
   {"Ctrl+C", "v okně s grafem; v tabulce bodů", "zkopíruje obrázek; zkopíruje označené buňky"},
   {"Ctrl+V", "v tabulce bodů", "vloží buňky ze schránky"},
+  {"Ctrl+Z", "v ovládacím panelu i v okně s grafem, mimo textová pole",
+   "vrátí poslední krok zpět (v textovém poli vrátí psaní v něm)"},
+  {"Ctrl+Y, Ctrl+Shift+Z", "v ovládacím panelu i v okně s grafem, mimo textová pole",
+   "provede vrácený krok znovu"},
   {"Enter", "na tlačítku", "stiskne tlačítko, stejně jako mezerník"},
   {"Tab, Shift+Tab", "v ovládacím panelu", "přechod mezi ovládacími prvky a mezi buňkami tabulky"},
 }};

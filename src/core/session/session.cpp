@@ -64,8 +64,8 @@ Outcome Session::SetCell(int column, int row, std::string text) {
              OpenField{PanelControl::StringGrid1, column, row});
 }
 
-Outcome Session::CellEdited(int column, int row) {
-  return Run(steps::kCell, [](Outcome&) {}, OpenField{PanelControl::StringGrid1, column, row});
+Outcome Session::CellEdited() {
+  return Run(steps::kCell, [](Outcome&) {});
 }
 
 Outcome Session::SetCheck(PanelControl control, bool checked) {

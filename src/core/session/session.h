@@ -49,7 +49,7 @@ class Session {
   Outcome SetText(PanelControl control, std::string text);
   Outcome SetCell(int column, int row, std::string text);
   // A cell of Grid() edited in place: one step.
-  Outcome CellEdited(int column, int row);
+  Outcome CellEdited();
   // The field typed into was left, or the typing paused: its next change
   // is a new step.
   void EndTyping() { history_.CloseField(); }
