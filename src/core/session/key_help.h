@@ -32,7 +32,7 @@ inline constexpr std::array<KeyHelp, 13> kDesktopKeys{{
   {"Tab, Shift+Tab", "v ovládacím panelu", "přechod mezi ovládacími prvky a mezi buňkami tabulky"},
 }};
 
-inline constexpr std::array<KeyHelp, 10> kPageKeys{{
+inline constexpr std::array<KeyHelp, 12> kPageKeys{{
   {"F1", "kdekoli na stránce", "otevře tuto nápovědu"},
   {"F2", "kdekoli na stránce", "otevře okno Výsledek aproximace"},
   {"Ctrl+O", "kdekoli na stránce",
@@ -41,6 +41,9 @@ inline constexpr std::array<KeyHelp, 10> kPageKeys{{
   {"Ctrl+S", "v grafu", "stáhne obrázek jako PNG"},
   {"Ctrl+C", "v grafu", "zkopíruje obrázek"},
   {"Ctrl+V", "v tabulce bodů", "vloží buňky ze schránky"},
+  {"Ctrl+Z", "kdekoli na stránce mimo textová pole",
+   "vrátí poslední krok zpět, stejně jako tlačítko Zpět (v textovém poli vrátí psaní v něm)"},
+  {"Ctrl+Y, Ctrl+Shift+Z", "kdekoli na stránce mimo textová pole", "provede vrácený krok znovu, stejně jako tlačítko Znovu"},
   {"šipky nahoru a dolů", "v počtu bodů a ve stupni polynomu", "zvětší nebo zmenší číslo o jedna"},
   {"Enter", "na tlačítku", "stiskne tlačítko, stejně jako mezerník"},
   {"Tab, Shift+Tab", "v ovládacím panelu", "přechod mezi ovládacími prvky v pořadí jako v programu"},
