@@ -576,7 +576,7 @@
   let typingPause = 0;
   function endTyping() {
     clearTimeout(typingPause);
-    page.endTyping();
+    if (!failed) page.endTyping();
   }
   document.addEventListener("input", () => {
     clearTimeout(typingPause);
@@ -603,7 +603,7 @@
   // With changed work, the question in the message box: true for "Ano".
   async function mayDiscardWork() {
     if (dialog.open) return false;
-    if (!page.changedWork()) return true;
+    if (failed || !page.changedWork()) return true;
     $("MessageOK").textContent = layout.discardYes;
     $("MessageCancel").hidden = false;
     dialog.returnValue = "";
@@ -614,7 +614,7 @@
   }
   // Leaving the page asks through the browser's own question.
   window.addEventListener("beforeunload", (event) => {
-    if (ended || !page.changedWork()) return;
+    if (ended || failed || !page.changedWork()) return;
     event.preventDefault();
     event.returnValue = "";
   });

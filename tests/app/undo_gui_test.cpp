@@ -4,7 +4,6 @@
 // question before changed work of a file or a saved lesson is thrown away.
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,30 +22,11 @@ std::vector<std::uint8_t> Pixels(const Surface& surface) {
   return {bits, bits + static_cast<std::size_t>(surface.BytesPerLine()) * surface.Height()};
 }
 
-// While it lives, answers every message box that opens by clicking the
-// button with the text `answer`, and keeps the boxes' texts.
-class Answerer : public QObject {
- public:
-  explicit Answerer(const char* answer) : answer_(QString::fromUtf8(answer)) {
-    timer_.setInterval(20);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      texts_ << box->text();
-      for (QAbstractButton* button : box->buttons()) {
-        if (button->text() == answer_) return QTest::mouseClick(button, Qt::LeftButton);
-      }
-      box->reject();
-    });
-    timer_.start();
-  }
-  const QStringList& Texts() const { return texts_; }
-
- private:
-  QString answer_;
-  QTimer timer_;
-  QStringList texts_;
-};
+QStringList Texts(const BoxCatcher& boxes) {
+  QStringList texts;
+  for (const SeenBox& box : boxes.Seen()) texts << box.text;
+  return texts;
+}
 
 }  // namespace
 
@@ -155,37 +135,37 @@ void UndoGuiTest::typedFieldAndEditedCellAreOneStepEach() {
 }
 
 void UndoGuiTest::konecAsksOnlyAboutWorkOfAFile() {
-  Answerer answers(kDiscardYes);
+  BoxCatcher answers(kDiscardYes);
   ChangeCell();
   QCOMPARE(RunEventLoop([this] { Press(Panel().Button2); }, 3000), 0);
-  QVERIFY(answers.Texts().isEmpty());  // nothing opened or saved: no question
+  QVERIFY(answers.Seen().empty());  // nothing opened or saved: no question
 
   SaveLessonNow();
   QCOMPARE(RunEventLoop([this] { Press(Panel().Button2); }, 3000), 0);
-  QVERIFY(answers.Texts().isEmpty());  // saved, nothing changed since
+  QVERIFY(answers.Seen().empty());  // saved, nothing changed since
 
   ChangeCell();
   Panel().GetSession().Grid().SetCell(1, 1, "8");
   Panel().GetSession().CellEdited();
   QCOMPARE(RunEventLoop([this] { Press(Panel().Button2); }, 3000), 0);
-  QCOMPARE(answers.Texts(), QStringList{QString::fromUtf8(kDiscardQuestion)});
+  QCOMPARE(Texts(answers), QStringList{QString::fromUtf8(kDiscardQuestion)});
 }
 
 void UndoGuiTest::answerNeKeepsEverything() {
   SaveLessonNow();
   ChangeCell();
   const aprox::Panel before = Panel().GetSession().GetPanel();
-  Answerer answers(kDiscardNo);
+  BoxCatcher answers(kDiscardNo);
   QCOMPARE(RunEventLoop([this] { Press(Panel().Button2); }, 500), kLoopStillRunning);
   QCOMPARE(RunEventLoop([this] { Plot().close(); }, 500), kLoopStillRunning);
   QVERIFY(Plot().isVisible());
-  QCOMPARE(answers.Texts().size(), 2);
+  QCOMPARE(answers.Seen().size(), 2u);
   QVERIFY(Panel().GetSession().GetPanel() == before);
 
   // Undone back to the saved lesson: nothing to lose, no question.
   PanelKey(Qt::Key_Z);
   QCOMPARE(RunEventLoop([this] { Plot().close(); }, 3000), 0);
-  QCOMPARE(answers.Texts().size(), 2);
+  QCOMPARE(answers.Seen().size(), 2u);
 }
 
 void UndoGuiTest::openingAnotherFileAsks() {
@@ -197,15 +177,15 @@ void UndoGuiTest::openingAnotherFileAsks() {
   file.close();
   ChangeCell();
   {
-    Answerer answers(kDiscardNo);
+    BoxCatcher answers(kDiscardNo);
     QVERIFY(!OpenFile(Panel(), points));
-    QCOMPARE(answers.Texts(), QStringList{QString::fromUtf8(kDiscardQuestion)});
+    QCOMPARE(Texts(answers), QStringList{QString::fromUtf8(kDiscardQuestion)});
     QCOMPARE(Panel().StringGrid1->Cells(1, 1), QStringLiteral("9"));
   }
-  Answerer answers(kDiscardYes);
+  BoxCatcher answers(kDiscardYes);
   QVERIFY(OpenFile(Panel(), points));
   QCOMPARE(Panel().StringGrid1->Cells(3, 1), QStringLiteral("9"));
-  QCOMPARE(answers.Texts().size(), 1);
+  QCOMPARE(answers.Seen().size(), 1u);
   // Opened: unchanged again, and undone it is the changed work once more.
   QVERIFY(!Panel().GetSession().ChangedFileWork());
   PanelKey(Qt::Key_Z);

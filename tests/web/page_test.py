@@ -569,6 +569,7 @@ class PageTest(unittest.TestCase):
         self.press("RadioButton2")
         csv = os.path.join(ROOT, "examples", "mereni.csv")
         self.open_through_chooser(csv)
+        self.answer("MessageOK")  # the mouse input chosen is changed work
         self.assertTrue(self.el("RadioButton1").is_selected())
         with open(csv, encoding="utf-8") as f:
             lines = [line for line in f.read().splitlines()[1:] if line.strip()]
