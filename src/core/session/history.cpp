@@ -15,15 +15,17 @@ std::size_t SurfaceBytes(const Surface& surface) {
 }
 
 // The state as a step keeps it: all but the picture, which is kept coded.
-std::shared_ptr<const ProgramState> WithoutPicture(const ProgramState& state) {
-  auto kept = std::make_shared<ProgramState>(state);
-  kept->Image = Surface();
+std::shared_ptr<const ProgramState> WithoutPicture(ProgramState& state) {
+  Surface image = std::move(state.Image);
+  state.Image = Surface();
+  auto kept = std::make_shared<const ProgramState>(state);
+  state.Image = std::move(image);
   return kept;
 }
 
 }  // namespace
 
-History::History(const Panel& panel, const ProgramState& state)
+History::History(const Panel& panel, ProgramState& state)
     : pixels_(state.Image.Bits(), state.Image.Bits() + SurfaceBytes(state.Image)) {
   steps_.push_back({{}, panel, WithoutPicture(state),
                     std::make_shared<const std::vector<std::uint8_t>>(CodePicture(state.Image)), std::nullopt});
@@ -33,7 +35,7 @@ bool History::SameWork(const Step& a, const Step& b) {
   return a.panel == b.panel && a.picture == b.picture && ClickedPoints(*a.state) == ClickedPoints(*b.state);
 }
 
-void History::Record(std::string_view name, const Panel& panel, const ProgramState& state,
+void History::Record(std::string_view name, const Panel& panel, ProgramState& state,
                      std::optional<OpenField> field) {
   Step& now = steps_[current_];
   Step next{std::string(name), panel, WithoutPicture(state), now.picture, field};

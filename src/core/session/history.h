@@ -37,13 +37,15 @@ class History {
   static constexpr std::size_t kMaxSteps = 100;
 
   // The run's start, which no undo goes past.
-  History(const Panel& panel, const ProgramState& state);
+  History(const Panel& panel, ProgramState& state);
 
   // After an action of the user named `name`: a new step when the panel,
   // the clicked points or the picture changed, otherwise the current step
   // takes the state as it is now. A change of the open field `field` joins
   // its step; one that brings the field back to the step before drops it.
-  void Record(std::string_view name, const Panel& panel, const ProgramState& state,
+  // The state's picture is set aside while the rest of it is copied, and
+  // put back.
+  void Record(std::string_view name, const Panel& panel, ProgramState& state,
               std::optional<OpenField> field = std::nullopt);
   // The open field's step is complete: its next change is a new step.
   void CloseField();

@@ -1,6 +1,5 @@
 #include "session/picture_code.h"
 
-#include <cstring>
 
 namespace aprox {
 
@@ -20,8 +19,11 @@ std::vector<std::uint8_t> CodePicture(const Surface& surface) {
   const std::size_t count = PixelCount(surface);
   for (std::size_t i = 0; i < count;) {
     const std::uint8_t* first = pixel + 3 * i;
+    const auto same = [first](const std::uint8_t* p) {
+      return p[0] == first[0] && p[1] == first[1] && p[2] == first[2];
+    };
     std::size_t run = 1;
-    while (i + run < count && run < kMaxRun && std::memcmp(first, pixel + 3 * (i + run), 3) == 0) ++run;
+    while (i + run < count && run < kMaxRun && same(pixel + 3 * (i + run))) ++run;
     code.push_back(static_cast<std::uint8_t>((run - 1) & 0xFF));
     code.push_back(static_cast<std::uint8_t>((run - 1) >> 8));
     code.insert(code.end(), first, first + 3);
@@ -37,7 +39,11 @@ void DecodePicture(const std::vector<std::uint8_t>& code, Surface& surface) {
   std::uint8_t* const end = out + 3 * PixelCount(surface);
   for (std::size_t at = 0; at + 5 <= code.size() && out < end; at += 5) {
     const std::size_t run = (code[at] | (static_cast<std::size_t>(code[at + 1]) << 8)) + 1;
-    for (std::size_t k = 0; k < run && out < end; ++k, out += 3) std::memcpy(out, &code[at + 2], 3);
+    for (std::size_t k = 0; k < run && out < end; ++k, out += 3) {
+      out[0] = code[at + 2];
+      out[1] = code[at + 3];
+      out[2] = code[at + 4];
+    }
   }
 }
 
