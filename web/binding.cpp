@@ -21,6 +21,7 @@
 #include "io/lesson_json.h"
 #include "io/text_length.h"
 #include "session/control_help.h"
+#include "session/discard_question.h"
 #include "session/formula_note.h"
 #include "session/help_document.h"
 #include "session/page_texts.h"
@@ -28,6 +29,7 @@
 #include "session/result_html.h"
 #include "session/session.h"
 #include "session/spin_text.h"
+#include "session/step_names.h"
 
 namespace aprox::web {
 namespace {
@@ -247,6 +249,12 @@ val Layout() {
   out.set("computing", std::string(kComputing));
   out.set("abortCaption", std::string(kAbortCaption));
   out.set("abortHelp", std::string(kAbortHelp));
+  out.set("typingStepPauseMs", kTypingStepPauseMs);
+  out.set("discardQuestion", std::string(kDiscardQuestion));
+  out.set("discardYes", std::string(kDiscardYes));
+  out.set("discardNo", std::string(kDiscardNo));
+  out.set("undoCaption", std::string(steps::kUndo));
+  out.set("redoCaption", std::string(steps::kRedo));
   return out;
 }
 
@@ -324,7 +332,12 @@ class Page {
     return out;
   }
 
-  val SaveLesson() const { return Saved(session_.SaveLesson()); }
+  // The lesson's file, downloaded: the work unchanged from now on.
+  val SaveLesson() {
+    const SavedFile lesson = session_.SaveLesson();
+    if (lesson.error.empty()) session_.LessonSaved();
+    return Saved(lesson);
+  }
   val SavePoints() const { return Saved(session_.SavePoints()); }
 
   // The texts of the edits and spin edits, the check boxes, and the table:
@@ -378,6 +391,20 @@ class Page {
     session_.SurfaceShown();
     return val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
   }
+
+  val Undo() { return OutcomeValue(session_.Undo()); }
+  val Redo() { return OutcomeValue(session_.Redo()); }
+  void EndTyping() { session_.EndTyping(); }
+  // What "Zpět" and "Znovu" would do, and whether there is work to lose.
+  val History() const {
+    val out = val::object();
+    out.set("canUndo", session_.CanUndo());
+    out.set("canRedo", session_.CanRedo());
+    out.set("undoLabel", session_.UndoLabel());
+    out.set("redoLabel", session_.RedoLabel());
+    return out;
+  }
+  bool ChangedWork() const { return session_.ChangedWork(); }
 
   std::string FitSummary() const { return session_.FitSummary(); }
   // The text of a fit control: its help, then the last fit in words; only
@@ -450,6 +477,11 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("lessonLink", &Page::LessonLink)
       .function("saveLesson", &Page::SaveLesson)
       .function("savePoints", &Page::SavePoints)
+      .function("undo", &Page::Undo)
+      .function("redo", &Page::Redo)
+      .function("endTyping", &Page::EndTyping)
+      .function("history", &Page::History)
+      .function("changedWork", &Page::ChangedWork)
       .function("panel", &Page::GetPanel)
       .function("pixels", &Page::Pixels)
       .function("fitSummary", &Page::FitSummary)

@@ -27,7 +27,7 @@
     if (closed) closed();
     if (linkWaiting) {
       linkWaiting = false;
-      openLink();
+      linkChanged();
     }
   });
   function showMessage(title, text, isError) {
@@ -314,6 +314,7 @@
       showResult();
     }
     if (outcome.fitChanged) showFitToolTips();
+    showHistory();
     let closed = null;
     if (outcome.message) closed = showMessage(outcome.messageTitle, outcome.message, false);
     else if (outcome.errorBox) closed = showMessage(outcome.errorTitle, outcome.errorBox, true);
@@ -449,7 +450,8 @@
 
   $("Button3").addEventListener("click", () => act(() => page.construct()));
   $("Button1").addEventListener("click", () => act(() => page.clear()));
-  $("Button2").addEventListener("click", () => {
+  $("Button2").addEventListener("click", async () => {
+    if (!(await mayDiscardWork())) return;
     ended = true;
     $("Page").hidden = true;
     $("Ended").hidden = false;
@@ -591,6 +593,7 @@
     setTimeout(() => URL.revokeObjectURL(url), 10000);
   }
   async function openFile(file) {
+    if (!(await mayDiscardWork())) return;
     // One byte past the limit is enough for the core to refuse a larger file.
     const bytes = new Uint8Array(await file.slice(0, layout.maxInputBytes + 1).arrayBuffer());
     await act(() => page.openFile(file.name, bytes));
@@ -655,7 +658,79 @@
     }
     return act(() => page.openLink(location.hash.slice(kLinkKey.length)));
   }
-  window.addEventListener("hashchange", openLink);
+  // A lesson's link (a changed address, Back, Forward) asks before changed
+  // work goes; "Ne" puts the address back as it was.
+  let shownAddress = location.href;
+  async function linkChanged() {
+    if (!ended && !dialog.open && location.hash.startsWith(kLinkKey) && !(await mayDiscardWork())) {
+      history.replaceState(history.state, "", shownAddress);
+      return;
+    }
+    shownAddress = location.href;
+    openLink();
+  }
+  window.addEventListener("hashchange", linkChanged);
+
+  // ---- undo and redo ---------------------------------------------------------
+  // "Zpět" and "Znovu" say what they would undo or redo. A field's typing is
+  // one step until the field is left or the typing pauses.
+  const okCaption = $("MessageOK").textContent;
+  $("Undo").textContent = layout.undoCaption;
+  $("Redo").textContent = layout.redoCaption;
+  $("MessageCancel").textContent = layout.discardNo;
+  function showHistory() {
+    const steps = page.history();
+    for (const [id, can, label] of [["Undo", steps.canUndo, steps.undoLabel], ["Redo", steps.canRedo, steps.redoLabel]]) {
+      $(id).disabled = !can;
+      $(id).setAttribute("aria-label", label);
+      $(id).title = label;
+    }
+  }
+  let typingPause = 0;
+  function endTyping() {
+    clearTimeout(typingPause);
+    if (!failed) page.endTyping();
+  }
+  document.addEventListener("input", () => {
+    clearTimeout(typingPause);
+    typingPause = setTimeout(endTyping, layout.typingStepPauseMs);
+  });
+  document.addEventListener("focusout", endTyping);
+  $("Undo").addEventListener("click", () => act(() => page.undo()));
+  $("Redo").addEventListener("click", () => act(() => page.redo()));
+  function inTextField(element) {
+    return element instanceof HTMLTextAreaElement ||
+      (element instanceof HTMLInputElement && !["checkbox", "radio", "button", "file"].includes(element.type));
+  }
+  document.addEventListener("keydown", (event) => {
+    if (dialog.open || ended || !(event.ctrlKey || event.metaKey) || event.altKey || inTextField(event.target)) return;
+    const key = event.key.toLowerCase();
+    const redo = key === "y" || (key === "z" && event.shiftKey);
+    if (key !== "z" && !redo) return;
+    event.preventDefault();
+    endTyping();
+    act(() => (redo ? page.redo() : page.undo()));
+  });
+
+  // ---- changed work ----------------------------------------------------------
+  // With changed work, the question in the message box: true for "Ano".
+  async function mayDiscardWork() {
+    if (dialog.open) return false;
+    if (failed || !page.changedWork()) return true;
+    $("MessageOK").textContent = layout.discardYes;
+    $("MessageCancel").hidden = false;
+    dialog.returnValue = "";
+    await showMessage(layout.appTitle, layout.discardQuestion, false);
+    $("MessageOK").textContent = okCaption;
+    $("MessageCancel").hidden = true;
+    return dialog.returnValue === "ok";
+  }
+  // Leaving the page asks through the browser's own question.
+  window.addEventListener("beforeunload", (event) => {
+    if (ended || failed || !page.changedWork()) return;
+    event.preventDefault();
+    event.returnValue = "";
+  });
 
   // ---- keys ----------------------------------------------------------------
   document.addEventListener("keydown", (event) => {
@@ -708,6 +783,7 @@
   arrange();
   showPanel();
   drawSurface();
+  showHistory();
   performance.mark("aproximace-first-picture");
   if (!openLink()) root.dataset.ready = "true";
 })();

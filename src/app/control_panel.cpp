@@ -12,6 +12,7 @@
 #include "app_fonts.h"
 #include "colour_shape.h"
 #include "companion_windows.h"
+#include "discard_question.h"
 #include "widget_help.h"
 #include "draw2d.h"
 #include "edit_history.h"
@@ -26,6 +27,7 @@
 #include "spin_edit.h"
 #include "string_grid.h"
 #include "table_clipboard.h"
+#include "undo_keys.h"
 #include "window_places.h"
 
 namespace aprox {
@@ -128,6 +130,8 @@ TControl_Panel::TControl_Panel(Session& session, QWidget* parent) : QWidget(pare
   BindPanelKey(*draw2D_, *this);
   InstallFileCommands(*this);
   InstallTableCommands(*this);
+  InstallUndoKeys(*this);
+  AskBeforeClosingPlot(*this);
 }
 
 TControl_Panel::~TControl_Panel() {
@@ -270,7 +274,9 @@ void TControl_Panel::ShowResultWindow() { companions_->ShowResultWindow(); }
 
 void TControl_Panel::ClearImage() { Show(RunCommand(*draw2D_, [this] { return session_.Clear(); }), this); }
 
-void TControl_Panel::Button2Click() { QCoreApplication::quit(); }
+void TControl_Panel::Button2Click() {
+  if (MayDiscardWork(*this, this)) QCoreApplication::quit();
+}
 
 void TControl_Panel::SetPoint(int column, int row) {
   Show(RunCommand(*draw2D_, [&] { return session_.Click(column, row); }), draw2D_.get());
@@ -283,5 +289,9 @@ void TControl_Panel::ChooseDegree(int degree) {
 void TControl_Panel::UseFitAsFunction() {
   Show(RunCommand(*draw2D_, [this] { return session_.UseFitAsFunction(); }), companions_->ResultWindow());
 }
+
+void TControl_Panel::Undo() { Show(session_.Undo(), this); }
+
+void TControl_Panel::Redo() { Show(session_.Redo(), this); }
 
 }  // namespace aprox

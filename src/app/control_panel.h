@@ -85,6 +85,9 @@ class TControl_Panel : public QWidget {
   void UseFitAsFunction();
   // A degree chosen in the result window's table of degrees.
   void ChooseDegree(int degree);
+  // Ctrl+Z and Ctrl+Y outside the text fields.
+  void Undo();
+  void Redo();
 
   // Shows what an action of the session asks for: the picture, the
   // controls it changed, the error box, the fit figures, the message box

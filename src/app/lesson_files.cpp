@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "control_panel.h"
+#include "discard_question.h"
 #include "draw2d.h"
 #include "file_writer.h"
 #include "io/disk_file.h"
@@ -105,6 +106,7 @@ io::Lesson ReadPanel(TControl_Panel& panel) { return LessonOf(panel.GetSession()
 bool OpenFile(TControl_Panel& panel, const QString& path) { return OpenFile(panel, NativePath(path)); }
 
 bool OpenFile(TControl_Panel& panel, const std::string& path) {
+  if (!MayDiscardWork(panel, &panel)) return false;
   const io::ReadResult<std::string> file = io::ReadFileStart(path, io::kMaxInputBytes);
   if (!Report(panel, QString::fromStdString(file.error))) return false;
   Session& session = panel.GetSession();
@@ -116,7 +118,9 @@ bool OpenFile(TControl_Panel& panel, const std::string& path) {
 bool SaveLesson(TControl_Panel& panel, const QString& path) {
   const SavedFile lesson = panel.GetSession().SaveLesson();
   if (!lesson.error.empty()) return Report(panel, QString::fromStdString(lesson.error));
-  return Report(panel, WriteWholeFile(NativePath(path), lesson.bytes));
+  if (!Report(panel, WriteWholeFile(NativePath(path), lesson.bytes))) return false;
+  panel.GetSession().LessonSaved();
+  return true;
 }
 
 bool SavePoints(TControl_Panel& panel, const QString& path) {

@@ -42,6 +42,7 @@ bool PointTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return false;
   }
   SetCell(index.column(), index.row(), value.toString());
+  emit Edited();
   return true;
 }
 

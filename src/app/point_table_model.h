@@ -37,6 +37,10 @@ class PointTableModel : public QAbstractTableModel {
   QString Cell(int column, int row) const;
   void SetCell(int column, int row, const QString& text);
 
+ signals:
+  // The user edited a cell in place.
+  void Edited();
+
  private:
   PointGrid& grid_;
   int shownCols_;

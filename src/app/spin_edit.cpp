@@ -38,7 +38,10 @@ void TSpinEdit::fixup(QString& /*input*/) const {
   // Nothing to mend: a text of accepted characters stands as it is.
 }
 
-void TSpinEdit::stepBy(int steps) { SetText(QString::fromStdString(SteppedSpinText(Text().toStdString(), Range(), steps))); }
+void TSpinEdit::stepBy(int steps) {
+  SetText(QString::fromStdString(SteppedSpinText(Text().toStdString(), Range(), steps)));
+  emit Stepped();
+}
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 

@@ -35,6 +35,8 @@ class TSpinEdit : public QAbstractSpinBox {
  signals:
   // Every change of the text, typed or set.
   void Change();
+  // An arrow stepped the value (after its Change).
+  void Stepped();
 
  protected:
   StepEnabled stepEnabled() const override;

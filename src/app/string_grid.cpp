@@ -63,6 +63,7 @@ class CellDelegate : public QStyledItemDelegate {
 
 TStringGrid::TStringGrid(PointGrid& grid, QWidget* parent) : QTableView(parent), model_(grid) {
   setModel(&model_);
+  connect(&model_, &PointTableModel::Edited, this, &TStringGrid::CellEdited);
   setItemDelegate(new CellDelegate(this));
   horizontalHeader()->hide();
   verticalHeader()->hide();

@@ -38,6 +38,10 @@ class TStringGrid : public QTableView {
   // Brings the cell into view to the right of the fixed columns.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
+ signals:
+  // The user edited a cell in place.
+  void CellEdited();
+
  protected:
   bool event(QEvent* event) override;
   bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

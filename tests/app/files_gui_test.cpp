@@ -24,6 +24,7 @@
 #include "lesson_files.h"
 #include "companion_windows.h"
 #include "program_fixture.h"
+#include "session/discard_question.h"
 #include "result_window.h"
 #include "spin_edit.h"
 #include "string_grid.h"
@@ -349,7 +350,13 @@ class FilesGuiTest : public ProgramTest {
     Panel().SpinEdit1->SetValue(9);
     Panel().StringGrid1->SetCells(5, 0, "changed");
     Panel().ClearImage();
-    QVERIFY(OpenFile(Panel(), path));
+    {
+      // The lesson was saved and changed since: asked about first.
+      BoxCatcher boxes(kDiscardYes);
+      QVERIFY(OpenFile(Panel(), path));
+      QCOMPARE(boxes.Seen().size(), 1u);
+      QCOMPARE(boxes.Seen()[0].text, QString::fromUtf8(kDiscardQuestion));
+    }
     // The clicked points stay the file's, though "Konstrukce" read the table
     // into the same store.
     QVERIFY(io::SameLesson(ReadPanel(Panel()), saved));

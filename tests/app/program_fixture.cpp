@@ -48,7 +48,7 @@ void ProgramTest::init() {
 
 void ProgramTest::cleanup() { program_.reset(); }
 
-BoxCatcher::BoxCatcher() {
+BoxCatcher::BoxCatcher(const char* answer) : answer_(QString::fromUtf8(answer)) {
   timer_.setInterval(5);
   connect(&timer_, &QTimer::timeout, this, &BoxCatcher::Poll);
   timer_.start();
@@ -59,6 +59,9 @@ void BoxCatcher::Poll() {
   if (!box || !box->isVisible()) return;
   seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->textFormat()});
   QAbstractButton* ok = box->button(QMessageBox::Ok);
+  for (QAbstractButton* button : box->buttons()) {
+    if (!answer_.isEmpty() && button->text() == answer_) ok = button;
+  }
   if (ok) {
     QTest::mouseClick(ok, Qt::LeftButton);
   } else {

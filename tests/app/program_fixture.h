@@ -74,11 +74,12 @@ struct SeenBox {
   Qt::TextFormat format = Qt::AutoText;
 };
 
-// While it lives, reads and closes (with OK) every modal message box that
-// opens; a box opened inside a click would otherwise block the click.
+// While it lives, reads and closes (with OK, or with the button whose text
+// is `answer`) every modal message box that opens; a box opened inside a
+// click would otherwise block the click.
 class BoxCatcher : public QObject {
  public:
-  BoxCatcher();
+  explicit BoxCatcher(const char* answer = "");
   const std::vector<SeenBox>& Seen() const { return seen_; }
   // Forgets the boxes seen so far.
   void Forget() { std::vector<SeenBox>().swap(seen_); }
@@ -86,6 +87,7 @@ class BoxCatcher : public QObject {
  private:
   void Poll();
 
+  QString answer_;
   QTimer timer_;
   std::vector<SeenBox> seen_;
 };

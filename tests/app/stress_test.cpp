@@ -44,6 +44,7 @@
 #include "lesson_files.h"
 #include "result_window.h"
 #include "program_fixture.h"
+#include "session/discard_question.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 
@@ -608,6 +609,8 @@ void StressRun::CheckAfter(int boxesAllowed) {
   for (std::size_t i = boxesBefore_; i < boxes_.Seen().size(); ++i) {
     const SeenBox& box = boxes_.Seen()[i];
     if (trace_) std::fprintf(stderr, "  box \"%s\"\n", box.text.toUtf8().constData());
+    // Before a file replaces changed work of a file, the question, answered "Ano".
+    if (fileBoxes_ && box.text == QString::fromUtf8(kDiscardQuestion)) continue;
     const bool message = IsOneOf(box.text, kMessageTexts) || (fileBoxes_ && !box.text.isEmpty());
     const bool fault = IsOneOf(box.text, kFaultTexts);
     QVERIFY2(message || fault, Where(("a box with a text of no one's making: " + box.text).toUtf8().constData()));
@@ -1123,9 +1126,12 @@ void StressRun::OpenFile() {
   if (Failed()) return;
   const QStringList before = PanelSnapshot();
   const std::vector<std::uint8_t> picture = PictureBytes();
+  const bool asked = Panel().GetSession().ChangedFileWork();
   const bool opened = aprox::OpenFile(Panel(), path);
   Idle();
-  CheckAfter(1);
+  CheckAfter(asked ? 2 : 1);
+  QVERIFY2(!asked || NewBoxText(boxesBefore_) == QString::fromUtf8(kDiscardQuestion),
+           Where("changed work of a file went without the question"));
   if (Failed()) return;
   if (file.good) {
     QVERIFY2(opened, Where(("a good file was refused: " + NewBoxText(boxesBefore_)).toUtf8().constData()));
@@ -1373,7 +1379,7 @@ void StressTest::randomUser() {
 
   Program program;
   QVERIFY(program.Ready());
-  BoxCatcher boxes;
+  BoxCatcher boxes(kDiscardYes);
   StressRun run(program, boxes, seed, actions);
   run.Run();
   run.PrintSummary();

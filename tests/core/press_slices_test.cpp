@@ -53,6 +53,11 @@ void ExpectSameSessions(const Session& a, const Session& b) {
   EXPECT_EQ(a.ResultText('.'), b.ResultText('.'));
   EXPECT_EQ(a.State().PointCount, b.State().PointCount);
   EXPECT_EQ(a.State().Vars.VarX, b.State().Vars.VarX);
+  // The history too: a press in slices is one step, a stopped one none.
+  EXPECT_EQ(a.UndoLabel(), b.UndoLabel());
+  EXPECT_EQ(a.RedoLabel(), b.RedoLabel());
+  EXPECT_EQ(a.ChangedWork(), b.ChangedWork());
+  EXPECT_EQ(a.ChangedFileWork(), b.ChangedFileWork());
 }
 
 struct Lesson {

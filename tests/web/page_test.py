@@ -611,6 +611,7 @@ class PageTest(unittest.TestCase):
         self.press("RadioButton2")
         csv = os.path.join(ROOT, "examples", "mereni.csv")
         self.open_through_chooser(csv)
+        self.answer("MessageOK")  # the mouse input chosen is changed work
         self.assertTrue(self.el("RadioButton1").is_selected())
         with open(csv, encoding="utf-8") as f:
             lines = [line for line in f.read().splitlines()[1:] if line.strip()]
@@ -844,7 +845,9 @@ class PageTest(unittest.TestCase):
         self.js("location.hash = arguments[0]", self.lesson_link({"formula": "sin(x)"}))
         time.sleep(0.3)
         self.assertEqual(self.message(), ("Aproximace", "Není zadán dostatek bodů"))
-        self.close_message()
+        self.el("MessageOK").click()
+        # The mouse input chosen is changed work: asked about first.
+        self.answer("MessageOK")
         WebDriverWait(self.driver, 5).until(lambda d: self.value("Edit1") == "sin(x)")
         self.wait_ready()
         self.assertTrue(self.el("RadioButton1").is_selected())
@@ -856,6 +859,131 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.js("return window.aproximace.panel().texts.Edit1"), "sin(x)")
         self.assertIsNone(self.message())
         self.assertFalse(self.el("Page").is_displayed())
+
+    # ---- undo, redo and the question before changed work goes -------------
+    def undo_button(self, element_id):
+        button = self.el(element_id)
+        return button.is_enabled(), button.get_attribute("aria-label")
+
+    def answer(self, button_id):
+        """Answers the question before changed work goes; returns its text."""
+        WebDriverWait(self.driver, 5).until(lambda d: self.message() is not None)
+        text = self.message()[1]
+        self.assertEqual((self.el("MessageOK").text, self.el("MessageCancel").text), ("Ano", "Ne"))
+        self.el(button_id).click()
+        self.wait_ready()
+        self.assertFalse(self.el("MessageCancel").is_displayed())
+        return text
+
+    def test_undo_and_redo_by_buttons_and_keys(self):
+        self.open()
+        self.assertEqual(self.undo_button("Undo"), (False, "Zpět"))
+        self.assertEqual(self.undo_button("Redo"), (False, "Znovu"))
+        start = self.canvas_pixels()
+        self.press("Button3")
+        drawn = self.canvas_pixels()
+        self.press("Button1")
+        cleared = self.canvas_pixels()
+        self.assertNotEqual(drawn, cleared)
+        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Vymaž graf"))
+
+        self.press("Undo")
+        self.assertEqual(self.canvas_pixels(), drawn)
+        self.assertEqual(self.undo_button("Redo"), (True, "Znovu: Vymaž graf"))
+        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Konstrukce"))
+        self.el("Image1").send_keys(Keys.CONTROL, "y")
+        self.wait_ready()
+        self.assertEqual(self.canvas_pixels(), cleared)
+        self.el("Button1").send_keys(Keys.CONTROL, "z")
+        self.wait_ready()
+        self.el("Button1").send_keys(Keys.CONTROL, Keys.SHIFT, "z")
+        self.wait_ready()
+        self.assertEqual(self.canvas_pixels(), cleared)
+
+        # Typing is one step once the field is left; a cell, a check box one each.
+        self.type_into("EditX2", "12")
+        self.el("CheckBox1").click()
+        self.wait_ready()
+        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Volba zadané body"))
+        self.press("Undo")
+        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Změna okna grafu"))
+        self.press("Undo")
+        self.assertEqual(self.value("EditX2"), "3")
+        # Ctrl+Z inside a field is the field's own: the session's steps stay.
+        self.el("Edit1").send_keys("1")
+        self.el("Edit1").send_keys(Keys.CONTROL, "z")
+        self.wait_ready()
+        self.assertEqual(self.canvas_pixels(), cleared)
+        self.press("Undo")
+        self.press("Undo")
+        self.press("Undo")
+        self.assertEqual(self.canvas_pixels(), start)
+        self.assertEqual(self.undo_button("Undo"), (False, "Zpět"))
+        self.assertIsNone(self.message())
+
+    def test_changed_work_is_asked_about_before_it_goes(self):
+        self.open()
+        self.press("Button3")
+        self.press("Button1")
+        self.assertFalse(self.js("return window.aproximace.changedWork()"))  # the picture is no work
+        self.type_into("EditY2", "9")
+        self.el("Button3").click()
+        self.wait_ready()
+        address = self.js("return location.href")
+
+        self.press("Button2")
+        self.assertEqual(self.answer("MessageCancel"), "Lekce obsahuje neuložené změny. Zahodit je?")
+        self.assertTrue(self.el("Page").is_displayed())
+
+        self.js("location.hash = arguments[0]", self.lesson_link({"formula": "sin(x)"}))
+        self.answer("MessageCancel")
+        self.assertEqual(self.js("return location.href"), address)
+        self.assertEqual(self.value("EditY2"), "9")
+
+        path = os.path.join(self.downloads, "body.csv")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("1;1\n2;4\n3;9\n")
+        self.el("OpenFileInput").send_keys(path)
+        self.answer("MessageCancel")
+        self.assertEqual(self.value("SpinEdit1"), "5")
+
+        # Back to the link's address: asked again, and "Ano" opens it.
+        self.js("location.hash = arguments[0]", self.lesson_link({"formula": "sin(x)"}))
+        self.answer("MessageOK")
+        WebDriverWait(self.driver, 5).until(lambda d: self.value("Edit1") == "sin(x)")
+        self.wait_ready()
+        self.assertFalse(self.js("return window.aproximace.changedWork()"))
+        # The lesson just opened is unchanged work: "Konec" ends at once.
+        self.press("Button2")
+        self.assertIsNone(self.message())
+        self.assertFalse(self.el("Page").is_displayed())
+
+    def leaving_is_asked(self):
+        """Whether the page asks the browser to question leaving it."""
+        return self.js("""const leaving = new Event('beforeunload', {cancelable: true});
+                          window.dispatchEvent(leaving);
+                          return leaving.defaultPrevented;""")
+
+    def test_leaving_the_page_asks_only_with_changed_work(self):
+        self.open()
+        self.press("Button3")
+        self.press("Button1")
+        self.assertFalse(self.leaving_is_asked())
+        self.driver.refresh()  # an untouched page reloads without a question
+        self.wait_ready()
+        self.type_into("Edit1", "x")
+        self.assertTrue(self.leaving_is_asked())
+        self.el("Button3").click()
+        self.wait_ready()
+        self.press("Undo")
+        self.press("Undo")
+        self.assertNotEqual(self.value("Edit1"), "x")
+        self.assertFalse(self.leaving_is_asked())
+        self.el("SpinEdit2").send_keys(Keys.ARROW_UP)
+        self.wait_ready()
+        self.assertTrue(self.leaving_is_asked())
+        self.download("SaveLesson", "lekce.json")
+        self.assertFalse(self.leaving_is_asked())
 
     def test_the_security_policy_forbids_connections_and_foreign_scripts(self):
         self.open()

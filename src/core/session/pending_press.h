@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "commands/construct_press.h"
 #include "commands/panel_inputs.h"
@@ -21,6 +22,11 @@ namespace aprox {
 inline constexpr std::int64_t kPressSliceNanoseconds = 50'000'000;
 
 struct PendingPress {
+  // The step of the history the press becomes; whether it opens a lesson
+  // or a point set, and one from a file.
+  std::string_view step;
+  bool opens = false;
+  bool fromFile = false;
   // The panel, the state and the picture's description as the user's
   // action found them.
   Panel panelBefore;

@@ -8,10 +8,27 @@
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
+#include "session/clicked_points.h"
+#include "session/step_names.h"
 
 namespace aprox {
 
-Session::Session() : state_(std::make_unique<ProgramState>()), panel_(StartUpPanel()) { SetDraw2D(*state_); }
+namespace {
+
+std::unique_ptr<ProgramState> StartedState() {
+  auto state = std::make_unique<ProgramState>();
+  SetDraw2D(*state);
+  return state;
+}
+
+}  // namespace
+
+Session::Session()
+    : state_(StartedState()),
+      panel_(StartUpPanel()),
+      history_(panel_, *state_),
+      unchangedPanel_(panel_),
+      unchangedClicked_(ClickedPoints(*state_)) {}
 
 bool Session::Guarded(Outcome& outcome, const std::function<void()>& work) {
   try {
@@ -30,44 +47,60 @@ void Session::Finish(const Panel& before, Outcome& outcome) const {
   outcome.changed = ChangedControls(before, panel_);
 }
 
+// The state after the command is the step `step` of the history (field:
+// the field being typed).
 template <class Command>
-Outcome Session::Run(Command command) {
+Outcome Session::Run(std::string_view step, Command command, std::optional<OpenField> field) {
   const Panel before = panel_;
   Outcome outcome;
   Guarded(outcome, [&] { command(outcome); });
   Finish(before, outcome);
+  history_.Record(step, panel_, *state_, field);
   return outcome;
 }
 
 Outcome Session::SetText(PanelControl control, std::string text) {
-  return Run([&](Outcome&) {
-    std::string* field = TextOf(panel_, control);
-    if (!field) return;
-    *field = std::move(text);
+  return Edit(control, std::move(text), OpenField{control});
+}
+
+Outcome Session::Edit(PanelControl control, std::string text, std::optional<OpenField> field) {
+  return Run(steps::ControlStep(control), [&](Outcome&) {
+    std::string* edited = TextOf(panel_, control);
+    if (!edited) return;
+    *edited = std::move(text);
     if (RangeOf(control)) ApplyPointCount(panel_);
-  });
+  }, field);
 }
 
 Outcome Session::SetCell(int column, int row, std::string text) {
-  return Run([&](Outcome&) { panel_.StringGrid1.SetCell(column, row, std::move(text)); });
+  return Run(steps::kCell, [&](Outcome&) { panel_.StringGrid1.SetCell(column, row, std::move(text)); },
+             OpenField{PanelControl::StringGrid1, column, row});
+}
+
+Outcome Session::CellEdited() {
+  return Run(steps::kCell, [](Outcome&) {});
 }
 
 Outcome Session::SetCheck(PanelControl control, bool checked) {
-  return Run([&](Outcome&) {
+  return Run(steps::ControlStep(control), [&](Outcome&) {
     if (bool* check = CheckOf(panel_, control)) *check = checked;
   });
 }
 
+// An arrow's step is a step of its own; leaving the spin edit ends its
+// typing, the value pulled into the range with it.
 Outcome Session::StepSpin(PanelControl control, int steps) {
   const SpinRange* range = RangeOf(control);
   if (!range) return {};
-  return SetText(control, SteppedSpinText(*TextOf(panel_, control), *range, steps));
+  return Edit(control, SteppedSpinText(*TextOf(panel_, control), *range, steps), std::nullopt);
 }
 
 Outcome Session::LeaveSpin(PanelControl control) {
   const SpinRange* range = RangeOf(control);
   if (!range) return {};
-  return SetText(control, LeftSpinText(*TextOf(panel_, control), *range));
+  Outcome outcome = SetText(control, LeftSpinText(*TextOf(panel_, control), *range));
+  EndTyping();
+  return outcome;
 }
 
 Outcome Session::Construct() {
@@ -82,15 +115,15 @@ Outcome Session::ChooseDegree(int degree) {
 
 Outcome Session::Clear() {
   picture_.clear();
-  return Run([&](Outcome&) { ClearImage(*state_); });
+  return Run(steps::kClear, [&](Outcome&) { ClearImage(*state_); });
 }
 
 Outcome Session::Click(std::int32_t column, std::int32_t row) {
-  return Run([&](Outcome& outcome) { outcome.refused = !SetPoint(*state_, column, row); });
+  return Run(steps::kClick, [&](Outcome& outcome) { outcome.refused = !SetPoint(*state_, column, row); });
 }
 
 Outcome Session::Paste(std::string_view text, int column, int row) {
-  return Run([&](Outcome& outcome) {
+  return Run(steps::kPaste, [&](Outcome& outcome) {
     const io::PasteResult paste = io::PasteBlock(text, column, row, PointCountOf(panel_));
     if (!paste.error.empty()) {
       outcome.message = paste.error;
@@ -107,7 +140,7 @@ Outcome Session::Paste(std::string_view text, int column, int row) {
 }
 
 Outcome Session::UseFitAsFunction() {
-  return Run([&](Outcome&) {
+  return Run(steps::kUseFit, [&](Outcome&) {
     const std::optional<FunctionTexts> texts = FitAsFunction(*state_);
     if (!texts) return;
     panel_.Edit1 = texts->formula;
@@ -169,6 +202,47 @@ std::string Session::ResultText(char decimalSeparator, int digits) const {
     text += ExactSheetText(*exactSheet, decimalSeparator);
   }
   return text;
+}
+
+Outcome Session::Undo() {
+  if (!CanUndo()) return {};
+  const Panel before = panel_;
+  history_.Undo(panel_, *state_);
+  return Restored(before);
+}
+
+Outcome Session::Redo() {
+  if (!CanRedo()) return {};
+  const Panel before = panel_;
+  history_.Redo(panel_, *state_);
+  return Restored(before);
+}
+
+// The whole state came back: the picture and the fit figures are shown anew.
+Outcome Session::Restored(const Panel& before) {
+  Outcome outcome;
+  outcome.surfaceChanged = true;
+  outcome.fitChanged = true;
+  outcome.changed = ChangedControls(before, panel_);
+  return outcome;
+}
+
+std::string Session::UndoLabel() const { return steps::StepLabel(steps::kUndo, history_.UndoName()); }
+
+std::string Session::RedoLabel() const { return steps::StepLabel(steps::kRedo, history_.RedoName()); }
+
+bool Session::ChangedWork() const {
+  return panel_ != unchangedPanel_ || ClickedPoints(*state_) != unchangedClicked_;
+}
+
+void Session::LessonSaved() {
+  fromFile_ = true;
+  KeepAsUnchanged();
+}
+
+void Session::KeepAsUnchanged() {
+  unchangedPanel_ = panel_;
+  unchangedClicked_ = ClickedPoints(*state_);
 }
 
 }  // namespace aprox

@@ -14,11 +14,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands/program_state.h"
 #include "exact/exact_report.h"
 #include "fit/fit_sheet.h"
 #include "session/exact_sheet.h"
+#include "session/history.h"
 #include "session/input_file.h"
 #include "session/outcome.h"
 #include "session/panel.h"
@@ -46,9 +48,15 @@ class Session {
 
   // The user changed a control: an edit's or a spin edit's text (a change
   // of either spin edit sets the table's column count), a cell, a check
-  // box, the input mode or the residual switch.
+  // box, the input mode or the residual switch. The typing of a text or a
+  // cell is one step of the history until EndTyping.
   Outcome SetText(PanelControl control, std::string text);
   Outcome SetCell(int column, int row, std::string text);
+  // A cell of Grid() edited in place: one step.
+  Outcome CellEdited();
+  // The field typed into was left, or the typing paused: its next change
+  // is a new step.
+  void EndTyping() { history_.CloseField(); }
   Outcome SetCheck(PanelControl control, bool checked);
   // A spin edit's arrows, and leaving it for another control, which pulls
   // its value into the range.
@@ -87,7 +95,8 @@ class Session {
   // "Konstrukce". A file that cannot be read wholly changes nothing and is
   // refused with its message.
   Outcome OpenFile(const std::string& path, std::string_view bytes);
-  // A lesson opened: the panel, the clicked points, one "Konstrukce".
+  // A lesson opened from a link: the panel, the clicked points, one
+  // "Konstrukce".
   Outcome OpenLesson(const io::Lesson& lesson);
   // The bytes of the lesson's file (the whole panel and the clicked points)
   // and of the point set's file (the table's shown points), or why they
@@ -123,20 +132,45 @@ class Session {
   // Whether "Použít jako f(x)" has a fit to use.
   bool HasFit() const { return state_->LastFit.has_value(); }
 
+  // Undo and redo of the user's steps: the panel, the clicked points, the
+  // picture and the fit figures as they were after the step.
+  Outcome Undo();
+  Outcome Redo();
+  bool CanUndo() const { return history_.CanUndo(); }
+  bool CanRedo() const { return history_.CanRedo(); }
+  // "Zpět: Vymaž graf", "Znovu: Konstrukce"; the bare caption when there is
+  // no step to undo or redo.
+  std::string UndoLabel() const;
+  std::string RedoLabel() const;
+
+  // Changed work: the panel or the clicked points differ from what the run
+  // started with, or what was last opened or saved.
+  bool ChangedWork() const;
+  // The same, once a lesson came from a file or was saved in this run: the
+  // desktop asks before losing it only then.
+  bool ChangedFileWork() const { return fromFile_ && ChangedWork(); }
+  // The lesson of SaveLesson was written.
+  void LessonSaved();
+
  private:
   template <class Command>
-  Outcome Run(Command command);
+  Outcome Run(std::string_view step, Command command, std::optional<OpenField> field = std::nullopt);
   // Runs work; an arithmetic fault ends it where it stands and becomes the
   // outcome's error box. Returns false after a fault.
   static bool Guarded(Outcome& outcome, const std::function<void()>& work);
   // What every action's outcome tells besides its own: the message box's
   // title, whether the surface and which controls changed since before.
   void Finish(const Panel& before, Outcome& outcome) const;
+  Outcome Edit(PanelControl control, std::string text, std::optional<OpenField> field);
+  Outcome Restored(const Panel& before);
+  // The work as it is now counts as unchanged.
+  void KeepAsUnchanged();
 
   // A press in slices: the state before the action is kept, the action
   // changes the panel or the points, the press begins; it ends with the
-  // action's outcome.
-  void KeepStateBefore();
+  // action's outcome and is then the step `step` of the history.
+  void KeepStateBefore(std::string_view step);
+  void SetLesson(const io::Lesson& lesson);
   void BeginPress();
   Outcome EndPress();
   // The whole press at once.
@@ -147,6 +181,10 @@ class Session {
   Panel panel_;
   std::string picture_;
   std::unique_ptr<PendingPress> press_;  // while a press runs in slices
+  History history_;
+  Panel unchangedPanel_;
+  std::vector<io::ClickedPoint> unchangedClicked_;
+  bool fromFile_ = false;
 };
 
 }  // namespace aprox

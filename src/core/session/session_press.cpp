@@ -6,48 +6,56 @@
 #include "session/clicked_points.h"
 #include "session/picture_description.h"
 #include "session/session.h"
+#include "session/step_names.h"
 
 namespace aprox {
 
 void Session::StartConstruct() {
-  KeepStateBefore();
+  KeepStateBefore(steps::kConstruct);
   BeginPress();
 }
 
 void Session::StartChooseDegree(int degree) {
-  KeepStateBefore();
+  KeepStateBefore(steps::kConstruct);
   panel_.SpinEdit2 = SpinText(degree, kDegreeRange);
   BeginPress();
 }
 
 std::optional<Outcome> Session::StartOpenFile(const std::string& path, std::string_view bytes) {
   InputFile file = ReadInputFile(path, bytes);
-  if (!file.error.empty()) {
+  if (!file.error.empty()) {  // nothing changes
     Outcome refused;
     refused.message = std::move(file.error);
     refused.refused = true;
     Finish(panel_, refused);
     return refused;
   }
+  KeepStateBefore(steps::kOpenFile);
+  press_->opens = press_->fromFile = true;
   if (file.isLesson) {
-    StartOpenLesson(file.lesson);
+    SetLesson(file.lesson);
   } else {
-    KeepStateBefore();
     SetPointSet(panel_, file.points);
-    BeginPress();
   }
+  BeginPress();
   return std::nullopt;
 }
 
 void Session::StartOpenLesson(const io::Lesson& lesson) {
-  KeepStateBefore();
-  SetFromLesson(panel_, lesson);
-  LoadClickedPoints(*state_, lesson.clicked);
+  KeepStateBefore(steps::kOpenLink);
+  press_->opens = true;
+  SetLesson(lesson);
   BeginPress();
 }
 
-void Session::KeepStateBefore() {
+void Session::SetLesson(const io::Lesson& lesson) {
+  SetFromLesson(panel_, lesson);
+  LoadClickedPoints(*state_, lesson.clicked);
+}
+
+void Session::KeepStateBefore(std::string_view step) {
   press_ = std::make_unique<PendingPress>();
+  press_->step = step;
   press_->panelBefore = panel_;
   press_->stateBefore = std::make_unique<ProgramState>(*state_);
   press_->pictureBefore = picture_;
@@ -84,6 +92,10 @@ Outcome Session::EndPress() {
   Finish(pending->panelBefore, outcome);
   picture_ = aprox::PictureDescription(*state_, pending->inputs, pending->pointCount,
                                        outcome.message.empty() ? outcome.errorBox : outcome.message);
+  history_.Record(pending->step, panel_, *state_, std::nullopt);
+  // What was opened is the work unchanged.
+  if (pending->opens) KeepAsUnchanged();
+  if (pending->fromFile) fromFile_ = true;
   return outcome;
 }
 

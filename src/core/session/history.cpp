@@ -1,0 +1,103 @@
+#include "session/history.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "session/clicked_points.h"
+#include "session/picture_code.h"
+
+namespace aprox {
+
+namespace {
+
+std::size_t SurfaceBytes(const Surface& surface) {
+  return static_cast<std::size_t>(surface.BytesPerLine()) * static_cast<std::size_t>(surface.Height());
+}
+
+// The state as a step keeps it: all but the picture, which is kept coded.
+std::shared_ptr<const ProgramState> WithoutPicture(ProgramState& state) {
+  Surface image = std::move(state.Image);
+  state.Image = Surface();
+  auto kept = std::make_shared<const ProgramState>(state);
+  state.Image = std::move(image);
+  return kept;
+}
+
+}  // namespace
+
+History::History(const Panel& panel, ProgramState& state)
+    : pixels_(state.Image.Bits(), state.Image.Bits() + SurfaceBytes(state.Image)) {
+  steps_.push_back({{}, panel, WithoutPicture(state),
+                    std::make_shared<const std::vector<std::uint8_t>>(CodePicture(state.Image)), std::nullopt});
+}
+
+bool History::SameWork(const Step& a, const Step& b) {
+  return a.panel == b.panel && a.picture == b.picture && ClickedPoints(*a.state) == ClickedPoints(*b.state);
+}
+
+void History::Record(std::string_view name, const Panel& panel, ProgramState& state,
+                     std::optional<OpenField> field) {
+  Step& now = steps_[current_];
+  Step next{std::string(name), panel, WithoutPicture(state), now.picture, field};
+  const std::size_t size = SurfaceBytes(state.Image);
+  if (size != pixels_.size() || !std::equal(pixels_.begin(), pixels_.end(), state.Image.Bits())) {
+    next.picture = std::make_shared<const std::vector<std::uint8_t>>(CodePicture(state.Image));
+    pixels_.assign(state.Image.Bits(), state.Image.Bits() + size);
+  }
+
+  if (field && now.field == field && !CanRedo()) {
+    now.panel = std::move(next.panel);
+    now.state = std::move(next.state);
+    now.picture = std::move(next.picture);
+    if (CanUndo() && SameWork(steps_[current_ - 1], now)) {
+      steps_.pop_back();
+      --current_;
+    }
+    return;
+  }
+  if (SameWork(now, next)) {
+    now.state = std::move(next.state);
+    if (now.field != field) now.field.reset();
+    return;
+  }
+  now.field.reset();
+  steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(current_) + 1, steps_.end());
+  steps_.push_back(std::move(next));
+  if (steps_.size() > kMaxSteps + 1) steps_.pop_front();
+  current_ = steps_.size() - 1;
+}
+
+void History::CloseField() { steps_[current_].field.reset(); }
+
+std::string_view History::UndoName() const { return CanUndo() ? steps_[current_].name : std::string_view(); }
+
+std::string_view History::RedoName() const { return CanRedo() ? steps_[current_ + 1].name : std::string_view(); }
+
+void History::Undo(Panel& panel, ProgramState& state) {
+  CloseField();
+  if (!CanUndo()) return;
+  --current_;
+  Restore(panel, state);
+}
+
+void History::Redo(Panel& panel, ProgramState& state) {
+  CloseField();
+  if (!CanRedo()) return;
+  ++current_;
+  Restore(panel, state);
+}
+
+// The live surface stays (its size and the shell's hook into it); only its
+// pixels are written back.
+void History::Restore(Panel& panel, ProgramState& state) {
+  const Step& step = steps_[current_];
+  panel = step.panel;
+  Surface image = std::move(state.Image);
+  state = *step.state;
+  state.Image = std::move(image);
+  DecodePicture(*step.picture, state.Image);
+  state.Image.Repaint();
+  pixels_.assign(state.Image.Bits(), state.Image.Bits() + SurfaceBytes(state.Image));
+}
+
+}  // namespace aprox

@@ -1,0 +1,30 @@
+// What the user's actions are called in the history of steps, and the texts
+// of undo and redo: "Zpět: Vymaž graf" undoes the press of "Vymaž graf".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "session/panel.h"
+
+namespace aprox::steps {
+
+inline constexpr const char* kConstruct = "Konstrukce";
+inline constexpr const char* kClear = "Vymaž graf";
+inline constexpr const char* kClick = "Bod v grafu";
+inline constexpr const char* kCell = "Změna bodu";
+inline constexpr const char* kPaste = "Vložení bodů";
+inline constexpr const char* kOpenFile = "Otevření souboru";
+inline constexpr const char* kOpenLink = "Otevření odkazu";
+inline constexpr const char* kUseFit = "Použít jako f(x)";
+
+// The change of a control's value.
+const char* ControlStep(PanelControl control);
+
+inline constexpr const char* kUndo = "Zpět";
+inline constexpr const char* kRedo = "Znovu";
+
+// "Zpět: Vymaž graf"; the bare caption when there is no step.
+std::string StepLabel(const char* caption, std::string_view step);
+
+}  // namespace aprox::steps
