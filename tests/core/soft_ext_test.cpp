@@ -298,7 +298,7 @@ TEST(SoftExt, RoundingToA64BitRealAtItsEdgesMatchesTheHardware) {
   };
   for (const int exponent : kExponents) {
     for (const std::uint64_t significand : kSignificands) {
-      for (const std::uint16_t sign : {0, 0x8000}) {
+      for (const int sign : {0, 0x8000}) {
         const SoftExt a = SoftExt::FromBits(static_cast<std::uint16_t>(sign | exponent), significand);
         const double rounded = static_cast<double>(Hardware(a));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(rounded), std::bit_cast<std::uint64_t>(static_cast<double>(a)))

@@ -317,10 +317,12 @@ class SoftExt {
     return big > small ? Round(a.Negative(), exponent, big - small) : Round(b.Negative(), exponent, small - big);
   }
 
-  // The hot loops multiply two normal values whose product is normal: that
-  // path is inlined into the caller, which then keeps both operands in
-  // registers; denormals, zeros, infinities, NaNs and a product beyond
-  // either end of the normal range take MultiplyRest.
+  // Nearly every product (the evaluator's powers take them by the
+  // thousand) is of two normal values with a normal product: that path is
+  // inlined into the caller, where the operands stay in registers instead
+  // of passing through memory as a structure does in a WebAssembly call.
+  // Denormals, zeros, infinities, NaNs and a product below the normal range
+  // take MultiplyRest.
   [[gnu::always_inline]] static constexpr SoftExt Multiply(SoftExt a, SoftExt b) {
     // Both normal: the product's leading bit is at 126 or 127.
     if (a.IsNormal() && b.IsNormal()) {
@@ -346,6 +348,8 @@ class SoftExt {
       return a.IsZero() || b.IsZero() ? DefaultNan() : Infinity(negative);
     }
     if (a.IsZero() || b.IsZero()) return Zero(negative);
+    // Multiply64, not the wide type's product, which WebAssembly makes a
+    // call to the general 128-bit routine.
     const soft_ext::Product p = soft_ext::Multiply64(a.significand_, b.significand_);
     return Round(negative, a.LowExponent() + b.LowExponent(), (soft_ext::U128{p.high} << 64) | p.low);
   }
