@@ -111,6 +111,15 @@ class Operands {
     return d;
   }
 
+  // A normal value with the given biased exponent; half of the time with
+  // the 53-bit significand of a 64-bit real, as the formulas' products have.
+  SoftExt Normal(int exponent) {
+    const std::uint16_t sign = Below(2) == 0 ? 0 : 0x8000;
+    std::uint64_t m = Significand();
+    if (Below(2) == 0) m &= ~std::uint64_t{0x7FF};
+    return SoftExt::FromBits(static_cast<std::uint16_t>(sign | exponent), m);
+  }
+
   std::uint64_t Word() { return random_(); }
   int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
 
@@ -226,6 +235,77 @@ TEST(SoftExt, EdgesOfTheRangeMatchTheHardware) {
                    SoftExt::Infinity() - SoftExt::Infinity()));
   EXPECT_EQ(BitsOf(SoftExt(0) / SoftExt(0)), BitsOf(SoftExt::DefaultNan()));
   EXPECT_EQ(BitsOf(SoftSqrt(SoftExt(-1))), BitsOf(SoftExt::DefaultNan()));
+}
+
+// Products around the edges of a product's inlined path and of the
+// rounding to a 64-bit real: the product's biased exponent (of its leading
+// bit, before rounding) at either end of the extended range (denormal
+// results, a carry into the smallest normal value, overflow) and of the
+// 64-bit real's (a 64-bit denormal, a carry to the next power of two or to
+// infinity). Each product is also rounded to a 64-bit real, as a stored
+// intermediate is.
+TEST(SoftExt, ProductsAtTheEdgesOfTheRangesMatchTheHardware) {
+  constexpr int kBias = 16383;
+  const struct {
+    const char* name;
+    int exponent;
+  } kEdges[] = {
+      {"far below the extended denormals", -70},
+      {"extended denormal", -5},
+      {"smallest extended normal", 1},
+      {"largest extended", 0x7FFE},
+      {"extended overflow", 0x7FFF},
+      {"64-bit denormal", kBias - 1050},
+      {"smallest 64-bit normal", kBias - 1022},
+      {"largest 64-bit", kBias + 1023},
+      {"beyond the largest 64-bit", kBias + 1024},
+      {"near one", kBias},
+  };
+  Operands draw(5);
+  for (const auto& edge : kEdges) {
+    for (int i = 0; i < kDraws / 10; ++i) {
+      // A product's leading bit lies at the sum of the exponents, less the
+      // bias, or one above; this one a little below or above the edge.
+      const int target = edge.exponent + kBias + draw.Below(5) - 3;
+      const int lowest = std::max(1, target - 0x7FFE);
+      const int highest = std::min(0x7FFE, target - 1);
+      const int exponent = lowest + draw.Below(highest - lowest + 1);
+      const SoftExt a = draw.Normal(exponent);
+      const SoftExt b = draw.Normal(target - exponent);
+      const long double x = Hardware(a);
+      const long double y = Hardware(b);
+      ASSERT_TRUE(Same(x * y, a * b)) << edge.name << ": " << Show(BitsOf(a)) << " * " << Show(BitsOf(b));
+      const double rounded = static_cast<double>(x * y);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(rounded), std::bit_cast<std::uint64_t>(static_cast<double>(a * b)))
+          << edge.name << ": " << Show(BitsOf(a)) << " * " << Show(BitsOf(b));
+    }
+  }
+}
+
+// The rounding to a 64-bit real where its path changes: either end of the
+// 64-bit real's normal range, and the 11 bits cut off below, at and above
+// a half, with the kept bits odd and even and all ones, where the carry
+// reaches the exponent.
+TEST(SoftExt, RoundingToA64BitRealAtItsEdgesMatchesTheHardware) {
+  constexpr int kBias = 16383;
+  const int kExponents[] = {kBias - 1076, kBias - 1075, kBias - 1074, kBias - 1023, kBias - 1022,
+                            kBias - 1021, kBias,        kBias + 1022, kBias + 1023, kBias + 1024};
+  const std::uint64_t kSignificands[] = {
+      soft_ext::kTopBit,           soft_ext::kTopBit | 0x3FF,   soft_ext::kTopBit | 0x400,
+      soft_ext::kTopBit | 0x401,   soft_ext::kTopBit | 0xC00,   soft_ext::kTopBit | 0xBFF,
+      ~std::uint64_t{0},           ~std::uint64_t{0x7FF},       ~std::uint64_t{0x3FF},
+      ~std::uint64_t{0x400},       ~std::uint64_t{0xBFF},       0xC000000000000400,
+  };
+  for (const int exponent : kExponents) {
+    for (const std::uint64_t significand : kSignificands) {
+      for (const int sign : {0, 0x8000}) {
+        const SoftExt a = SoftExt::FromBits(static_cast<std::uint16_t>(sign | exponent), significand);
+        const double rounded = static_cast<double>(Hardware(a));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(rounded), std::bit_cast<std::uint64_t>(static_cast<double>(a)))
+            << Show(BitsOf(a));
+      }
+    }
+  }
 }
 
 // The distance in units of the last place, through the order of the

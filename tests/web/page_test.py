@@ -1305,6 +1305,11 @@ class PageTest(unittest.TestCase):
     def test_the_slowest_formula_never_freezes_the_page(self):
         # Opened by a link, the lesson's press goes on in slices under the
         # sign that the page computes; Přerušit leaves the page as it started.
+        # Where Přerušit is pressed, the page's processor runs four times
+        # slower: the press (a few seconds) outlasts the commands that lead
+        # up to the click, which wait for the page between slices.
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setCPUThrottlingRate", {"rate": 1})
+        self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
         self.driver.get("about:blank")
         self.driver.get(self.url + self.lesson_link({"formula": SLOWEST}))
         self.wait_computing()
@@ -1320,8 +1325,9 @@ class PageTest(unittest.TestCase):
         self.assertNotEqual(self.value("Edit1"), SLOWEST)
         self.assertIsNone(self.message())
 
-        # Konstrukce with the formula put into f(x): no task of the page's
-        # thread takes long, and the picture is the desktop's.
+        # Konstrukce with the formula put into f(x), at full speed: no task of
+        # the page's thread takes long, and the picture is the desktop's.
+        self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         self.js("const e = document.getElementById('Edit1'); e.value = arguments[0];"
                 "e.dispatchEvent(new Event('input'));", SLOWEST)
         self.wait_ready()
@@ -1338,7 +1344,7 @@ class PageTest(unittest.TestCase):
         expected, _, _ = self.desktop.lesson({"formula": SLOWEST})
         self.assert_same_picture(expected, drawn, "the slowest formula")
         self.assertIsNone(self.message())
-        # A slice is about 50 ms and one sample (some 35 ms) long. On a
+        # A slice is about 50 ms and one sample (some 20 ms) long. On a
         # machine shared with other work a task also holds the time the
         # thread waited for a processor, so the bound on the longest is
         # generous; whole, the press would block the page for seconds.
@@ -1348,6 +1354,7 @@ class PageTest(unittest.TestCase):
 
         # Přerušit half-way leaves the picture drawn before, byte for byte,
         # and the panel as the user left it.
+        self.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
         self.type_into("EditX1", "-5")
         self.el("Button3").click()
         self.wait_computing()

@@ -154,7 +154,7 @@ class SoftExt {
                     static_cast<std::uint64_t>(kept));
   }
 
-  explicit constexpr operator double() const { return ToDouble(); }
+  [[gnu::always_inline]] explicit constexpr operator double() const { return ToDouble(); }
   explicit constexpr operator float() const { return static_cast<float>(ToDouble()); }
   explicit operator long double() const { return ToLongDouble(); }
 
@@ -182,7 +182,7 @@ class SoftExt {
 
   friend constexpr SoftExt operator+(SoftExt a, SoftExt b) { return Add(a, b, false); }
   friend constexpr SoftExt operator-(SoftExt a, SoftExt b) { return Add(a, b, true); }
-  friend constexpr SoftExt operator*(SoftExt a, SoftExt b) { return Multiply(a, b); }
+  [[gnu::always_inline]] friend constexpr SoftExt operator*(SoftExt a, SoftExt b) { return Multiply(a, b); }
   friend constexpr SoftExt operator/(SoftExt a, SoftExt b) { return Divide(a, b); }
   constexpr SoftExt& operator+=(SoftExt b) { return *this = *this + b; }
   constexpr SoftExt& operator-=(SoftExt b) { return *this = *this - b; }
@@ -317,7 +317,13 @@ class SoftExt {
     return big > small ? Round(a.Negative(), exponent, big - small) : Round(b.Negative(), exponent, small - big);
   }
 
-  static constexpr SoftExt Multiply(SoftExt a, SoftExt b) {
+  // Nearly every product (the evaluator's powers take them by the
+  // thousand) is of two normal values with a normal product: that path is
+  // inlined into the caller, where the operands stay in registers instead
+  // of passing through memory as a structure does in a WebAssembly call.
+  // Denormals, zeros, infinities, NaNs and a product below the normal range
+  // take MultiplyRest.
+  [[gnu::always_inline]] static constexpr SoftExt Multiply(SoftExt a, SoftExt b) {
     // Both normal: the product's leading bit is at 126 or 127.
     if (a.IsNormal() && b.IsNormal()) {
       const bool negative = a.Negative() != b.Negative();
@@ -335,15 +341,17 @@ class SoftExt {
     return MultiplyRest(a, b);
   }
 
-  static constexpr SoftExt MultiplyRest(SoftExt a, SoftExt b) {
+  [[gnu::noinline]] static constexpr SoftExt MultiplyRest(SoftExt a, SoftExt b) {
     if (a.IsNan() || b.IsNan()) return PropagateNan(a, b);
     const bool negative = a.Negative() != b.Negative();
     if (a.IsInfinite() || b.IsInfinite()) {
       return a.IsZero() || b.IsZero() ? DefaultNan() : Infinity(negative);
     }
     if (a.IsZero() || b.IsZero()) return Zero(negative);
-    return Round(negative, a.LowExponent() + b.LowExponent(),
-                 soft_ext::U128{a.significand_} * b.significand_);
+    // Multiply64, not the wide type's product, which WebAssembly makes a
+    // call to the general 128-bit routine.
+    const soft_ext::Product p = soft_ext::Multiply64(a.significand_, b.significand_);
+    return Round(negative, a.LowExponent() + b.LowExponent(), (soft_ext::U128{p.high} << 64) | p.low);
   }
 
   static constexpr SoftExt Divide(SoftExt a, SoftExt b) {
@@ -409,7 +417,24 @@ class SoftExt {
     return FromBits(static_cast<std::uint16_t>((-1074 + 63 - shift + soft_ext::kBias) | sign), fraction << shift);
   }
 
-  constexpr double ToDouble() const {
+  // A normal value within the normal range of a 64-bit real, as every
+  // stored intermediate is: its significand cut to 53 bits and rounded to
+  // nearest, ties to even, by the 11 bits cut off. A carry out of the 53
+  // bits passes into the exponent field as it is added, which gives the
+  // next power of two, or the infinity beyond the largest real. The rest
+  // (denormal results, values beyond the range, zeros, NaNs) take
+  // ToDoubleRest.
+  [[gnu::always_inline]] constexpr double ToDouble() const {
+    const int biased = BiasedExponent() - soft_ext::kBias + 1023;
+    if ((significand_ >> 63) == 0 || biased < 1 || biased >= 0x7FF) return ToDoubleRest();
+    const std::uint64_t rest = significand_ & 0x7FF;
+    std::uint64_t kept = significand_ >> 11;
+    if (rest > 0x400 || (rest == 0x400 && (kept & 1) != 0)) ++kept;
+    const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
+    return soft_ext::BitCast<double>(sign | ((static_cast<std::uint64_t>(biased - 1) << 52) + kept));
+  }
+
+  [[gnu::noinline]] constexpr double ToDoubleRest() const {
     const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
     if (IsNan()) return soft_ext::BitCast<double>(sign | 0x7FF8000000000000 | ((significand_ & ~(soft_ext::kTopBit | soft_ext::kQuietBit)) >> 11));
     if (IsInfinite()) return soft_ext::BitCast<double>(sign | 0x7FF0000000000000);
