@@ -23,6 +23,7 @@ struct Whole {
   std::vector<io::ClickedPoint> clicked;
   std::string fit;
   std::string sheet;
+  std::string description;  // the picture in words
   friend bool operator==(const Whole&, const Whole&) = default;
 };
 
@@ -31,7 +32,8 @@ Whole WholeOf(const Session& session) {
   const std::uint8_t* bits = image.Bits();
   return {session.GetPanel(),
           std::vector<std::uint8_t>(bits, bits + static_cast<std::size_t>(image.BytesPerLine()) * image.Height()),
-          ClickedPoints(session.State()), session.FitSummary(), session.ResultText('.')};
+          ClickedPoints(session.State()), session.FitSummary(), session.ResultText('.'),
+          session.PictureDescription()};
 }
 
 // A lesson under way: the fit ticked and drawn, two points clicked.

@@ -28,17 +28,17 @@ std::shared_ptr<const ProgramState> WithoutPicture(ProgramState& state) {
 History::History(const Panel& panel, ProgramState& state)
     : pixels_(state.Image.Bits(), state.Image.Bits() + SurfaceBytes(state.Image)) {
   steps_.push_back({{}, panel, WithoutPicture(state),
-                    std::make_shared<const std::vector<std::uint8_t>>(CodePicture(state.Image)), std::nullopt});
+                    std::make_shared<const std::vector<std::uint8_t>>(CodePicture(state.Image)), {}, std::nullopt});
 }
 
 bool History::SameWork(const Step& a, const Step& b) {
   return a.panel == b.panel && a.picture == b.picture && ClickedPoints(*a.state) == ClickedPoints(*b.state);
 }
 
-void History::Record(std::string_view name, const Panel& panel, ProgramState& state,
+void History::Record(std::string_view name, const Panel& panel, ProgramState& state, std::string_view description,
                      std::optional<OpenField> field) {
   Step& now = steps_[current_];
-  Step next{std::string(name), panel, WithoutPicture(state), now.picture, field};
+  Step next{std::string(name), panel, WithoutPicture(state), now.picture, std::string(description), field};
   const std::size_t size = SurfaceBytes(state.Image);
   if (size != pixels_.size() || !std::equal(pixels_.begin(), pixels_.end(), state.Image.Bits())) {
     next.picture = std::make_shared<const std::vector<std::uint8_t>>(CodePicture(state.Image));
@@ -49,6 +49,7 @@ void History::Record(std::string_view name, const Panel& panel, ProgramState& st
     now.panel = std::move(next.panel);
     now.state = std::move(next.state);
     now.picture = std::move(next.picture);
+    now.description = std::move(next.description);
     if (CanUndo() && SameWork(steps_[current_ - 1], now)) {
       steps_.pop_back();
       --current_;
@@ -57,6 +58,7 @@ void History::Record(std::string_view name, const Panel& panel, ProgramState& st
   }
   if (SameWork(now, next)) {
     now.state = std::move(next.state);
+    now.description = std::move(next.description);
     if (now.field != field) now.field.reset();
     return;
   }
@@ -73,25 +75,26 @@ std::string_view History::UndoName() const { return CanUndo() ? steps_[current_]
 
 std::string_view History::RedoName() const { return CanRedo() ? steps_[current_ + 1].name : std::string_view(); }
 
-void History::Undo(Panel& panel, ProgramState& state) {
+void History::Undo(Panel& panel, ProgramState& state, std::string& description) {
   CloseField();
   if (!CanUndo()) return;
   --current_;
-  Restore(panel, state);
+  Restore(panel, state, description);
 }
 
-void History::Redo(Panel& panel, ProgramState& state) {
+void History::Redo(Panel& panel, ProgramState& state, std::string& description) {
   CloseField();
   if (!CanRedo()) return;
   ++current_;
-  Restore(panel, state);
+  Restore(panel, state, description);
 }
 
 // The live surface stays (its size and the shell's hook into it); only its
 // pixels are written back.
-void History::Restore(Panel& panel, ProgramState& state) {
+void History::Restore(Panel& panel, ProgramState& state, std::string& description) {
   const Step& step = steps_[current_];
   panel = step.panel;
+  description = step.description;
   Surface image = std::move(state.Image);
   state = *step.state;
   state.Image = std::move(image);

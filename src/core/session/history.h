@@ -44,8 +44,8 @@ class History {
   // takes the state as it is now. A change of the open field `field` joins
   // its step; one that brings the field back to the step before drops it.
   // The state's picture is set aside while the rest of it is copied, and
-  // put back.
-  void Record(std::string_view name, const Panel& panel, ProgramState& state,
+  // put back. `description` is the picture in words, kept with the step.
+  void Record(std::string_view name, const Panel& panel, ProgramState& state, std::string_view description,
               std::optional<OpenField> field = std::nullopt);
   // The open field's step is complete: its next change is a new step.
   void CloseField();
@@ -59,8 +59,8 @@ class History {
 
   // One step back or forward: the panel and the state as they were after
   // the step that is current then. Nothing happens when there is none.
-  void Undo(Panel& panel, ProgramState& state);
-  void Redo(Panel& panel, ProgramState& state);
+  void Undo(Panel& panel, ProgramState& state, std::string& description);
+  void Redo(Panel& panel, ProgramState& state, std::string& description);
 
  private:
   struct Step {
@@ -69,11 +69,12 @@ class History {
     // The state without its picture, and the picture coded.
     std::shared_ptr<const ProgramState> state;
     std::shared_ptr<const std::vector<std::uint8_t>> picture;
+    std::string description;
     std::optional<OpenField> field;
   };
 
   static bool SameWork(const Step& a, const Step& b);
-  void Restore(Panel& panel, ProgramState& state);
+  void Restore(Panel& panel, ProgramState& state, std::string& description);
 
   std::deque<Step> steps_;
   std::size_t current_ = 0;

@@ -55,7 +55,7 @@ Outcome Session::Run(std::string_view step, Command command, std::optional<OpenF
   Outcome outcome;
   Guarded(outcome, [&] { command(outcome); });
   Finish(before, outcome);
-  history_.Record(step, panel_, *state_, field);
+  history_.Record(step, panel_, *state_, picture_, field);
   return outcome;
 }
 
@@ -207,14 +207,14 @@ std::string Session::ResultText(char decimalSeparator, int digits) const {
 Outcome Session::Undo() {
   if (!CanUndo()) return {};
   const Panel before = panel_;
-  history_.Undo(panel_, *state_);
+  history_.Undo(panel_, *state_, picture_);
   return Restored(before);
 }
 
 Outcome Session::Redo() {
   if (!CanRedo()) return {};
   const Panel before = panel_;
-  history_.Redo(panel_, *state_);
+  history_.Redo(panel_, *state_, picture_);
   return Restored(before);
 }
 

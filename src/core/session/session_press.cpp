@@ -92,7 +92,7 @@ Outcome Session::EndPress() {
   Finish(pending->panelBefore, outcome);
   picture_ = aprox::PictureDescription(*state_, pending->inputs, pending->pointCount,
                                        outcome.message.empty() ? outcome.errorBox : outcome.message);
-  history_.Record(pending->step, panel_, *state_, std::nullopt);
+  history_.Record(pending->step, panel_, *state_, picture_);
   // What was opened is the work unchanged.
   if (pending->opens) KeepAsUnchanged();
   if (pending->fromFile) fromFile_ = true;
