@@ -1267,7 +1267,7 @@ class PageTest(unittest.TestCase):
         self.press("Button1")
         self.assertEqual(description(), help_only)
 
-    def test_printing_puts_the_picture_and_the_whole_result_on_one_page(self):
+    def test_printing_puts_the_picture_and_the_whole_result_each_on_one_page(self):
         table = [[str(x), str(round(0.1 * x * x - x + 3, 2))] for x in range(-7, 8)]
         self.open(self.lesson_link({"pointCount": 15, "degree": 10, "table": table,
                                     "window": {"x": ["-8", "8"], "y": ["-5", "20"]},
@@ -1281,9 +1281,15 @@ class PageTest(unittest.TestCase):
         plot = self.box("Image1")
         self.assertEqual((plot["width"], plot["height"]), (SIZE, SIZE))
         self.assertEqual(self.js("return ResultText.scrollHeight - ResultText.clientHeight"), 0, "the sheet whole")
+        # The sheet of a degree-10 fit with its exact solution and table of
+        # degrees takes a page of its own, never cut: it is kept whole and
+        # fits the height of an A4 page (297 mm at 96 pixels an inch, less
+        # the printer's margins).
+        self.assertEqual(self.js("return getComputedStyle(Result).breakInside"), "avoid")
+        self.assertLess(self.box("Result")["height"], 297 / 25.4 * 96 - 2 * 40)
         pdf = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {"preferCSSPageSize": True})["data"])
         pages = pdf.count(b"/Type /Page") - pdf.count(b"/Type /Pages")
-        self.assertEqual(pages, 1)
+        self.assertEqual(pages, 2)
 
     def test_a_page_zoomed_to_200_percent_shows_every_button_whole(self):
         self.device(683, 384, 2, False)  # a 1366 x 768 screen at 200 %
