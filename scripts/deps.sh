@@ -2,7 +2,7 @@
 # is missing. Sourced by scripts/run, scripts/test and scripts/web.
 
 APROX_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev libboost-dev
-  clang libclang-rt-dev libmuparser-dev libfast-float-dev libdragonbox-dev locales xvfb xauth x11-xserver-utils xdotool time file dpkg-dev fonts-dejavu-core
+  clang clang-format libclang-rt-dev libmuparser-dev libfast-float-dev libdragonbox-dev locales xvfb xauth x11-xserver-utils xdotool time file dpkg-dev fonts-dejavu-core
   fonts-dejavu-extra openbox qt6-translations-l10n)
 # The web page: the WebAssembly toolchain, and the browser and its driver for
 # the page's tests.

@@ -271,7 +271,9 @@ class Page {
   val SetCheck(const std::string& name, bool checked) {
     return OutcomeValue(session_.SetCheck(ControlNamed(name), checked));
   }
-  val StepSpin(const std::string& name, int steps) { return OutcomeValue(session_.StepSpin(ControlNamed(name), steps)); }
+  val StepSpin(const std::string& name, int steps) {
+    return OutcomeValue(session_.StepSpin(ControlNamed(name), steps));
+  }
   val LeaveSpin(const std::string& name) { return OutcomeValue(session_.LeaveSpin(ControlNamed(name))); }
 
   // "Konstrukce" and the opening of a file or a link run in slices, the

@@ -42,13 +42,12 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
   const io::CommandArgs args = io::ParseCommandArgs(arguments, io::IsStandardOutput);
   CommandLine command;
   switch (args.action) {
-    case io::CommandArgs::Action::Refuse:
-      command.exitNow = UsageError(args.error);
-      break;
+    case io::CommandArgs::Action::Refuse: command.exitNow = UsageError(args.error); break;
     case io::CommandArgs::Action::Help:
     case io::CommandArgs::Action::Version: {
       const bool help = args.action == io::CommandArgs::Action::Help;
-      const bool printed = Print(stdout, help ? std::string(io::kCommandHelp) : std::string("aproximace " APROX_VERSION));
+      const bool printed =
+          Print(stdout, help ? std::string(io::kCommandHelp) : std::string("aproximace " APROX_VERSION));
       if (!printed) Print(stderr, std::string(io::kStdoutFailed));
       command.exitNow = printed ? kExitDone : kExitBadUsage;
       break;

@@ -44,9 +44,7 @@ QWidget* CreateControl(const ControlLayout& entry, PointGrid& grid, QWidget* par
   QWidget* control = nullptr;
   bool bold = true;
   switch (entry.kind) {
-    case ControlKind::Label:
-      control = new QLabel(text, parent);
-      break;
+    case ControlKind::Label: control = new QLabel(text, parent); break;
     case ControlKind::Shape:
       control = new TShape(QColor(entry.fill.red, entry.fill.green, entry.fill.blue), parent);
       bold = false;
@@ -58,9 +56,7 @@ QWidget* CreateControl(const ControlLayout& entry, PointGrid& grid, QWidget* par
       bold = false;
       break;
     }
-    case ControlKind::Button:
-      control = new QPushButton(text, parent);
-      break;
+    case ControlKind::Button: control = new QPushButton(text, parent); break;
     case ControlKind::StringGrid:
       control = new TStringGrid(grid, parent);
       bold = false;
@@ -193,16 +189,19 @@ void TControl_Panel::BuildControls() {
 // Every change of a control goes to the session at once, so that the
 // session's panel is what the widgets show.
 void TControl_Panel::BindControls() {
-  for (const auto& [edit, control] : {std::pair{Edit1, C::Edit1}, {EditDX1, C::EditDX1}, {EditDX2, C::EditDX2},
-                                      {EditX1, C::EditX1}, {EditX2, C::EditX2}, {EditY1, C::EditY1},
+  for (const auto& [edit, control] : {std::pair{Edit1, C::Edit1},
+                                      {EditDX1, C::EditDX1},
+                                      {EditDX2, C::EditDX2},
+                                      {EditX1, C::EditX1},
+                                      {EditX2, C::EditX2},
+                                      {EditY1, C::EditY1},
                                       {EditY2, C::EditY2}}) {
     connect(edit, &QLineEdit::textChanged, this,
             [this, control](const QString& text) { session_.SetText(control, text.toStdString()); });
   }
   for (const auto& [spin, control] : {std::pair{SpinEdit1, C::SpinEdit1}, {SpinEdit2, C::SpinEdit2}}) {
-    connect(spin, &TSpinEdit::Change, this, [this, spin, control] {
-      Show(session_.SetText(control, spin->Text().toStdString()), this);
-    });
+    connect(spin, &TSpinEdit::Change, this,
+            [this, spin, control] { Show(session_.SetText(control, spin->Text().toStdString()), this); });
   }
   for (const auto& [check, control] : {std::pair<QAbstractButton*, PanelControl>{RadioButton2, C::RadioButton2},
                                        {CheckBox1, C::CheckBox1},
@@ -238,7 +237,9 @@ void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
       case C::CheckBox1: CheckBox1->setChecked(panel.CheckBox1); break;
       case C::CheckBox2: CheckBox2->setChecked(panel.CheckBox2); break;
       case C::CheckBox3: CheckBox3->setChecked(panel.CheckBox3); break;
-      case C::CheckResiduals: if (companions_) companions_->ShowResiduals(panel.DrawResiduals); break;
+      case C::CheckResiduals:
+        if (companions_) companions_->ShowResiduals(panel.DrawResiduals);
+        break;
       case C::CheckExact: break;  // only the result window sets it
     }
   }
@@ -268,11 +269,15 @@ void TControl_Panel::SetDraw2D() {
 
 PanelInputs TControl_Panel::GatherInputs() const { return aprox::GatherInputs(session_.GetPanel()); }
 
-void TControl_Panel::Interpolation() { Show(RunCommand(*draw2D_, [this] { return session_.Construct(); }), this); }
+void TControl_Panel::Interpolation() {
+  Show(RunCommand(*draw2D_, [this] { return session_.Construct(); }), this);
+}
 
 void TControl_Panel::ShowResultWindow() { companions_->ShowResultWindow(); }
 
-void TControl_Panel::ClearImage() { Show(RunCommand(*draw2D_, [this] { return session_.Clear(); }), this); }
+void TControl_Panel::ClearImage() {
+  Show(RunCommand(*draw2D_, [this] { return session_.Clear(); }), this);
+}
 
 void TControl_Panel::Button2Click() {
   if (MayDiscardWork(*this, this)) QCoreApplication::quit();

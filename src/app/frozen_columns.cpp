@@ -25,8 +25,8 @@ FrozenColumns::FrozenColumns(QTableView& table, int count) : QTableView(&table),
   setShowGrid(table.showGrid());
   setGridStyle(table.gridStyle());
   setWordWrap(table.wordWrap());
-  for (auto [mine, theirs] : {std::pair{horizontalHeader(), table.horizontalHeader()},
-                              std::pair{verticalHeader(), table.verticalHeader()}}) {
+  for (auto [mine, theirs] :
+       {std::pair{horizontalHeader(), table.horizontalHeader()}, std::pair{verticalHeader(), table.verticalHeader()}}) {
     mine->hide();
     mine->setMinimumSectionSize(theirs->minimumSectionSize());
     mine->setDefaultSectionSize(theirs->defaultSectionSize());

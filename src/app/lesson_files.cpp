@@ -39,7 +39,8 @@ QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title
   dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8(help::kFolderLabel));
   dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8(help::kFileNameLabel));
   dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8(help::kFileTypeLabel));
-  dialog.setLabelText(QFileDialog::Accept, QString::fromUtf8(mode == QFileDialog::AcceptOpen ? help::kOpenButton : help::kSaveButton));
+  dialog.setLabelText(QFileDialog::Accept,
+                      QString::fromUtf8(mode == QFileDialog::AcceptOpen ? help::kOpenButton : help::kSaveButton));
   dialog.setLabelText(QFileDialog::Reject, QString::fromUtf8(help::kCancelButton));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
@@ -56,7 +57,6 @@ QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title
   }
   return path;
 }
-
 
 // Opens a file dropped onto a window, once the drop has ended.
 class FileDrop : public QObject {
@@ -91,7 +91,8 @@ class FileDrop : public QObject {
   static std::string DroppedPath(const QMimeData* mime) {
     if (!mime) return {};
     for (const QUrl& url : mime->urls()) {
-      if (url.isLocalFile()) return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+      if (url.isLocalFile())
+        return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
     }
     return {};
   }
@@ -144,7 +145,8 @@ void OpenPointsDialog(TControl_Panel& panel) {
 }
 
 void SaveLessonDialog(TControl_Panel& panel) {
-  const QString path = AskPath(&panel, QFileDialog::AcceptSave, help::kSaveLessonTitle, help::kLessonSaveFilter, "json");
+  const QString path =
+      AskPath(&panel, QFileDialog::AcceptSave, help::kSaveLessonTitle, help::kLessonSaveFilter, "json");
   if (!path.isEmpty()) SaveLesson(panel, path);
 }
 

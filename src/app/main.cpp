@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
   aprox::TControl_Panel panel(*session);
   panel.show();
   panel.activateWindow();
-  if (!command.file.empty()) QTimer::singleShot(0, &panel, [&panel, &command] { aprox::OpenFile(panel, command.file); });
+  if (!command.file.empty())
+    QTimer::singleShot(0, &panel, [&panel, &command] { aprox::OpenFile(panel, command.file); });
   return QApplication::exec();
 }

@@ -20,8 +20,7 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
   const QString text = Cell(index.column(), index.row());
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::EditRole:
-      return text;
+    case Qt::EditRole: return text;
     case Qt::ForegroundRole:
     case Qt::BackgroundRole:
     case Qt::AccessibleDescriptionRole:
@@ -32,8 +31,7 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
       if (role == Qt::BackgroundRole) return note == kEmptyCellNote ? QVariant(QBrush(EmptyCellColor())) : QVariant();
       return QString::fromStdString(note);
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -40,7 +40,8 @@ TResultWindow::TResultWindow(Session& session, QWidget* parent)
   ResultText->setOpenLinks(false);
   DigitChoice->setObjectName("DigitChoice");
   for (const auto& choice : kDigitChoices) {
-    DigitChoice->addItem(QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())), choice.digits);
+    DigitChoice->addItem(QString::fromUtf8(choice.caption.data(), static_cast<qsizetype>(choice.caption.size())),
+                         choice.digits);
   }
   DigitChoice->setCurrentIndex(DigitChoice->findData(0));
   CheckResiduals->setObjectName("CheckResiduals");

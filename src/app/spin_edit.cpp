@@ -11,7 +11,6 @@
 
 namespace aprox {
 
-
 TSpinEdit::TSpinEdit(int minimum, int maximum, QWidget* parent)
     : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
   setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -58,11 +57,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-      event->ignore();
-      return;
-    default:
-      break;
+    case Qt::Key_PageDown: event->ignore(); return;
+    default: break;
   }
   const QString typed = event->text();
   const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
@@ -93,8 +89,8 @@ void TSpinEdit::contextMenuEvent(QContextMenuEvent* event) {
   // The text field's own menu, without the entries that step the value.
   const QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
   if (!menu) return;
-  const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                 : mapToGlobal(QPoint(width() / 2, height() / 2));
+  const QPoint at =
+      event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(width() / 2, height() / 2));
   menu->exec(at);
   delete menu;
   event->accept();

@@ -21,8 +21,7 @@ TImage::TImage(const Surface& surface, QWidget* parent) : QWidget(parent), surfa
 QImage TImage::Picture() const {
   if (surface_.Width() <= 0 || surface_.Height() <= 0) return {};
   // The surface's rows are blue, green, red bytes.
-  return QImage(surface_.Bits(), surface_.Width(), surface_.Height(), surface_.BytesPerLine(),
-                QImage::Format_BGR888);
+  return QImage(surface_.Bits(), surface_.Width(), surface_.Height(), surface_.BytesPerLine(), QImage::Format_BGR888);
 }
 
 void TImage::paintEvent(QPaintEvent* /*event*/) {

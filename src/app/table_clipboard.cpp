@@ -38,8 +38,9 @@ void PasteCells(TControl_Panel& panel) {
   panel.StringGrid1->EndClickWait();
   const QModelIndex current = panel.StringGrid1->currentIndex();
   const std::string text = QGuiApplication::clipboard()->text().toStdString();
-  panel.Show(panel.GetSession().Paste(text, current.isValid() ? current.column() : 1, current.isValid() ? current.row() : 0),
-             &panel);
+  panel.Show(
+      panel.GetSession().Paste(text, current.isValid() ? current.column() : 1, current.isValid() ? current.row() : 0),
+      &panel);
 }
 
 void InstallTableCommands(TControl_Panel& panel) {
@@ -47,15 +48,18 @@ void InstallTableCommands(TControl_Panel& panel) {
   TControl_Panel* p = &panel;
   grid->setContextMenuPolicy(Qt::ActionsContextMenu);
   constexpr Qt::ShortcutContext kTable = Qt::WidgetWithChildrenShortcut;
-  AddAction(grid, "CopyCells", QString::fromUtf8(help::kCopyCaption), QKeySequence::Copy, kTable, [p] { CopyCells(*p); });
-  AddAction(grid, "PasteCells", QString::fromUtf8(help::kPasteCaption), QKeySequence::Paste, kTable, [p] { PasteCells(*p); });
+  AddAction(grid, "CopyCells", QString::fromUtf8(help::kCopyCaption), QKeySequence::Copy, kTable,
+            [p] { CopyCells(*p); });
+  AddAction(grid, "PasteCells", QString::fromUtf8(help::kPasteCaption), QKeySequence::Paste, kTable,
+            [p] { PasteCells(*p); });
   AddAction(grid, "OpenPoints", QString::fromUtf8(help::kOpenPointsCaption), {}, kTable, [p] { OpenPointsDialog(*p); });
   AddAction(grid, "SavePoints", QString::fromUtf8(help::kSavePointsCaption), {}, kTable, [p] { SavePointsDialog(*p); });
   auto* separator = new QAction(grid);
   separator->setSeparator(true);
   grid->addAction(separator);
   // F2 stays the cell editor's key in the table; the entry opens the window.
-  AddAction(grid, "ShowResult", QString::fromUtf8(help::kResultWindowTitle), {}, kTable, [p] { p->ShowResultWindow(); });
+  AddAction(grid, "ShowResult", QString::fromUtf8(help::kResultWindowTitle), {}, kTable,
+            [p] { p->ShowResultWindow(); });
 }
 
 }  // namespace aprox

@@ -10,6 +10,7 @@ namespace {
 
 // The bits of 2/pi after the binary point, from the first on: enough for
 // the reduction of the largest extended argument.
+// clang-format off
 constexpr std::uint64_t kTwoOverPi[] = {
     0xA2F9836E4E441529, 0xFC2757D1F534DDC0, 0xDB6295993C439041, 0xFE5163ABDEBBC561,
     0xB7246E3A424DD2E0, 0x06492EEA09D1921C, 0xFE1DEB1CB129A73E, 0xE88235F52EBB4484,
@@ -78,6 +79,7 @@ constexpr std::uint64_t kTwoOverPi[] = {
     0x825C326B5B2746ED, 0x34007700D255F4FC, 0x4D59018071E0E13F, 0x89B295F364A8F1AE,
     0xA74B38FC4CEAB2BB, 0x47270BABC3A734BA, 0x6052DD34F8563AEB, 0x7E8A31BB365895B7,
 };
+// clang-format on
 
 // A 320-bit whole number, its lowest 64 bits first.
 using Bits320 = std::array<std::uint64_t, 5>;
@@ -137,8 +139,8 @@ Reduced ReduceByHalfPi(SoftExt x) {
   for (int w = 0; w < 5; ++w) {
     const int low = 64 * w;
     const std::uint64_t keep = low + 64 <= point ? ~std::uint64_t{0}
-                               : low >= point   ? 0
-                                                : (std::uint64_t{1} << (point - low)) - 1;
+                               : low >= point    ? 0
+                                                 : (std::uint64_t{1} << (point - low)) - 1;
     fraction[w] = p[w] & keep;
   }
   if (above_half) {  // f - 1 = -(2^point - p) 2^scale

@@ -68,7 +68,6 @@ int ExactDigits(std::uint64_t significand, int power_of_two, std::string& digits
   return std::min(power_of_two, 0);
 }
 
-
 std::string FixedLayout(const std::string& digits, int exponent) {
   if (exponent >= 0) return digits + std::string(static_cast<std::size_t>(exponent), '0');
   const int before_point = static_cast<int>(digits.size()) + exponent;

@@ -56,7 +56,7 @@ class SoftExt {
     *this = FromBits(static_cast<std::uint16_t>((soft_ext::kBias + 63 - shift) | (negative ? soft_ext::kSignBit : 0)),
                      magnitude << shift);
   }
-  constexpr SoftExt(double value) { *this = FromDouble(value); }  // NOLINT
+  constexpr SoftExt(double value) { *this = FromDouble(value); }           // NOLINT
   constexpr SoftExt(float value) : SoftExt(static_cast<double>(value)) {}  // NOLINT
 
   // From the compiler's long double, for constants written as literals:
@@ -85,12 +85,8 @@ class SoftExt {
 
   constexpr bool Negative() const { return (sign_exponent_ & soft_ext::kSignBit) != 0; }
   constexpr int BiasedExponent() const { return sign_exponent_ & soft_ext::kMaxExponent; }
-  constexpr bool IsNan() const {
-    return BiasedExponent() == soft_ext::kMaxExponent && (significand_ << 1) != 0;
-  }
-  constexpr bool IsInfinite() const {
-    return BiasedExponent() == soft_ext::kMaxExponent && (significand_ << 1) == 0;
-  }
+  constexpr bool IsNan() const { return BiasedExponent() == soft_ext::kMaxExponent && (significand_ << 1) != 0; }
+  constexpr bool IsInfinite() const { return BiasedExponent() == soft_ext::kMaxExponent && (significand_ << 1) == 0; }
   constexpr bool IsFinite() const { return BiasedExponent() != soft_ext::kMaxExponent; }
   constexpr bool IsZero() const { return significand_ == 0 && BiasedExponent() == 0; }
   // Finite, not zero and not denormal, with the leading bit set.
@@ -388,10 +384,10 @@ class SoftExt {
     const std::uint64_t quotient = q.quotient;
     const std::uint64_t remainder = q.remainder;
     // remainder < divisor < 2^64; its double against the divisor without overflow.
-    const unsigned guard = remainder == 0                       ? 0
-                           : remainder > divisor - remainder   ? 3
-                           : remainder == divisor - remainder  ? 2
-                                                               : 1;
+    const unsigned guard = remainder == 0                     ? 0
+                           : remainder > divisor - remainder  ? 3
+                           : remainder == divisor - remainder ? 2
+                                                              : 1;
     const U128 significand = (U128{quotient} << 2) | guard;
     const int exponent = (a.LowExponent() - shift_a) - (b.LowExponent() - shift_b) - wide - 2;
     return Round(negative, exponent, significand);
@@ -436,7 +432,9 @@ class SoftExt {
 
   [[gnu::noinline]] constexpr double ToDoubleRest() const {
     const std::uint64_t sign = Negative() ? std::uint64_t{1} << 63 : 0;
-    if (IsNan()) return soft_ext::BitCast<double>(sign | 0x7FF8000000000000 | ((significand_ & ~(soft_ext::kTopBit | soft_ext::kQuietBit)) >> 11));
+    if (IsNan())
+      return soft_ext::BitCast<double>(sign | 0x7FF8000000000000 |
+                                       ((significand_ & ~(soft_ext::kTopBit | soft_ext::kQuietBit)) >> 11));
     if (IsInfinite()) return soft_ext::BitCast<double>(sign | 0x7FF0000000000000);
     if (significand_ == 0) return soft_ext::BitCast<double>(sign);
     const int normalise = std::countl_zero(significand_);
@@ -465,7 +463,7 @@ class SoftExt {
     if (biased == 0 && (kept >> 52) != 0) biased = 1;
     if (biased >= 0x7FF) return soft_ext::BitCast<double>(sign | 0x7FF0000000000000);
     return soft_ext::BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                                 (kept & ((std::uint64_t{1} << 52) - 1)));
+                                     (kept & ((std::uint64_t{1} << 52) - 1)));
   }
 
   static constexpr SoftExt FromLongDouble(long double value) {
@@ -547,6 +545,7 @@ class std::numeric_limits<aprox::SoftExt> {
   static constexpr aprox::SoftExt denorm_min() noexcept { return aprox::SoftExt::FromBits(0, 1); }
   static constexpr aprox::SoftExt infinity() noexcept { return aprox::SoftExt::Infinity(); }
   static constexpr aprox::SoftExt quiet_NaN() noexcept {
-    return aprox::SoftExt::FromBits(aprox::soft_ext::kMaxExponent, aprox::soft_ext::kTopBit | aprox::soft_ext::kQuietBit);
+    return aprox::SoftExt::FromBits(aprox::soft_ext::kMaxExponent,
+                                    aprox::soft_ext::kTopBit | aprox::soft_ext::kQuietBit);
   }
 };

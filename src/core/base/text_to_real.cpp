@@ -119,9 +119,9 @@ double TextToReal(std::string_view text) {
       CharsToReal(number.data(), number.data() + number.size(), value, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
     const std::string_view mantissa = text.substr(span.mantissa_begin, span.exponent_begin - span.mantissa_begin);
-    const std::string_view exponent =
-        span.end > span.exponent_begin ? text.substr(span.exponent_begin + 1, span.end - span.exponent_begin - 1)
-                                       : std::string_view{};
+    const std::string_view exponent = span.end > span.exponent_begin
+                                          ? text.substr(span.exponent_begin + 1, span.end - span.exponent_begin - 1)
+                                          : std::string_view{};
     if (DecimalOrder(mantissa, exponent) >= 0) throw FloatOverflow();
     value = 0;  // below the smallest denormal
   }

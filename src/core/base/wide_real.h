@@ -48,7 +48,8 @@ inline SoftExt ToExt(Wide w) {
 
 // Near enough for choosing a way of computing, never for a result.
 inline double Approximate(Wide w) {
-  const double magnitude = std::ldexp(static_cast<double>(static_cast<std::uint64_t>(w.significand >> 64)), w.exponent + 64);
+  const double magnitude =
+      std::ldexp(static_cast<double>(static_cast<std::uint64_t>(w.significand >> 64)), w.exponent + 64);
   return w.negative ? -magnitude : magnitude;
 }
 
@@ -65,8 +66,10 @@ inline Wide Scaled(Wide a, int power_of_two) {
 // The high half of the 256-bit product.
 inline U128 HighProduct(U128 a, U128 b) {
   const soft_ext::Product p00 = soft_ext::Multiply64(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b));
-  const soft_ext::Product p01 = soft_ext::Multiply64(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b >> 64));
-  const soft_ext::Product p10 = soft_ext::Multiply64(static_cast<std::uint64_t>(a >> 64), static_cast<std::uint64_t>(b));
+  const soft_ext::Product p01 =
+      soft_ext::Multiply64(static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(b >> 64));
+  const soft_ext::Product p10 =
+      soft_ext::Multiply64(static_cast<std::uint64_t>(a >> 64), static_cast<std::uint64_t>(b));
   const soft_ext::Product p11 =
       soft_ext::Multiply64(static_cast<std::uint64_t>(a >> 64), static_cast<std::uint64_t>(b >> 64));
   const U128 middle = U128{p00.high} + p01.low + p10.low;
@@ -127,7 +130,5 @@ inline Wide operator/(Wide a, Wide b) {
 
 // True once a term of a series no longer reaches the sum's 130th bit.
 inline bool Negligible(Wide term, Wide sum) { return term.significand == 0 || term.exponent < sum.exponent - 130; }
-
-
 
 }  // namespace aprox::soft_ext

@@ -16,8 +16,7 @@ constexpr Ext kFunctionIntervals = 200;
 // anew for every sample. Sampling also ends when a step no longer moves x
 // (an empty domain, or a step below the rounding of x) and when CurveBuf is
 // full. On a formula error nothing of the layer is drawn.
-FunctionLayer::FunctionLayer(ProgramState& state, const PanelInputs& inputs)
-    : state_(state), inputs_(inputs) {
+FunctionLayer::FunctionLayer(ProgramState& state, const PanelInputs& inputs) : state_(state), inputs_(inputs) {
   const double dx1 = TextToReal(inputs.EditDX1);
   dx2_ = TextToReal(inputs.EditDX2);
   state.Vars.VarX = dx1;

@@ -17,8 +17,7 @@ namespace aprox {
 
 inline constexpr std::int32_t kImageSize = 500;
 // The picture's size as the texts write it: "500 × 500", no-break spaces.
-inline constexpr auto kImageSizeText =
-    Joined(DecimalText<kImageSize>(), "\u00A0×\u00A0", DecimalText<kImageSize>());
+inline constexpr auto kImageSizeText = Joined(DecimalText<kImageSize>(), "\u00A0×\u00A0", DecimalText<kImageSize>());
 
 struct ProgramState {
   Surface Image;

@@ -29,8 +29,8 @@ struct SampleCell {
 
 // Column 0 of the table holds the row labels, columns 1..5 the points.
 inline constexpr SampleCell kRowLabels{"x(i)", "y(i)"};
-inline constexpr std::array<SampleCell, kPointCount> kSampleTable{{
-    {"-2", "5.1"}, {"-1", "1.9"}, {"0", "1.1"}, {"1", "2.1"}, {"2", "4.9"}}};
+inline constexpr std::array<SampleCell, kPointCount> kSampleTable{
+    {{"-2", "5.1"}, {"-1", "1.9"}, {"0", "1.1"}, {"1", "2.1"}, {"2", "4.9"}}};
 
 inline constexpr bool kMouseMode = false;
 inline constexpr bool kDrawPoints = true;    // CheckBox1

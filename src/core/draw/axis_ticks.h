@@ -10,10 +10,10 @@ namespace aprox {
 inline constexpr std::int64_t kMaxTickIndex = 1'000'000'000'000'000'000;
 
 struct AxisTicks {
-  double unit = 0;             // the tick spacing
-  std::int32_t exponent = 0;   // the power of ten that unit stands for
-  std::int64_t first = 0;      // the ticks drawn are first..last;
-  std::int64_t last = -1;      // first > last when none is
+  double unit = 0;            // the tick spacing
+  std::int32_t exponent = 0;  // the power of ten that unit stands for
+  std::int64_t first = 0;     // the ticks drawn are first..last;
+  std::int64_t last = -1;     // first > last when none is
 };
 
 // The unit search: unit starts at 1e30 and is divided by 10 (each quotient

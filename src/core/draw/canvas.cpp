@@ -75,8 +75,8 @@ void Canvas::TextOut(std::int32_t column, std::int32_t row, std::string_view tex
   for (std::int64_t y = y_first; y < y_end; ++y) {
     for (std::int64_t x = x_first; x < x_end; ++x) {
       const char character = text[static_cast<std::size_t>(x / kLabelAdvance)];
-      const bool inked = LabelGlyphPixel(character, static_cast<std::int32_t>(x % kLabelAdvance),
-                                         static_cast<std::int32_t>(y));
+      const bool inked =
+          LabelGlyphPixel(character, static_cast<std::int32_t>(x % kLabelAdvance), static_cast<std::int32_t>(y));
       surface_.SetPixel(static_cast<std::int32_t>(left + x), static_cast<std::int32_t>(top + y),
                         inked ? font_ : kWhite);
     }

@@ -28,8 +28,8 @@ void ShallowLine(Surface& surface, std::int32_t x0, std::int32_t y0, std::int32_
 
 // One pixel in each row after y0 up to y1 (rows moving by step); the column
 // moves right when the decision variable is positive. dx < ady = |dy|.
-void SteepLine(Surface& surface, std::int32_t x0, std::int32_t y0, std::int32_t y1, std::int32_t dx,
-               std::int32_t step, Rgb color) {
+void SteepLine(Surface& surface, std::int32_t x0, std::int32_t y0, std::int32_t y1, std::int32_t dx, std::int32_t step,
+               Rgb color) {
   const std::int64_t ady = std::abs(y1 - y0);
   std::int64_t e = 2 * std::int64_t{dx} - ady;
   std::int32_t x = x0;

@@ -25,7 +25,9 @@ Dyadic Split(double value) {
   return {Integer(mantissa), exponent};
 }
 
-Integer Shifted(const Integer& value, int shift) { return shift >= 0 ? Integer(value << shift) : Integer(value >> -shift); }
+Integer Shifted(const Integer& value, int shift) {
+  return shift >= 0 ? Integer(value << shift) : Integer(value >> -shift);
+}
 
 Fraction FromDyadic(const Integer& mantissa, int exponent) {
   if (exponent >= 0) return {Integer(mantissa << exponent), 1};
@@ -85,7 +87,8 @@ std::vector<ExactSolution> SolveExactDegrees(const ScaledPoints& points, int hig
       power *= points.X[k];
     }
   }
-  std::vector<std::vector<Integer>> a(static_cast<std::size_t>(n), std::vector<Integer>(static_cast<std::size_t>(width)));
+  std::vector<std::vector<Integer>> a(static_cast<std::size_t>(n),
+                                      std::vector<Integer>(static_cast<std::size_t>(width)));
   for (int p = 0; p < n; ++p) {
     auto& row = at(a, p);
     for (int q = 0; q < n; ++q) at(row, q) = at(sums, p + q);
@@ -192,13 +195,14 @@ double RatioToDouble(const Integer& num, const Integer& den) {
   const unsigned drop = msb(quotient) > 62 ? static_cast<unsigned>(msb(quotient) - 62) : 0;
   Integer top = quotient >> drop;
   if (((top << drop) != quotient)) top |= 1;
-  const double value = std::ldexp(static_cast<double>(top.convert_to<std::int64_t>()), static_cast<int>(drop) - static_cast<int>(shift));
+  const double value =
+      std::ldexp(static_cast<double>(top.convert_to<std::int64_t>()), static_cast<int>(drop) - static_cast<int>(shift));
   return num < 0 ? -value : value;
 }
 
 double SqrtRatio(const Integer& num, const Integer& den) {
   if (num == 0) return 0;
-    // sqrt(num / den) = sqrt(q) / 2^k with q = num 4^k / den of 140 bits or
+  // sqrt(num / den) = sqrt(q) / 2^k with q = num 4^k / den of 140 bits or
   // more, its truncation kept as a sticky bit.
   const long bits = static_cast<long>(msb(num)) - static_cast<long>(msb(den));
   const long k = (140 - bits) / 2 + 1;

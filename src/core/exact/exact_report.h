@@ -50,8 +50,8 @@ struct PlotWindow {
 struct ExactReport {
   int degree = 0;
   int points = 0;
-  std::vector<Ext> drawn;        // the drawn coefficients, a0 first
-  std::vector<Fraction> exact;   // the exact ones, a0 first; empty when not determined
+  std::vector<Ext> drawn;       // the drawn coefficients, a0 first
+  std::vector<Fraction> exact;  // the exact ones, a0 first; empty when not determined
   std::vector<int> correctDigits;
   std::optional<double> maxDeviationPx;  // over the 201 drawn x values
   std::optional<double> condition;       // 1-norm, of the normal matrix in x

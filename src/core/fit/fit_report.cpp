@@ -129,8 +129,10 @@ std::vector<std::string> FitWarnings(const FitReport& r) {
          std::to_string(r.degree + 1), "); polynom není body určen jednoznačně."});
   } else if (r.singular || r.condition > kIllConditioned) {
     add({"Pozor: soustava normálních rovnic je špatně podmíněná"});
-    if (!r.singular) add({" (číslo podmíněnosti asi ", PowerOfTenText(RoundedText(r.condition, kConditionDigits)), ")"});
-    add({": malá změna zadaných čísel může koeficienty velmi změnit, takže mohou být velmi nepřesné. Pomůže "
+    if (!r.singular)
+      add({" (číslo podmíněnosti asi ", PowerOfTenText(RoundedText(r.condition, kConditionDigits)), ")"});
+    add(
+        {": malá změna zadaných čísel může koeficienty velmi změnit, takže mohou být velmi nepřesné. Pomůže "
          "posunout x blíž k nule (například 0 až 11 místo 1000 až 1011) nebo nižší stupeň polynomu; více bodů "
          "nepomůže."});
   }

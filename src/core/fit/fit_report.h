@@ -26,8 +26,8 @@ inline constexpr Ext kIllConditioned = 1e12L;
 // built, their solution and the points used. Kept by the layer at little
 // cost; the description itself is only computed when asked for.
 struct FitRecord {
-  LeastSquares built;   // before SolveGauss
-  LeastSquares solved;  // after it
+  LeastSquares built;         // before SolveGauss
+  LeastSquares solved;        // after it
   bool solverGaveUp = false;  // SolveGauss found no solution
   std::int32_t pointCount = 0;
   PointBuffer points{};  // entries 0..pointCount-1 are the points used
@@ -38,10 +38,10 @@ struct FitReport {
   std::int32_t pointCount = 0;
   Ext coeffs[kMaxDegree + 1] = {};  // as FitCoeffs: index 0 is the highest power
   std::int32_t distinctX = 0;
-  bool solverGaveUp = false;        // the coefficients are zero for want of a solution
-  Ext condition = 0;                // 1-norm estimate; 0 when the matrix is singular
-  bool singular = false;            // the estimate found no inverse
-  bool sameY = false;               // every point has the same y
+  bool solverGaveUp = false;  // the coefficients are zero for want of a solution
+  Ext condition = 0;          // 1-norm estimate; 0 when the matrix is singular
+  bool singular = false;      // the estimate found no inverse
+  bool sameY = false;         // every point has the same y
 };
 
 FitReport DescribeFit(const FitRecord& fit);

@@ -75,16 +75,20 @@ std::string InWords(const FitSheet& sheet, const FitTable& table) {
 
 }  // namespace
 
-std::string SheetNumber(Ext value, int digits) { return digits > 0 ? RoundedText(value, digits) : ShortestExtText(value); }
+std::string SheetNumber(Ext value, int digits) {
+  return digits > 0 ? RoundedText(value, digits) : ShortestExtText(value);
+}
 
-std::string SheetNumber(double value, int digits) { return digits > 0 ? RoundedText(value, digits) : ShortestText(value); }
+std::string SheetNumber(double value, int digits) {
+  return digits > 0 ? RoundedText(value, digits) : ShortestText(value);
+}
 
 FitSheet FitSheetOf(const FitTable& table, int digits) {
   const FitReport& report = table.report;
   FitSheet sheet;
   sheet.polynomial = Polynomial(report, digits);
-  Append(sheet.sizes, {"Počet bodů: ", std::to_string(report.pointCount), ", stupeň polynomu: ",
-                       std::to_string(report.degree)});
+  Append(sheet.sizes,
+         {"Počet bodů: ", std::to_string(report.pointCount), ", stupeň polynomu: ", std::to_string(report.degree)});
 
   sheet.coefficients.header = {"exponent", "koeficient"};
   for (std::int32_t q = 0; q <= report.degree; ++q) {
@@ -96,8 +100,8 @@ FitSheet FitSheetOf(const FitTable& table, int digits) {
     const FitTableRow& row = table.rows[k];
     std::vector<std::string> cells{std::to_string(k + 1), SheetNumber(row.x, digits), SheetNumber(row.y, digits)};
     if (row.value) {
-      cells.insert(cells.end(),
-                   {SheetNumber(*row.value, digits), SheetNumber(row.residual, digits), SheetNumber(row.square, digits)});
+      cells.insert(cells.end(), {SheetNumber(*row.value, digits), SheetNumber(row.residual, digits),
+                                 SheetNumber(row.square, digits)});
     } else {
       cells.insert(cells.end(), {"příliš velké", "", ""});
     }
@@ -129,7 +133,8 @@ void AppendTextTable(std::string& text, std::string_view title, const TextTable&
   if (table.rows.empty()) return;
   Append(text, {"\n", title, "\n"});
   const auto appendRow = [&](const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) Append(text, {i == 0 ? "" : "\t", CellText(cells[i], decimalSeparator)});
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      Append(text, {i == 0 ? "" : "\t", CellText(cells[i], decimalSeparator)});
     text += '\n';
   };
   if (!table.header.empty()) appendRow(table.header);

@@ -19,12 +19,12 @@ struct TextTable {
 };
 
 struct FitSheet {
-  std::string note;        // one line on top; empty when there is nothing to note
-  std::string polynomial;  // "P(x) = ...", highest power first; empty before any fit
-  std::string sizes;       // the number of points and the degree
-  TextTable coefficients;  // exponent, coefficient
-  TextTable points;        // i, x(i), y(i), P(x(i)), residual, its square
-  TextTable summary;       // what is summed up, its value
+  std::string note;                   // one line on top; empty when there is nothing to note
+  std::string polynomial;             // "P(x) = ...", highest power first; empty before any fit
+  std::string sizes;                  // the number of points and the degree
+  TextTable coefficients;             // exponent, coefficient
+  TextTable points;                   // i, x(i), y(i), P(x(i)), residual, its square
+  TextTable summary;                  // what is summed up, its value
   std::vector<std::string> warnings;  // each a line beginning "Pozor:"
   // The fit in words, one fact per line, its warnings last: the polynomial,
   // the sizes, the sum of squared residuals and R², with the texts above.

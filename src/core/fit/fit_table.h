@@ -22,13 +22,13 @@ struct FitTableRow {
 };
 
 struct FitTable {
-  FitReport report;              // degree, coefficients, distinct x values, condition
+  FitReport report;               // degree, coefficients, distinct x values, condition
   std::vector<FitTableRow> rows;  // the points of the fit, in order
-  bool complete = true;          // every row has its value; the sums below need it
-  Ext residualSquares = 0;       // sum of the squares
-  Ext rootMeanSquare = 0;        // sqrt(residualSquares / number of points)
-  bool hasRSquared = false;      // as in the report, and false too when not complete
-  Ext rSquared = 0;              // 1 - residualSquares / sum of (y - mean y)^2
+  bool complete = true;           // every row has its value; the sums below need it
+  Ext residualSquares = 0;        // sum of the squares
+  Ext rootMeanSquare = 0;         // sqrt(residualSquares / number of points)
+  bool hasRSquared = false;       // as in the report, and false too when not complete
+  Ext rSquared = 0;               // 1 - residualSquares / sum of (y - mean y)^2
   // The degree plus one equals the number of distinct x values and the
   // system was solved: the polynomial interpolates, so the residuals are
   // zero up to rounding (or, where x values repeat, only the spread of y

@@ -47,7 +47,8 @@ Fault CharacterFault(std::string_view text, std::size_t i) {
   if (c == '|') {
     fault.problem = "absolutní hodnota se píše abs(…)";
     const std::size_t close = text.find('|', i + 1);
-    if (close != kNoIndex) fault.fix = Replaced(text, i, close + 1, "abs(" + std::string(text.substr(i + 1, close - i - 1)) + ")");
+    if (close != kNoIndex)
+      fault.fix = Replaced(text, i, close + 1, "abs(" + std::string(text.substr(i + 1, close - i - 1)) + ")");
     return fault;
   }
   if (c == '[' || c == '{' || c == ']' || c == '}') {

@@ -20,8 +20,8 @@ constexpr bool IsNumberPart(char c) { return (c >= '0' && c <= '9') || c == '.';
 // the same). Fails on anything else, which is left to the conversion.
 bool ConvertShortNumber(std::string_view run, double& value) {
   constexpr std::size_t kMaxDigits = 15;
-  static constexpr std::array<double, kMaxDigits + 1> kPowersOfTen = {
-      1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  static constexpr std::array<double, kMaxDigits + 1> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::uint64_t digits = 0;
   std::size_t count = 0;
   std::size_t point = run.size();
@@ -40,8 +40,7 @@ bool ConvertShortNumber(std::string_view run, double& value) {
     digits /= 10;
     --decimals;
   }
-  value = decimals == 0 ? static_cast<double>(digits)
-                        : static_cast<double>(digits) / kPowersOfTen[decimals];
+  value = decimals == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[decimals];
   return true;
 }
 
@@ -229,7 +228,7 @@ class Compilation {
   CompileTrace* trace_;
   const std::size_t* origins_;  // with a trace: for each encoded character, its index in the text
   std::size_t count_ = 0;
-  std::array<std::uint8_t, kMaxOperatorStack> stack_;  // every entry's value is 0: the kind is all it holds
+  std::array<std::uint8_t, kMaxOperatorStack> stack_;        // every entry's value is 0: the kind is all it holds
   std::array<std::size_t, kMaxOperatorStack> stackOrigins_;  // written only with a trace
   std::size_t depth_ = 0;
   std::size_t current_ = 0;  // where the token being handled starts in the encoded text
@@ -245,9 +244,8 @@ bool ReadToken(std::string_view encoded, std::int32_t position, std::uint8_t& ki
   kind = token.kind;
   if (token.kind == kNumberItem || token.kind == kBadNumberToken) {
     value = token.value;
-    length = token.length > std::numeric_limits<std::int32_t>::max()
-                 ? std::numeric_limits<std::int32_t>::max()
-                 : static_cast<std::int32_t>(token.length);
+    length = token.length > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                                     : static_cast<std::int32_t>(token.length);
   }
   return true;
 }

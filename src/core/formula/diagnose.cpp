@@ -52,7 +52,8 @@ Fault NormalizerFault(std::string_view text, const NormalizeTrace& trace) {
       if (next == ')') return {at - 1, "za znaménkem „" + std::string(1, op) + "“ chybí číslo nebo proměnná", {}};
       if (next == '-' || next == '+') {
         Fault fault{at, "znaménko „" + std::string(1, next) + "“ smí stát jen na začátku vzorce nebo hned za „(“", {}};
-        if (const auto operand = Parenthesised(text, at)) fault.fix = Replaced(text, at, operand->first, operand->second);
+        if (const auto operand = Parenthesised(text, at))
+          fault.fix = Replaced(text, at, operand->first, operand->second);
         return fault;
       }
       if (op == '*' && next == '*') return {at - 1, "mocnina se píše znakem ^", Replaced(text, at - 1, at + 1, "^")};

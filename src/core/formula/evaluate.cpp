@@ -89,9 +89,8 @@ bool Power(double base, double exponent, double& result) {
   if (IsWhole(exponent)) {
     constexpr double kLowest = std::numeric_limits<std::int32_t>::min();
     constexpr double kHighest = std::numeric_limits<std::int32_t>::max();
-    result = exponent >= kLowest && exponent <= kHighest
-                 ? IntPower(static_cast<std::int32_t>(exponent), base)
-                 : WholePowerBeyond32Bits(exponent, base);
+    result = exponent >= kLowest && exponent <= kHighest ? IntPower(static_cast<std::int32_t>(exponent), base)
+                                                         : WholePowerBeyond32Bits(exponent, base);
     return true;
   }
   if (base > kThreshold) {
@@ -102,8 +101,7 @@ bool Power(double base, double exponent, double& result) {
 }
 
 // A two-operand operator: the right operand was on top of the stack.
-std::optional<EvaluationError> ApplyOperator(std::uint8_t kind, double left, double right,
-                                             double& result) {
+std::optional<EvaluationError> ApplyOperator(std::uint8_t kind, double left, double right, double& result) {
   switch (kind) {
     case '+': result = ToReal64(static_cast<Ext>(left) + right); break;
     case '-': result = ToReal64(static_cast<Ext>(left) - right); break;
@@ -257,8 +255,7 @@ constexpr std::uint32_t kProductsOneByOne = 12288;
 //   rounding errors those would have gathered, at most k 2^-53 of the value
 //   for k more products.
 double IntPower(std::int32_t n, double x) {
-  const std::uint32_t count =
-      n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  const std::uint32_t count = n < 0 ? 0u - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
   if (OverflowIsCertain(count, x)) throw FloatOverflow();
   double r = 1;
   std::uint32_t done = 0;

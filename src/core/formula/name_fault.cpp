@@ -196,7 +196,8 @@ Fault NameFault(std::string_view text, std::size_t begin, std::size_t end) {
   }
   if (const auto product = AsProduct(typed, openFollows)) {
     if (HasZeroVariable(*product)) {
-      fault.problem = QuotedName(typed) + " program nezná; proměnná je jen x, písmena k, n, r, s, t, y, z "
+      fault.problem = QuotedName(typed) +
+                      " program nezná; proměnná je jen x, písmena k, n, r, s, t, y, z "
                       "jsou vždy 0";
       return fault;
     }

@@ -42,16 +42,13 @@ constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
 constexpr std::array<unsigned char, 256> MakeNormalized() {
   std::array<unsigned char, 256> normalized{};
   for (std::size_t c = 0; c < normalized.size(); ++c) normalized[c] = static_cast<unsigned char>(c);
-  for (unsigned char c = 'a'; c <= 'z'; ++c)
-    normalized[c] = static_cast<unsigned char>(c - ('a' - 'A'));
+  for (unsigned char c = 'a'; c <= 'z'; ++c) normalized[c] = static_cast<unsigned char>(c - ('a' - 'A'));
   normalized[','] = '.';
   return normalized;
 }
 constexpr std::array<unsigned char, 256> kNormalized = MakeNormalized();
 
-constexpr unsigned char Normalized(char raw) {
-  return kNormalized[static_cast<unsigned char>(raw)];
-}
+constexpr unsigned char Normalized(char raw) { return kNormalized[static_cast<unsigned char>(raw)]; }
 constexpr std::uint8_t ClassOf(char raw) { return kClasses[Normalized(raw)]; }
 
 // The encoding of a word of two or more letters, or 0 for a word that is

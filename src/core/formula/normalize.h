@@ -19,11 +19,11 @@ inline constexpr std::string_view kBadExpression = "Chybny vyraz";
 enum class NormalizeFault : std::uint8_t {
   None,
   Empty,
-  Character,   // a character outside the allowed set
-  Point,       // a point not between two digits or points
+  Character,      // a character outside the allowed set
+  Point,          // a point not between two digits or points
   AfterOperator,  // an operator followed by ")" or by another operator
-  Word,        // a word that is not a variable, PI, or a function name and "("
-  Unbalanced,  // "(" and ")" not equally many
+  Word,           // a word that is not a variable, PI, or a function name and "("
+  Unbalanced,     // "(" and ")" not equally many
 };
 
 // What a caller may learn from one normalization besides its result.

@@ -21,8 +21,8 @@ inline constexpr std::uint8_t opArcsin = 0xD1;
 inline constexpr std::uint8_t opArccos = 0xD2;
 inline constexpr std::uint8_t opFact = 0xD3;
 
-inline constexpr std::array<std::string_view, 12> FunctionNames = {
-    "ABS", "SIN", "SQR", "SQRT", "COS", "ARCTAN", "ARCSIN", "ARCCOS", "EXP", "LN", "TAN", "FA"};
+inline constexpr std::array<std::string_view, 12> FunctionNames = {"ABS",    "SIN",    "SQR", "SQRT", "COS", "ARCTAN",
+                                                                   "ARCSIN", "ARCCOS", "EXP", "LN",   "TAN", "FA"};
 
 // The kinds of items that are no character of the formula: an operator
 // ("+-*/^") and a variable (a letter of kVariableLetters) are items of their

@@ -50,7 +50,8 @@ std::optional<Fault> ShapeFault(std::string_view text, const TPostfixProgram& pr
       if (depth < 2) {
         const std::string op(1, static_cast<char>(kind));
         if (at + 1 == text.size()) return Fault{at, "za znaménkem „" + op + "“ chybí číslo nebo proměnná", {}};
-        if (at == 0 || text[at - 1] == '(') return Fault{at, "před znaménkem „" + op + "“ chybí číslo nebo proměnná", {}};
+        if (at == 0 || text[at - 1] == '(')
+          return Fault{at, "před znaménkem „" + op + "“ chybí číslo nebo proměnná", {}};
         return Fault{at, "znaménku „" + op + "“ chybí číslo nebo proměnná", {}};
       }
       --depth;

@@ -19,8 +19,8 @@ std::string Quoted(const std::string& argument) { return "„" + ShownText(argum
 // "--export" or "--report" for the option and its "=NAME" form, else empty.
 std::string_view OutputOption(std::string_view argument) {
   for (std::string_view option : {"--export", "--report"}) {
-    if (argument == option || (argument.starts_with(option) && argument.size() > option.size() &&
-                               argument[option.size()] == '=')) {
+    if (argument == option ||
+        (argument.starts_with(option) && argument.size() > option.size() && argument[option.size()] == '=')) {
       return option;
     }
   }

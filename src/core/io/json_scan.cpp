@@ -42,7 +42,8 @@ std::size_t NumberEnd(std::string_view text, std::size_t i) {
 // too small for it reads as 0 and is kept).
 bool IsHuge(std::string_view number) {
   double value = 0;
-  const auto [end, error] = CharsToReal(number.data(), number.data() + number.size(), value, std::chars_format::general);
+  const auto [end, error] =
+      CharsToReal(number.data(), number.data() + number.size(), value, std::chars_format::general);
   if (error != std::errc::result_out_of_range) return false;
   // Out of range either way: a huge one has a first significant digit
   // before the point whose place, with the exponent, is far above 0.
@@ -138,8 +139,8 @@ std::string LineAndColumn(std::string_view text, std::size_t offset) {
   const std::size_t newline = before.rfind('\n');
   const std::string_view line_so_far = newline == std::string_view::npos ? before : before.substr(newline + 1);
   const auto line = 1 + std::count(before.begin(), before.end(), '\n');
-  const auto column = 1 + std::count_if(line_so_far.begin(), line_so_far.end(),
-                                        [](char c) { return !IsUtf8Continuation(c); });
+  const auto column =
+      1 + std::count_if(line_so_far.begin(), line_so_far.end(), [](char c) { return !IsUtf8Continuation(c); });
   return "řádek " + std::to_string(line) + ", sloupec " + std::to_string(column);
 }
 

@@ -13,7 +13,8 @@ bool SamePanel(const PanelInputs& a, const PanelInputs& b) {
                     p.SpinEdit2, p.CheckBox1, p.CheckBox2, p.CheckBox3, p.DrawResiduals);
   };
   const auto same_cell = [](const TableCell& x, const TableCell& y) { return x.x == y.x && x.y == y.y; };
-  return fields(a) == fields(b) && std::equal(a.Table.begin(), a.Table.end(), b.Table.begin(), b.Table.end(), same_cell);
+  return fields(a) == fields(b) &&
+         std::equal(a.Table.begin(), a.Table.end(), b.Table.begin(), b.Table.end(), same_cell);
 }
 
 bool SameLesson(const Lesson& a, const Lesson& b) { return SamePanel(a.panel, b.panel) && a.clicked == b.clicked; }

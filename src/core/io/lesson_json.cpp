@@ -224,8 +224,8 @@ void ReadKeys(const json& object, Lesson& lesson) {
     const json& version = object["aproximace"];
     const bool whole = version.is_number_integer();
     if (whole && version.is_number_unsigned() && version.get<std::uint64_t>() > kLessonVersion) {
-      throw KeyError{"aproximace", "soubor je z novější verze programu (formát " + version.dump() +
-                                       "), otevře ho jen novější verze"};
+      throw KeyError{"aproximace",
+                     "soubor je z novější verze programu (formát " + version.dump() + "), otevře ho jen novější verze"};
     }
     if (!whole || version.get<std::int64_t>() != kLessonVersion) {
       throw KeyError{"aproximace", "má být číslo verze formátu, " + std::to_string(kLessonVersion)};

@@ -113,8 +113,8 @@ PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t 
   std::size_t width = 0;
   for (const auto& fields : rows) width = std::max(width, fields.size());
   if (width > static_cast<std::size_t>(kMaxPointCount)) {
-    result.error = "Vložené body by se do tabulky nevešly: tabulka pojme nejvýše " + std::to_string(kMaxPointCount) +
-                   " bodů.";
+    result.error =
+        "Vložené body by se do tabulky nevešly: tabulka pojme nejvýše " + std::to_string(kMaxPointCount) + " bodů.";
     return result;
   }
   const int last_column = first_column + static_cast<int>(width) - 1;

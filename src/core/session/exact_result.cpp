@@ -50,8 +50,8 @@ std::optional<ExactReport> LastFitReport(const ProgramState& state, std::string_
 
 std::string ReportJson(const ProgramState& state, const std::optional<ExactReport>& report) {
   json j = json::object();
-  for (const char* key : {"degree", "points", "maxDeviationPx", "condition", "sse", "rmse", "r2", "recommendedDegree",
-                          "function"}) {
+  for (const char* key :
+       {"degree", "points", "maxDeviationPx", "condition", "sse", "rmse", "r2", "recommendedDegree", "function"}) {
     j[key] = nullptr;
   }
   for (const char* key : {"coefficients", "exact", "correctDigits", "degrees"}) j[key] = json::array();
@@ -76,7 +76,8 @@ std::string ReportJson(const ProgramState& state, const std::optional<ExactRepor
                               {"looRmse", Number(row.looRmse)}});
     }
     if (report->recommendedDegree) j["recommendedDegree"] = *report->recommendedDegree;
-    if (report->function) j["function"] = {{"sse", Number(report->function->sse)}, {"r2", Number(report->function->r2)}};
+    if (report->function)
+      j["function"] = {{"sse", Number(report->function->sse)}, {"r2", Number(report->function->r2)}};
   }
   return j.dump(2) + "\n";
 }

@@ -24,9 +24,10 @@ ExactSheet ExactSheetOf(const exact::ExactReport& report, const FitSheet& fitShe
     sheet.coefficients.header = {"mocnina", "nakreslený koeficient", "přesný koeficient", "správných číslic"};
     for (int p = report.degree; p >= 0; --p) {
       const auto i = static_cast<std::size_t>(p);
-      sheet.coefficients.rows.push_back({std::to_string(p), SheetNumber(report.drawn[i], digits),
-                                         exact::SignificantText(report.exact[i], digits > 0 ? digits : exact::kExactDigits),
-                                         std::to_string(report.correctDigits[i])});
+      sheet.coefficients.rows.push_back(
+          {std::to_string(p), SheetNumber(report.drawn[i], digits),
+           exact::SignificantText(report.exact[i], digits > 0 ? digits : exact::kExactDigits),
+           std::to_string(report.correctDigits[i])});
     }
     const std::string deviation = Shown(report.maxDeviationPx, digits);
     sheet.lines.push_back("Největší odchylka nakreslené křivky od přesné: " + deviation + " px");
@@ -45,15 +46,17 @@ ExactSheet ExactSheetOf(const exact::ExactReport& report, const FitSheet& fitShe
   if (!report.degrees.empty()) {
     sheet.degrees.header = {"stupeň", "SSE", "RMSE", "R²", "upravený R²", "RMSE při vynechání bodu", ""};
     for (const exact::DegreeRow& row : report.degrees) {
-      sheet.degrees.rows.push_back({std::to_string(row.degree), SheetNumber(row.sse, digits), SheetNumber(row.rmse, digits),
-                                    Shown(row.r2, digits), Shown(row.adjustedR2, digits), Shown(row.looRmse, digits),
+      sheet.degrees.rows.push_back({std::to_string(row.degree), SheetNumber(row.sse, digits),
+                                    SheetNumber(row.rmse, digits), Shown(row.r2, digits), Shown(row.adjustedR2, digits),
+                                    Shown(row.looRmse, digits),
                                     report.recommendedDegree == row.degree ? std::string(kRecommendedDegree) : ""});
       sheet.degreeOfRow.push_back(row.degree);
     }
   }
   if (report.function) {
     sheet.function.header = {"", "SSE", "R²"};
-    sheet.function.rows.push_back({"nakreslený polynom", fitSheet.summary.rows.at(0).at(1), fitSheet.summary.rows.at(2).at(1)});
+    sheet.function.rows.push_back(
+        {"nakreslený polynom", fitSheet.summary.rows.at(0).at(1), fitSheet.summary.rows.at(2).at(1)});
     sheet.function.rows.push_back({"f(x) = " + std::string(formula), SheetNumber(report.function->sse, digits),
                                    Shown(report.function->r2, digits)});
   } else if (!formula.empty()) {

@@ -29,12 +29,12 @@ inline constexpr DigitChoice kDigitChoices[] = {
     {4, "4 platné číslice"}, {6, "6 platných číslic"}, {10, "10 platných číslic"}, {0, "všechny číslice"}};
 
 struct ExactSheet {
-  TextTable coefficients;              // power, drawn, exact, correct digits
-  std::vector<std::string> lines;      // deviation and condition number, or why there is no exact solution
-  std::vector<std::string> warnings;   // each beginning "Pozor:"
-  TextTable degrees;                   // degree, SSE, RMSE, R², adjusted R², leave-one-out RMSE, the mark
-  std::vector<int> degreeOfRow;        // the degree each row of degrees stands for
-  TextTable function;                  // the fit and f(x): SSE and R²; empty when f has no values
+  TextTable coefficients;             // power, drawn, exact, correct digits
+  std::vector<std::string> lines;     // deviation and condition number, or why there is no exact solution
+  std::vector<std::string> warnings;  // each beginning "Pozor:"
+  TextTable degrees;                  // degree, SSE, RMSE, R², adjusted R², leave-one-out RMSE, the mark
+  std::vector<int> degreeOfRow;       // the degree each row of degrees stands for
+  TextTable function;                 // the fit and f(x): SSE and R²; empty when f has no values
 };
 
 // The report's figures as texts. drawnSse and drawnR2 are the fit's own, as

@@ -142,8 +142,9 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
 
   Heading(html, "Okno Výsledek aproximace");
   html += Escaped(kResultWindowHelp.description) +
-          Escaped(" Otevře ho klávesa F2 nebo dvojklik na modrý obdélníček u „m. nejmenších čtverců“; "
-                  "po každé Konstrukci s polynomem se samo obnoví.");
+          Escaped(
+              " Otevře ho klávesa F2 nebo dvojklik na modrý obdélníček u „m. nejmenších čtverců“; "
+              "po každé Konstrukci s polynomem se samo obnoví.");
   html += "<ul>";
   for (const ControlHelp& entry : kResultHelp) Item(html, Escaped(entry.accessibleName), Escaped(entry.description));
   html += "</ul>";

@@ -27,8 +27,12 @@ std::shared_ptr<const ProgramState> WithoutPicture(ProgramState& state) {
 
 History::History(const Panel& panel, ProgramState& state)
     : pixels_(state.Image.Bits(), state.Image.Bits() + SurfaceBytes(state.Image)) {
-  steps_.push_back({{}, panel, WithoutPicture(state),
-                    std::make_shared<const std::vector<std::uint8_t>>(CodePicture(state.Image)), {}, std::nullopt});
+  steps_.push_back({{},
+                    panel,
+                    WithoutPicture(state),
+                    std::make_shared<const std::vector<std::uint8_t>>(CodePicture(state.Image)),
+                    {},
+                    std::nullopt});
 }
 
 bool History::SameWork(const Step& a, const Step& b) {

@@ -152,7 +152,8 @@ std::vector<TableCell> ShownPoints(const Panel& panel) {
 
 std::vector<PanelControl> AllControls() {
   std::vector<PanelControl> controls;
-  for (int i = 0; i <= static_cast<int>(PanelControl::CheckExact); ++i) controls.push_back(static_cast<PanelControl>(i));
+  for (int i = 0; i <= static_cast<int>(PanelControl::CheckExact); ++i)
+    controls.push_back(static_cast<PanelControl>(i));
   return controls;
 }
 

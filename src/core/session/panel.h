@@ -46,10 +46,10 @@ struct Panel {
   std::string SpinEdit1;  // the point count's text
   std::string SpinEdit2;  // the degree's text
   PointGrid StringGrid1{1, 0};
-  bool MouseMode = false;  // RadioButton2 selected
-  bool CheckBox1 = false;  // "zadané body"
-  bool CheckBox2 = false;  // "zadanou funkci"
-  bool CheckBox3 = false;  // "m. nejmenších čtverců"
+  bool MouseMode = false;      // RadioButton2 selected
+  bool CheckBox1 = false;      // "zadané body"
+  bool CheckBox2 = false;      // "zadanou funkci"
+  bool CheckBox3 = false;      // "m. nejmenších čtverců"
   bool DrawResiduals = false;  // "Kreslit odchylky", off at every start
   bool DrawExact = false;      // "Kreslit přesné řešení", off at every start
 

@@ -1,6 +1,5 @@
 #include "session/picture_code.h"
 
-
 namespace aprox {
 
 namespace {

@@ -64,17 +64,21 @@ Outcome Session::SetText(PanelControl control, std::string text) {
 }
 
 Outcome Session::Edit(PanelControl control, std::string text, std::optional<OpenField> field) {
-  return Run(steps::ControlStep(control), [&](Outcome&) {
-    std::string* edited = TextOf(panel_, control);
-    if (!edited) return;
-    *edited = std::move(text);
-    if (RangeOf(control)) ApplyPointCount(panel_);
-  }, field);
+  return Run(
+      steps::ControlStep(control),
+      [&](Outcome&) {
+        std::string* edited = TextOf(panel_, control);
+        if (!edited) return;
+        *edited = std::move(text);
+        if (RangeOf(control)) ApplyPointCount(panel_);
+      },
+      field);
 }
 
 Outcome Session::SetCell(int column, int row, std::string text) {
-  return Run(steps::kCell, [&](Outcome&) { panel_.StringGrid1.SetCell(column, row, std::move(text)); },
-             OpenField{PanelControl::StringGrid1, column, row});
+  return Run(
+      steps::kCell, [&](Outcome&) { panel_.StringGrid1.SetCell(column, row, std::move(text)); },
+      OpenField{PanelControl::StringGrid1, column, row});
 }
 
 Outcome Session::CellEdited() {
@@ -176,9 +180,7 @@ std::string Session::FitSummary() const { return aprox::FitSummary(*state_); }
 
 FitSheet Session::ResultSheet() const { return aprox::ResultSheet(*state_); }
 
-std::optional<exact::ExactReport> Session::ExactResult() const {
-  return exact::LastFitReport(*state_, panel_.Edit1);
-}
+std::optional<exact::ExactReport> Session::ExactResult() const { return exact::LastFitReport(*state_, panel_.Edit1); }
 
 std::string Session::ReportJson() const { return exact::ReportJson(*state_, ExactResult()); }
 
@@ -231,9 +233,7 @@ std::string Session::UndoLabel() const { return steps::StepLabel(steps::kUndo, h
 
 std::string Session::RedoLabel() const { return steps::StepLabel(steps::kRedo, history_.RedoName()); }
 
-bool Session::ChangedWork() const {
-  return panel_ != unchangedPanel_ || ClickedPoints(*state_) != unchangedClicked_;
-}
+bool Session::ChangedWork() const { return panel_ != unchangedPanel_ || ClickedPoints(*state_) != unchangedClicked_; }
 
 void Session::LessonSaved() {
   fromFile_ = true;
