@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/number_note.h"
+#include "io/base64url.h"
 #include "formula/diagnose.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
@@ -110,47 +111,6 @@ val OutcomeValue(const Outcome& outcome) {
   out.set("fitChanged", outcome.fitChanged);
   out.set("refused", outcome.refused);
   return out;
-}
-
-// Links carry a lesson's file in their fragment as base64url (RFC 4648,
-// section 5), without padding.
-constexpr std::string_view kBase64Url = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-
-std::string Base64Url(std::string_view bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  std::uint32_t bits = 0;
-  int count = 0;
-  for (const char byte : bytes) {
-    bits = (bits << 8) | static_cast<std::uint8_t>(byte);
-    count += 8;
-    while (count >= 6) {
-      count -= 6;
-      text += kBase64Url[(bits >> count) & 63];
-    }
-  }
-  if (count > 0) text += kBase64Url[(bits << (6 - count)) & 63];
-  return text;
-}
-
-// The bytes of a base64url text; false when it is not one (a padding "="
-// at its end is taken).
-bool FromBase64Url(std::string_view text, std::string& bytes) {
-  while (!text.empty() && text.back() == '=') text.remove_suffix(1);
-  if (text.size() % 4 == 1) return false;
-  std::uint32_t bits = 0;
-  int count = 0;
-  for (const char c : text) {
-    const std::size_t value = kBase64Url.find(c);
-    if (value == std::string_view::npos) return false;
-    bits = (bits << 6) | static_cast<std::uint32_t>(value);
-    count += 6;
-    if (count >= 8) {
-      count -= 8;
-      bytes += static_cast<char>((bits >> count) & 0xFF);
-    }
-  }
-  return true;
 }
 
 // The message of a link whose lesson cannot be read, with the reason the
@@ -306,13 +266,13 @@ class Page {
   // A lesson from a link's fragment (the text after "#lekce="): as a file
   // of it is opened; a link that is no lesson changes nothing.
   val OpenLink(const val& payload) {
-    std::string bytes;
+    std::optional<std::string> bytes;
     std::string reason;
     io::ReadResult<io::Lesson> lesson;
-    if (LengthOf(payload) > kMaxLinkLength || !FromBase64Url(payload.as<std::string>(), bytes)) {
+    if (LengthOf(payload) > kMaxLinkLength || !(bytes = io::Base64UrlBytes(payload.as<std::string>()))) {
       reason = "odkaz je poškozený";
     } else {
-      lesson = io::ReadLesson(bytes);
+      lesson = io::ReadLesson(*bytes);
       reason = lesson.error;
     }
     if (reason.empty()) {
@@ -330,7 +290,7 @@ class Page {
   val LessonLink() const {
     const SavedFile lesson = session_.SaveLesson();
     val out = Saved(lesson);
-    out.set("fragment", lesson.error.empty() ? Base64Url(lesson.bytes) : std::string());
+    out.set("fragment", lesson.error.empty() ? io::Base64UrlText(lesson.bytes) : std::string());
     return out;
   }
 
