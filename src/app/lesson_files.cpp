@@ -102,8 +102,6 @@ class FileDrop : public QObject {
 
 }  // namespace
 
-io::Lesson ReadPanel(TControl_Panel& panel) { return LessonOf(panel.GetSession().GetPanel(), panel.State()); }
-
 bool OpenFile(TControl_Panel& panel, const QString& path) { return OpenFile(panel, NativePath(path)); }
 
 bool OpenFile(TControl_Panel& panel, const std::string& path) {

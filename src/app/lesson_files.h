@@ -17,9 +17,6 @@ namespace aprox {
 
 class TControl_Panel;
 
-// The lesson the panel's file keeps (LessonOf of the session's panel).
-io::Lesson ReadPanel(TControl_Panel& panel);
-
 // Each returns whether it succeeded; what went wrong is shown in a message
 // box over the panel.
 bool OpenFile(TControl_Panel& panel, const QString& path);

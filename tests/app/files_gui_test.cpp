@@ -85,7 +85,7 @@ class FilesGuiTest : public ProgramTest {
   Q_OBJECT
 
   Snapshot Take() {
-    return {ReadPanel(Panel()), Panel().SpinEdit1->Text(), Panel().StringGrid1->ColCount(), BytesOf(State().Image),
+    return {Panel().GetSession().Lesson(), Panel().SpinEdit1->Text(), Panel().StringGrid1->ColCount(), BytesOf(State().Image),
             State().PointCount};
   }
 
@@ -239,7 +239,7 @@ class FilesGuiTest : public ProgramTest {
 
     const auto lesson = io::ReadLesson(ReadAll(path).toStdString());
     QVERIFY(lesson.Ok());
-    QVERIFY(io::SameLesson(ReadPanel(Panel()), lesson.value));
+    QVERIFY(io::SameLesson(Panel().GetSession().Lesson(), lesson.value));
     QCOMPARE(Panel().Edit1->text(), QString("0.5*x^2-x+1"));
     QCOMPARE(Panel().SpinEdit1->Text(), QString("7"));
     QCOMPARE(Panel().StringGrid1->ColCount(), 8);
@@ -302,7 +302,7 @@ class FilesGuiTest : public ProgramTest {
     io::Lesson expected = io::StartUpLesson();
     expected.panel.SpinEdit1 = 3;
     expected.panel.Table = {{"0.5", "1.25"}, {"1", "2.5"}, {"1.5", "3.75"}};
-    QVERIFY(io::SameLesson(ReadPanel(Panel()), expected));
+    QVERIFY(io::SameLesson(Panel().GetSession().Lesson(), expected));
     ShowsLessonPicture(expected);
   }
 
@@ -338,7 +338,7 @@ class FilesGuiTest : public ProgramTest {
     Panel().StringGrid1->SetCells(3, 1, QString::fromUtf8("0,7"));
     Panel().SpinEdit1->SetValue(3);  // columns 4 and 5 hidden, kept
     Plot().SetPoint(250, 428);
-    const io::Lesson saved = ReadPanel(Panel());
+    const io::Lesson saved = Panel().GetSession().Lesson();
     {
       DialogAnswer answer(dir.filePath("lekce"));  // the suffix is added
       QTest::keyClick(&Panel(), Qt::Key_S, Qt::ControlModifier);
@@ -359,7 +359,7 @@ class FilesGuiTest : public ProgramTest {
     }
     // The clicked points stay the file's, though "Konstrukce" read the table
     // into the same store.
-    QVERIFY(io::SameLesson(ReadPanel(Panel()), saved));
+    QVERIFY(io::SameLesson(Panel().GetSession().Lesson(), saved));
     QCOMPARE(Panel().StringGrid1->ColCount(), 4);
     QCOMPARE(Panel().StringGrid1->Cells(5, 0), QString("2"));
     ShowsLessonPicture(saved);

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "session/panel.h"
+#include "session/panel_layout.h"
 
 namespace aprox {
-
-// The application's title, the caption of its message boxes.
-inline constexpr const char* kAppTitle = "Aproximace";
 
 struct Outcome {
   bool surfaceChanged = false;  // the plot shows the surface anew

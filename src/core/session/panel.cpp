@@ -1,9 +1,10 @@
 #include "session/panel.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "commands/program_state.h"
 #include "commands/startup_inputs.h"
-#include "session/clicked_points.h"
 
 namespace aprox {
 
@@ -110,8 +111,8 @@ PanelInputs GatherInputs(const Panel& panel) {
   return inputs;
 }
 
-io::Lesson LessonOf(const Panel& panel, const ProgramState& state) {
-  io::Lesson lesson{GatherInputs(panel), ClickedPoints(state)};
+io::Lesson LessonOf(const Panel& panel, std::vector<io::ClickedPoint> clicked) {
+  io::Lesson lesson{GatherInputs(panel), std::move(clicked)};
   PanelInputs& in = lesson.panel;
   in.SpinEdit1 = SpinValue(LeftSpinText(panel.SpinEdit1, kPointCountRange), kPointCountRange);
   in.SpinEdit2 = SpinValue(LeftSpinText(panel.SpinEdit2, kDegreeRange), kDegreeRange);

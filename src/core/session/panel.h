@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "commands/panel_inputs.h"
-#include "commands/program_state.h"
 #include "base/panel_limits.h"
 #include "io/lesson.h"
 #include "session/point_grid.h"
@@ -84,7 +83,7 @@ PanelInputs GatherInputs(const Panel& panel);
 // The lesson a file keeps: the spin values pulled into their ranges, as
 // leaving the fields would, and the table's points up to the last one with a
 // text, hidden columns included.
-io::Lesson LessonOf(const Panel& panel, const ProgramState& state);
+io::Lesson LessonOf(const Panel& panel, std::vector<io::ClickedPoint> clicked);
 
 // Sets the panel from a lesson as if the user had typed it all: the table
 // replaced, hidden columns included, then the point count, which shows or

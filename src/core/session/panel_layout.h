@@ -8,7 +8,12 @@
 #include "base/panel_limits.h"
 #include "commands/startup_inputs.h"
 #include "real.h"
-#include "session/outcome.h"
+namespace aprox {
+
+// The application's title, the caption of its message boxes.
+inline constexpr const char* kAppTitle = "Aproximace";
+
+}  // namespace aprox
 
 namespace aprox::layout {
 
@@ -85,7 +90,6 @@ inline constexpr int kPlotOuterWidth = 509;  // with the frame
 inline constexpr int kPlotOuterHeight = 527;
 inline constexpr const char* kPlotCaption = "Aproximace funkce polynomem";
 
-// The application's title, the caption of its message boxes.
 using aprox::kAppTitle;
 
 }  // namespace aprox::layout

@@ -164,8 +164,10 @@ Outcome Session::OpenLesson(const io::Lesson& lesson) {
   return PressThrough();
 }
 
+io::Lesson Session::Lesson() const { return LessonOf(panel_, ClickedPoints(*state_)); }
+
 SavedFile Session::SaveLesson() const {
-  io::ReadResult<std::string> text = io::WriteLesson(LessonOf(panel_, *state_));
+  io::ReadResult<std::string> text = io::WriteLesson(Lesson());
   if (!text.Ok()) return {{}, "Lekci nelze uložit: " + text.error + "."};
   return {std::move(text.value), {}};
 }

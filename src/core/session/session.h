@@ -98,6 +98,8 @@ class Session {
   // A lesson opened from a link: the panel, the clicked points, one
   // "Konstrukce".
   Outcome OpenLesson(const io::Lesson& lesson);
+  // The lesson a file of the panel keeps, clicked points included.
+  io::Lesson Lesson() const;
   // The bytes of the lesson's file (the whole panel and the clicked points)
   // and of the point set's file (the table's shown points), or why they
   // cannot be saved.
