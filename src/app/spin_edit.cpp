@@ -37,10 +37,7 @@ void TSpinEdit::fixup(QString& /*input*/) const {
   // Nothing to mend: a text of accepted characters stands as it is.
 }
 
-void TSpinEdit::stepBy(int steps) {
-  SetText(QString::fromStdString(SteppedSpinText(Text().toStdString(), Range(), steps)));
-  emit Stepped();
-}
+void TSpinEdit::stepBy(int steps) { emit StepWanted(steps); }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
@@ -72,14 +69,9 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
-  // Leaving the field for another control pulls the value into range; the
-  // window losing activation (or closing) leaves the field as it is.
-  const bool leftForAnotherControl =
-      event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-  if (leftForAnotherControl) {
-    const QString left = QString::fromStdString(LeftSpinText(Text().toStdString(), Range()));
-    if (left != Text()) SetText(left);
-  }
+  // The window losing activation (or closing) and a menu opening do not
+  // leave the field (session/spin_text.h).
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) emit Left();
   QAbstractSpinBox::focusOutEvent(event);
 }
 

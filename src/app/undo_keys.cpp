@@ -34,10 +34,7 @@ class TypingSteps : public QObject {
       edit->installEventFilter(this);
       connect(edit, &QLineEdit::textEdited, &pause_, qOverload<>(&QTimer::start));
     }
-    for (TSpinEdit* spin : {panel.SpinEdit1, panel.SpinEdit2}) {
-      spin->installEventFilter(this);
-      connect(spin, &TSpinEdit::Stepped, this, [this] { session_.EndTyping(); });
-    }
+    for (TSpinEdit* spin : {panel.SpinEdit1, panel.SpinEdit2}) spin->installEventFilter(this);
   }
 
  protected:

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolTip>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "colour_shape.h"
 #include "commands/commands.h"
@@ -149,6 +151,7 @@ class HelpGuiTest : public ProgramTest {
   void fitInTheToolTip_data();
   void fitInTheToolTip();
   void noFitNoSummary();
+  void undoneFitLeavesTheToolTip();
   void ctrlCCopiesThePicture();
   void ctrlCOnThePanelCopiesText();
   void rightClickAddsAPointAndNoMenu();
@@ -254,6 +257,28 @@ void HelpGuiTest::fitInTheToolTip() {
     QVERIFY(std::abs(coeffs.at(2) - 69.0 / 70) < 1e-12);
     QVERIFY(std::abs(coeffs.at(1) - -1.0 / 50) < 1e-12);
     QVERIFY(std::abs(coeffs.at(0) - 367.0 / 350) < 1e-12);
+  }
+}
+
+// Undoing the press that made the first fit takes the fit out of the fit
+// controls' tooltip and description again; redoing it brings it back.
+void HelpGuiTest::undoneFitLeavesTheToolTip() {
+  const std::vector<QWidget*> fitControls{Panel().CheckBox3, Panel().Shape3};
+  std::vector<QString> ordinary;
+  for (QWidget* control : fitControls) ordinary.push_back(control->toolTip());
+  QTest::mouseClick(Panel().CheckBox3, Qt::LeftButton);
+  QTest::mouseClick(Panel().Button3, Qt::LeftButton);
+  std::vector<QString> fitted;
+  for (QWidget* control : fitControls) fitted.push_back(control->toolTip());
+  QVERIFY(fitted != ordinary);
+
+  for (const auto& [key, expected] : {std::pair{Qt::Key_Z, &ordinary}, std::pair{Qt::Key_Y, &fitted}}) {
+    Panel().Button1->setFocus();
+    QTest::keyClick(Panel().Button1, key, Qt::ControlModifier);
+    for (std::size_t i = 0; i < fitControls.size(); ++i) {
+      QCOMPARE(fitControls[i]->toolTip(), (*expected)[i]);
+      QCOMPARE(fitControls[i]->accessibleDescription(), (*expected)[i]);
+    }
   }
 }
 

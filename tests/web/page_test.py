@@ -421,6 +421,25 @@ class PageTest(unittest.TestCase):
         self.type_into("StringGrid1-1-1", "2")
         self.assertNotIn("empty", self.el("StringGrid1-1-1").get_attribute("class"))
 
+    def test_the_label_column_freed_for_good_is_never_marked(self):
+        # Once the point count went down to 0, the label column takes the
+        # cursor; "Konstrukce" never reads it, so it is marked neither red
+        # nor as an empty point, whatever it holds.
+        self.open()
+        self.type_into("SpinEdit1", "0")
+        self.type_into("SpinEdit1", "3")
+        self.assertFalse(self.js("return document.getElementById('StringGrid1-0-1').readOnly"))
+        for text in ("abc", ""):
+            self.type_into("StringGrid1-0-1", text)
+            cell = self.el("StringGrid1-0-1")
+            self.assertEqual(self.value("StringGrid1-0-1"), text)
+            self.assertNotIn("red", cell.get_attribute("class"))
+            self.assertNotIn("empty", cell.get_attribute("class"))
+            self.assertFalse(cell.get_attribute("title"))
+            # A point's cell beside it is marked as ever.
+            self.type_into("StringGrid1-1-1", text)
+            self.assertIn("red" if text else "empty", self.el("StringGrid1-1-1").get_attribute("class"))
+
     def test_a_faulty_formula_is_marked_with_its_diagnosis(self):
         self.open()
         self.type_into("Edit1", "2x")
