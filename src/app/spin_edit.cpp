@@ -29,6 +29,10 @@ void TSpinEdit::SetText(const QString& text) { lineEdit()->setText(text); }
 
 SpinRange TSpinEdit::Range() const { return {minimum_, maximum_}; }
 
+bool TSpinEdit::Leaves(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 QValidator::State TSpinEdit::validate(QString& input, int& /*pos*/) const {
   return IsSpinText(input.toStdString()) ? QValidator::Acceptable : QValidator::Invalid;
 }
@@ -69,9 +73,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
-  // The window losing activation (or closing) and a menu opening do not
-  // leave the field (session/spin_text.h).
-  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) emit Left();
+  if (Leaves(event->reason())) emit Left();
   QAbstractSpinBox::focusOutEvent(event);
 }
 

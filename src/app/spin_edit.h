@@ -28,6 +28,11 @@ class TSpinEdit : public QAbstractSpinBox {
   QString Text() const;
   void SetText(const QString& text);
 
+  // Whether the focus going away for that reason leaves the field: not when
+  // the window loses activation (or closes) or a menu opens
+  // (session/spin_text.h).
+  static bool Leaves(Qt::FocusReason reason);
+
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
   void stepBy(int steps) override;

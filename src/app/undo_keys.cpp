@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -38,8 +39,13 @@ class TypingSteps : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) session_.EndTyping();
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return false;
+    // A spin edit left for another control ends its typing itself, the
+    // value pulled into the range within the same step.
+    const bool spinLeft =
+        qobject_cast<TSpinEdit*>(watched) && TSpinEdit::Leaves(static_cast<QFocusEvent*>(event)->reason());
+    if (!spinLeft) session_.EndTyping();
     return false;
   }
 

@@ -77,8 +77,8 @@ std::map<int, double> Coefficients(const QString& text) {
   std::map<int, double> coeffs;
   qsizetype at = 0;
   while (at < polynomial.size()) {
-    const QRegularExpressionMatch match = term.match(polynomial, at, QRegularExpression::NormalMatch,
-                                                     QRegularExpression::AnchorAtOffsetMatchOption);
+    const QRegularExpressionMatch match =
+        term.match(polynomial, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
     if (!match.hasMatch() || match.capturedLength() == 0) return {};
     const int power = match.captured(3).isEmpty() ? 0 : match.captured(4).isEmpty() ? 1 : match.captured(4).toInt();
     const double value = match.captured(2).toDouble();
@@ -95,7 +95,9 @@ QImage SurfaceImage(const Surface& surface) {
 
 class EventCounter : public QObject {
  public:
-  EventCounter(QObject* watched, QEvent::Type type) : QObject(watched), type_(type) { watched->installEventFilter(this); }
+  EventCounter(QObject* watched, QEvent::Type type) : QObject(watched), type_(type) {
+    watched->installEventFilter(this);
+  }
   int Count() const { return count_; }
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() == type_) ++count_;
@@ -128,10 +130,20 @@ const FitCase kFitCases[] = {
     {"degree above the point count", "5", {}, "", nullptr, QMessageBox::NoIcon, "nekonečně mnoho řešení"},
     {"three distinct x for a cubic", "3", {}, "00112", nullptr, QMessageBox::NoIcon, "není body určen jednoznačně"},
     {"far from the origin, degree 4", "4", {}, "56789", nullptr, QMessageBox::NoIcon, "špatně podmíněná"},
-    {"message after the layer", "2", {{"Edit1", "1/x"}, {"EditDX1", "-100"}, {"EditDX2", "100"}}, "",
-     "Dělení nulou", QMessageBox::NoIcon, nullptr},
-    {"fault in the layer after the fit", "2", {{"EditX1", "-1e200"}, {"EditX2", "1e200"}}, "",
-     "Floating point overflow.", QMessageBox::Critical, nullptr},
+    {"message after the layer",
+     "2",
+     {{"Edit1", "1/x"}, {"EditDX1", "-100"}, {"EditDX2", "100"}},
+     "",
+     "Dělení nulou",
+     QMessageBox::NoIcon,
+     nullptr},
+    {"fault in the layer after the fit",
+     "2",
+     {{"EditX1", "-1e200"}, {"EditX2", "1e200"}},
+     "",
+     "Floating point overflow.",
+     QMessageBox::Critical,
+     nullptr},
 };
 
 }  // namespace
@@ -163,7 +175,6 @@ class HelpGuiTest : public ProgramTest {
   QWidget* Control(const char* name) {
     return Panel().findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
   }
-
 };
 
 void HelpGuiTest::toolTipShownOnEveryControl_data() {
@@ -188,8 +199,9 @@ void HelpGuiTest::formulaToolTipTellsTheLanguage() {
     QVERIFY2(tip.contains(QString::fromLatin1(function.data(), static_cast<qsizetype>(function.size()))),
              function.data());
   }
-  for (const char* word : {"PI", "X", "+ - * / ^", "SQRT (druhá odmocnina)", "FA (faktoriál, správně jen pro celá čísla 0 až 12)", "SQR (druhá mocnina)",
-                           "čárkou nebo tečkou", "bez semilogaritmického tvaru", "Bez mezer", "velikosti písmen"}) {
+  for (const char* word :
+       {"PI", "X", "+ - * / ^", "SQRT (druhá odmocnina)", "FA (faktoriál, správně jen pro celá čísla 0 až 12)",
+        "SQR (druhá mocnina)", "čárkou nebo tečkou", "bez semilogaritmického tvaru", "Bez mezer", "velikosti písmen"}) {
     QVERIFY2(tip.contains(QString::fromUtf8(word)), word);
   }
   // The example it gives is a formula the program draws without a word.
@@ -394,7 +406,8 @@ void HelpGuiTest::accessibleNames() {
   // Czech sentences: letters, and a full stop or a colon at the end of one.
   QVERIFY(description.contains(QRegularExpression(QStringLiteral("[[:alpha:]]{4,}"))));
   QVERIFY2(description.contains(u'.') || description.contains(u':'), qPrintable(description));
-  static const QRegularExpression kCzechLetters(QStringLiteral("[áčďéěíňóřšťúůýž]"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kCzechLetters(QStringLiteral("[áčďéěíňóřšťúůýž]"),
+                                                QRegularExpression::CaseInsensitiveOption);
   QVERIFY2(description.contains(kCzechLetters), qPrintable(description));
 }
 
@@ -429,7 +442,6 @@ void HelpGuiTest::manualListsTheKeysInstalled() {
 }
 
 }  // namespace aprox::test
-
 
 QTEST_MAIN(aprox::test::HelpGuiTest)
 #include "help_gui_test.moc"

@@ -62,6 +62,7 @@ class UndoGuiTest : public ProgramTest {
   void insideATextFieldItsOwnUndoStays();
   void typedFieldAndEditedCellAreOneStepEach();
   void spinEditsArrowIsAStepOfItsOwn();
+  void spinEditLeftOutOfRangeIsOneStepWithItsTyping();
   void konecAsksOnlyAboutWorkOfAFile();
   void answerNeKeepsEverything();
   void openingAnotherFileAsks();
@@ -158,6 +159,27 @@ void UndoGuiTest::spinEditsArrowIsAStepOfItsOwn() {
   PanelKey(Qt::Key_Y);
   PanelKey(Qt::Key_Y);
   QCOMPARE(spin->Text(), stepped);
+}
+
+// A count typed beyond the range and pulled into it when the field is left
+// is one step with its typing, as on the page: undo brings back the count
+// before the typing, never the text beyond the range.
+void UndoGuiTest::spinEditLeftOutOfRangeIsOneStepWithItsTyping() {
+  TSpinEdit* spin = Panel().SpinEdit1;
+  const QString started = spin->Text();
+  const QString beyond = QString::number(spin->MaxValue() + 1);
+  spin->setFocus();
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, beyond);
+  QCOMPARE(spin->Text(), beyond);
+  QTest::keyClick(spin, Qt::Key_Tab);
+  QCOMPARE(spin->Text(), QString::number(spin->MaxValue()));
+
+  PanelKey(Qt::Key_Z);
+  QCOMPARE(spin->Text(), started);
+  QCOMPARE(Panel().StringGrid1->ColCount(), started.toInt() + 1);
+  PanelKey(Qt::Key_Y);
+  QCOMPARE(spin->Text(), QString::number(spin->MaxValue()));
 }
 
 void UndoGuiTest::konecAsksOnlyAboutWorkOfAFile() {
