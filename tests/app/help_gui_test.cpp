@@ -169,6 +169,8 @@ class HelpGuiTest : public ProgramTest {
   void rightClickAddsAPointAndNoMenu();
   void accessibleNames_data();
   void accessibleNames();
+  void labelsNameTheirFields_data();
+  void labelsNameTheirFields();
   void manualListsTheKeysInstalled();
 
  private:
@@ -409,6 +411,33 @@ void HelpGuiTest::accessibleNames() {
   static const QRegularExpression kCzechLetters(QStringLiteral("[áčďéěíňóřšťúůýž]"),
                                                 QRegularExpression::CaseInsensitiveOption);
   QVERIFY2(description.contains(kCzechLetters), qPrintable(description));
+}
+
+// The caption beside a field is its label for assistive technology, as on
+// the page.
+void HelpGuiTest::labelsNameTheirFields_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("field");
+  QTest::newRow("počet bodů") << "Label1" << "SpinEdit1";
+  QTest::newRow("f(x)=") << "Label2" << "Edit1";
+  QTest::newRow("D(f) =") << "Label3" << "EditDX1";
+  QTest::newRow("<x1;x2>") << "Label5" << "EditX1";
+  QTest::newRow("<y1;y2>") << "Label6" << "EditY1";
+  QTest::newRow("stupeň polynomu") << "Label9" << "SpinEdit2";
+}
+
+void HelpGuiTest::labelsNameTheirFields() {
+  QFETCH(QString, label);
+  QFETCH(QString, field);
+  QWidget* fieldWidget = Panel().findChild<QWidget*>(field);
+  QVERIFY(fieldWidget);
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(fieldWidget);
+  QVERIFY(access);
+  QStringList labels;
+  for (const auto& [other, relation] : access->relations(QAccessible::Label)) {
+    if (other->object()) labels << other->object()->objectName();
+  }
+  QCOMPARE(labels, QStringList{label});
 }
 
 // The keys of the manual are the keys the windows have: every shortcut

@@ -792,6 +792,13 @@ class PageTest(unittest.TestCase):
             self.assertIn("\n\nNaposledy sestrojený polynom:\nP(x) =", tip)
             self.assertEqual(self.el(described).get_attribute("aria-description"), tip)
 
+    def test_labels_name_the_fields_beside_them(self):
+        self.open()
+        named = self.js("""return Object.fromEntries([...document.querySelectorAll('#Panel label.label')]
+                               .filter((l) => l.control).map((l) => [l.id, l.control.id]));""")
+        self.assertEqual(named, {"Label1": "SpinEdit1", "Label2": "Edit1", "Label3": "EditDX1",
+                                 "Label5": "EditX1", "Label6": "EditY1", "Label9": "SpinEdit2"})
+
     def test_ctrl_c_on_the_plot_copies_the_picture(self):
         self.open()
         self.press("Button3")
