@@ -26,6 +26,7 @@
 #include "session/formula_note.h"
 #include "session/help_document.h"
 #include "session/page_texts.h"
+#include "session/panel_control.h"
 #include "session/panel_layout.h"
 #include "session/result_html.h"
 #include "session/session.h"
@@ -37,39 +38,12 @@ namespace {
 
 using emscripten::val;
 
-// The controls whose value the session holds, by their names on the page.
-constexpr std::array<std::pair<std::string_view, PanelControl>, 16> kControls{{
-    {"Edit1", PanelControl::Edit1},
-    {"EditDX1", PanelControl::EditDX1},
-    {"EditDX2", PanelControl::EditDX2},
-    {"EditX1", PanelControl::EditX1},
-    {"EditX2", PanelControl::EditX2},
-    {"EditY1", PanelControl::EditY1},
-    {"EditY2", PanelControl::EditY2},
-    {"SpinEdit1", PanelControl::SpinEdit1},
-    {"SpinEdit2", PanelControl::SpinEdit2},
-    {"StringGrid1", PanelControl::StringGrid1},
-    {"RadioButton2", PanelControl::RadioButton2},
-    {"CheckBox1", PanelControl::CheckBox1},
-    {"CheckBox2", PanelControl::CheckBox2},
-    {"CheckBox3", PanelControl::CheckBox3},
-    {"CheckResiduals", PanelControl::CheckResiduals},
-    {"CheckExact", PanelControl::CheckExact},
-}};
-
 PanelControl ControlNamed(const std::string& name) {
-  for (const auto& [text, control] : kControls) {
-    if (text == name) return control;
-  }
+  if (const std::optional<PanelControl> control = aprox::ControlNamed(name)) return *control;
   throw std::invalid_argument("no such control: " + name);
 }
 
-std::string NameOf(PanelControl control) {
-  for (const auto& [text, c] : kControls) {
-    if (c == control) return std::string(text);
-  }
-  return {};
-}
+std::string NameOf(PanelControl control) { return std::string(EntryOf(control).name); }
 
 // A copy of bytes as a Uint8Array of the page's own.
 val Bytes(std::string_view bytes) {
@@ -134,6 +108,15 @@ const char* KindName(layout::ControlKind kind) {
   return "";
 }
 
+const char* MarkName(MarkKind kind) {
+  switch (kind) {
+    case MarkKind::None: return "";
+    case MarkKind::NotANumber: return "red";
+    case MarkKind::EmptyCell: return "empty";
+  }
+  return "";
+}
+
 std::string CssColor(Rgb rgb) {
   std::array<char, 8> text{};
   std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
@@ -160,10 +143,25 @@ val Layout() {
     item.set("minimum", c.minimum);
     item.set("maximum", c.maximum);
     item.set("fill", CssColor(c.fill));
+    const char* field = layout::FieldNamedBy(c.name);
+    item.set("labelFor", std::string(field ? field : ""));
     controls.call<void>("push", item);
   }
+  // The controls whose value the session holds, in the session's order.
+  val held = val::array();
+  for (const PanelControlEntry& entry : kPanelControlList) {
+    val item = val::object();
+    item.set("name", std::string(entry.name));
+    item.set("kind", std::string(KindName(entry.kind)));
+    item.set("holdsNumber", entry.holdsNumber);
+    held.call<void>("push", item);
+  }
+  val fitControls = val::array();
+  for (const char* name : help::kFitControls) fitControls.call<void>("push", std::string(name));
   val out = val::object();
   out.set("controls", controls);
+  out.set("heldControls", held);
+  out.set("fitControls", fitControls);
   out.set("panelWidth", layout::kPanelClientWidth);
   out.set("panelHeight", layout::kPanelClientHeight);
   out.set("panelCaption", std::string(layout::kPanelCaption));
@@ -197,7 +195,6 @@ val Layout() {
   out.set("digitChoices", digitChoices);
   out.set("degreeLink", std::string(kDegreeLink));
   out.set("imageSize", kImageSize);
-  out.set("emptyCellNote", std::string(kEmptyCellNote));
   out.set("notANumberColor", CssColor(kNotANumberColor));
   out.set("emptyCellColor", CssColor(kEmptyCellColor));
   out.set("formulaCheckPauseMs", kFormulaCheckPauseMs);
@@ -308,27 +305,33 @@ class Page {
     const Panel& panel = session_.GetPanel();
     val texts = val::object();
     val checks = val::object();
-    for (const auto& [name, control] : kControls) {
-      if (const std::string* text = TextOf(panel, control)) texts.set(std::string(name), *text);
+    for (const PanelControlEntry& entry : kPanelControlList) {
+      if (const std::string* text = TextOf(panel, entry.control)) texts.set(std::string(entry.name), *text);
+      if (const bool* check = CheckOf(panel, entry.control)) checks.set(std::string(entry.name), *check);
     }
-    checks.set("RadioButton2", panel.MouseMode);
-    checks.set("CheckBox1", panel.CheckBox1);
-    checks.set("CheckBox2", panel.CheckBox2);
-    checks.set("CheckBox3", panel.CheckBox3);
-    checks.set("CheckResiduals", panel.DrawResiduals);
-    checks.set("CheckExact", panel.DrawExact);
     const PointGrid& grid = panel.StringGrid1;
     val table = val::object();
     table.set("colCount", grid.ColCount());
     table.set("fixedCols", grid.FixedCols());
     val cells = val::array();
+    val marks = val::array();
     for (int column = 0; column < grid.ColCount(); ++column) {
       val pair = val::array();
-      pair.call<void>("push", grid.Cell(column, 0));
-      pair.call<void>("push", grid.Cell(column, 1));
+      val markPair = val::array();
+      for (int row = 0; row < PointGrid::kRowCount; ++row) {
+        pair.call<void>("push", grid.Cell(column, row));
+        const NumberMark mark = grid.Mark(column, row);
+        val item = val::object();
+        item.set("kind", std::string(MarkName(mark.kind)));
+        item.set("note", mark.note);
+        markPair.call<void>("push", item);
+      }
       cells.call<void>("push", pair);
+      marks.call<void>("push", markPair);
     }
     table.set("cells", cells);
+    // How each cell is marked, and why.
+    table.set("marks", marks);
     val out = val::object();
     out.set("texts", texts);
     out.set("checks", checks);
@@ -370,11 +373,8 @@ class Page {
 
   std::string FitSummary() const { return session_.FitSummary(); }
   // The text of a fit control: its help, then the last fit in words; only
-  // its help before the first fit.
-  std::string FitToolTip(const std::string& name) const {
-    const std::string summary = session_.FitSummary();
-    return summary.empty() ? std::string(help::PanelDescription(name)) : help::FitToolTip(name, summary);
-  }
+  // its help while there is no fit.
+  std::string FitToolTip(const std::string& name) const { return help::FitToolTip(name, session_.FitSummary()); }
   bool HasFit() const { return session_.HasFit(); }
   std::string PictureDescription() const { return session_.PictureDescription(); }
   std::string ResultText(const std::string& decimalSeparator, int digits) const {
@@ -405,7 +405,8 @@ class Page {
 
 // Why a number's text is marked; empty when it is wholly a number.
 std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
-std::string CellNote(const std::string& text) { return PointCellNote(text); }
+// A control's help with the note of its mark in front.
+std::string NotedHelp(const std::string& name, const std::string& note) { return help::NotedDescription(name, note); }
 bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
 // What is wrong with a formula and the usual fix; empty when it is sound.
 std::string FormulaDiagnosisText(const std::string& text) { return FormulaNote(text); }
@@ -415,7 +416,7 @@ std::string FormulaDiagnosisText(const std::string& text) { return FormulaNote(t
 EMSCRIPTEN_BINDINGS(aproximace) {
   emscripten::function("layout", &Layout);
   emscripten::function("numberNote", &NumberNote);
-  emscripten::function("pointCellNote", &CellNote);
+  emscripten::function("notedDescription", &NotedHelp);
   emscripten::function("isSpinText", &IsSpinTyping);
   emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
   emscripten::class_<Page>("Page")

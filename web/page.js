@@ -70,16 +70,14 @@
   function place(element, c) {
     for (const side of ["left", "top", "width", "height"]) element.style.setProperty("--" + side, c[side] + "px");
   }
-  const descriptions = {};
   function describe(element, c) {
     element.setAttribute("aria-label", c.accessibleName);
     element.setAttribute("aria-description", c.description);
-    descriptions[element.id] = c.description;
   }
   // A mark's note comes first in the tooltip and description, then the
   // control's ordinary text.
   function note(element, text) {
-    const noted = text ? text + "\n" + descriptions[element.id] : descriptions[element.id];
+    const noted = core.notedDescription(element.id, text);
     element.title = noted;
     element.setAttribute("aria-description", noted);
   }
@@ -94,7 +92,9 @@
   }
 
   const spins = {};
-  const numberEdits = ["EditDX1", "EditDX2", "EditX1", "EditX2", "EditY1", "EditY2"];
+  // The element that shows each control's tooltip: its box, or the label of
+  // a check box or radio button.
+  const shownBy = {};
   let gridBox = null;
   let gridTab = 0;
   for (const c of layout.controls) {
@@ -167,16 +167,13 @@
     if (!element.id) element.id = c.kind === "spin" ? c.name + "-box" : c.name + (c.kind === "radio" || c.kind === "check" ? "-label" : "");
     place(element, c);
     inner.appendChild(element);
+    shownBy[c.name] = element;
+    if (c.labelFor) element.htmlFor = c.labelFor;
     if (c.tab >= 0 && c.kind !== "grid") $(c.name).tabIndex = c.tab + 1;
     // Every control has its help as its tooltip and description, and its
     // name for screen readers, as on the desktop.
     element.title = c.description;
     describe($(c.name) || element, c);
-  }
-  // The labels name the fields beside them.
-  for (const [label, field] of [["Label1", "SpinEdit1"], ["Label2", "Edit1"], ["Label3", "EditDX1"],
-                                ["Label5", "EditX1"], ["Label6", "EditY1"], ["Label9", "SpinEdit2"]]) {
-    $(label).htmlFor = field;
   }
   for (const [name, c] of Object.entries(layout.otherHelp)) {
     if (!$(name)) continue;
@@ -192,12 +189,15 @@
     input.classList.toggle("red", text !== "");
     note(input, text);
   }
-  // A cell of a point: also an empty one is marked, by its background.
+  // A cell of a point: also an empty one is marked, by its background, as
+  // the session's table last said.
+  let cellMarks = [];
   function markCell(input) {
-    const text = core.pointCellNote(input.value);
+    const mark = cellMarks[input.dataset.column][input.dataset.row];
+    const text = mark.note;
     if (input === document.activeElement) $("CellNote").textContent = text;
-    input.classList.toggle("empty", text === layout.emptyCellNote);
-    input.classList.toggle("red", text !== "" && text !== layout.emptyCellNote);
+    input.classList.toggle("empty", mark.kind === "empty");
+    input.classList.toggle("red", mark.kind === "red");
     input.title = text;
     if (text) input.setAttribute("aria-description", text);
     else input.removeAttribute("aria-description");
@@ -237,11 +237,12 @@
       gridShape = shape;
       if (focused && $(focused)) $(focused).focus();
     }
+    cellMarks = grid.marks;
     for (let column = 0; column < grid.colCount; ++column) {
       for (let row = 0; row < 2; ++row) {
         const input = $(`StringGrid1-${column}-${row}`);
         setValue(input, grid.cells[column][row]);
-        if (column >= grid.fixedCols) markCell(input);
+        markCell(input);
       }
     }
   }
@@ -263,23 +264,30 @@
     formulaTimer = setTimeout(markFormula, layout.formulaCheckPauseMs);
   });
 
+  const radios = layout.controls.filter((c) => c.kind === "radio");
   function showPanel() {
     const panel = page.panel();
-    for (const [name, text] of Object.entries(panel.texts)) {
-      setValue($(name), text);
-      if (numberEdits.includes(name)) markNumber($(name));
+    for (const c of layout.heldControls) {
+      if (c.kind === "edit" || c.kind === "spin") {
+        setValue($(c.name), panel.texts[c.name]);
+        if (c.holdsNumber) markNumber($(c.name));
+      } else if (c.kind === "check") {
+        $(c.name).checked = panel.checks[c.name];
+      } else if (c.kind === "radio") {
+        // The panel's radio buttons are one group: the held one is checked
+        // when its value is on, else the other; only the checked one is a
+        // Tab stop.
+        for (const radio of radios) {
+          const on = (radio.name === c.name) === panel.checks[c.name];
+          $(radio.name).checked = on;
+          $(radio.name).tabIndex = on ? radio.tab + 1 : -1;
+        }
+      }
     }
-    for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals", "CheckExact"]) $(name).checked = panel.checks[name];
-    $("RadioButton2").checked = panel.checks.RadioButton2;
-    $("RadioButton1").checked = !panel.checks.RadioButton2;
-    // Only the checked radio button is a Tab stop.
-    $("RadioButton1").tabIndex = panel.checks.RadioButton2 ? -1 : Number($("RadioButton1").dataset.tab);
-    $("RadioButton2").tabIndex = panel.checks.RadioButton2 ? Number($("RadioButton2").dataset.tab) : -1;
     for (const [name, input] of Object.entries(spins)) input.setAttribute("aria-valuenow", panel.texts[name]);
     showGrid(panel.grid);
     if ($("Edit1") !== document.activeElement) markFormula();
   }
-  for (const name of ["RadioButton1", "RadioButton2"]) $(name).dataset.tab = $(name).tabIndex;
 
   // ---- actions -------------------------------------------------------------
   let running = false;
@@ -418,7 +426,11 @@
           event.preventDefault();
         }
       });
-      input.addEventListener("blur", () => act(() => page.leaveSpin(c.name)));
+      // Left for another control of the page; the page's window losing the
+      // focus to another window leaves the text as typed.
+      input.addEventListener("blur", () => {
+        if (document.hasFocus()) act(() => page.leaveSpin(c.name));
+      });
     }
   }
 
@@ -442,11 +454,15 @@
     act(() => page.paste(text, Number(cell.dataset.column), Number(cell.dataset.row)));
   });
 
-  for (const name of ["CheckBox1", "CheckBox2", "CheckBox3", "CheckResiduals", "CheckExact"]) {
-    $(name).addEventListener("change", () => act(() => page.setCheck(name, $(name).checked)));
+  for (const c of layout.heldControls) {
+    if (c.kind === "check") {
+      $(c.name).addEventListener("change", () => act(() => page.setCheck(c.name, $(c.name).checked)));
+    } else if (c.kind === "radio") {
+      for (const radio of radios) {
+        $(radio.name).addEventListener("change", () => act(() => page.setCheck(c.name, radio.name === c.name)));
+      }
+    }
   }
-  $("RadioButton1").addEventListener("change", () => act(() => page.setCheck("RadioButton2", false)));
-  $("RadioButton2").addEventListener("change", () => act(() => page.setCheck("RadioButton2", true)));
 
   $("Button3").addEventListener("click", () => act(() => page.construct()));
   $("Button1").addEventListener("click", () => act(() => page.clear()));
@@ -513,9 +529,9 @@
   }
   // After a fit, the fit controls tell it in their tooltip and description.
   function showFitToolTips() {
-    for (const [name, shown] of [["CheckBox3", "CheckBox3-label"], ["Shape3", "Shape3"]]) {
+    for (const name of layout.fitControls) {
       const text = page.fitToolTip(name);
-      $(shown).title = text;
+      shownBy[name].title = text;
       $(name).setAttribute("aria-description", text);
     }
   }

@@ -37,8 +37,6 @@ namespace {
 using layout::ControlKind;
 using layout::ControlLayout;
 
-using C = PanelControl;
-
 QWidget* CreateControl(const ControlLayout& entry, PointGrid& grid, QWidget* parent) {
   const QString text = QString::fromUtf8(entry.text);
   QWidget* control = nullptr;
@@ -108,7 +106,9 @@ TControl_Panel::TControl_Panel(Session& session, QWidget* parent) : QWidget(pare
   BuildControls();
   ShowControls(AllControls());
   help::ApplyPanelHelp(this);
-  for (QLineEdit* edit : {EditDX1, EditDX2, EditX1, EditX2, EditY1, EditY2}) MarkNotANumber(edit);
+  for (const PanelControlEntry& entry : kPanelControlList) {
+    if (entry.holdsNumber) MarkNotANumber(static_cast<QLineEdit*>(Control(entry.name)));
+  }
   MarkFaultyFormula(Edit1);
   for (QPushButton* button : {Button1, Button2, Button3}) ClickOnEnter(button);
   ForgetUndoOnLeaving(this);
@@ -184,63 +184,85 @@ void TControl_Panel::BuildControls() {
   find(SpinEdit2, "SpinEdit2");
 
   for (QLabel* label : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}) FitLabel(label);
+  for (const layout::LabelField& entry : layout::kLabelFields) {
+    static_cast<QLabel*>(Control(entry.label))->setBuddy(Control(entry.field));
+  }
 }
 
 // Every change of a control goes to the session at once, so that the
-// session's panel is what the widgets show.
+// session's panel is what the widgets show; the session steps a spin edit
+// and pulls it into its range when it is left. The result window binds its
+// own switches.
 void TControl_Panel::BindControls() {
-  for (const auto& [edit, control] : {std::pair{Edit1, C::Edit1},
-                                      {EditDX1, C::EditDX1},
-                                      {EditDX2, C::EditDX2},
-                                      {EditX1, C::EditX1},
-                                      {EditX2, C::EditX2},
-                                      {EditY1, C::EditY1},
-                                      {EditY2, C::EditY2}}) {
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, control](const QString& text) { session_.SetText(control, text.toStdString()); });
+  for (const PanelControlEntry& entry : kPanelControlList) {
+    QWidget* widget = Control(entry.name);
+    if (!widget) continue;
+    const PanelControl control = entry.control;
+    switch (entry.kind) {
+      case ControlKind::Edit:
+        connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this,
+                [this, control](const QString& text) { session_.SetText(control, text.toStdString()); });
+        break;
+      case ControlKind::SpinEdit: {
+        auto* spin = static_cast<TSpinEdit*>(widget);
+        connect(spin, &TSpinEdit::Change, this,
+                [this, spin, control] { Show(session_.SetText(control, spin->Text().toStdString()), this); });
+        connect(spin, &TSpinEdit::StepWanted, this,
+                [this, control](int steps) { Show(session_.StepSpin(control, steps), this); });
+        connect(spin, &TSpinEdit::Left, this, [this, control] { Show(session_.LeaveSpin(control), this); });
+        break;
+      }
+      case ControlKind::RadioButton:
+      case ControlKind::CheckBox:
+        connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::toggled, this,
+                [this, control](bool on) { session_.SetCheck(control, on); });
+        break;
+      default: break;
+    }
   }
-  for (const auto& [spin, control] : {std::pair{SpinEdit1, C::SpinEdit1}, {SpinEdit2, C::SpinEdit2}}) {
-    connect(spin, &TSpinEdit::Change, this,
-            [this, spin, control] { Show(session_.SetText(control, spin->Text().toStdString()), this); });
-  }
-  for (const auto& [check, control] : {std::pair<QAbstractButton*, PanelControl>{RadioButton2, C::RadioButton2},
-                                       {CheckBox1, C::CheckBox1},
-                                       {CheckBox2, C::CheckBox2},
-                                       {CheckBox3, C::CheckBox3}}) {
-    connect(check, &QAbstractButton::toggled, this, [this, control](bool on) { session_.SetCheck(control, on); });
-  }
+}
+
+QWidget* TControl_Panel::Control(std::string_view name) const {
+  return findChild<QWidget*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                             Qt::FindDirectChildrenOnly);
 }
 
 void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
   const Panel& panel = session_.GetPanel();
-  const auto showText = [&panel](QLineEdit* edit, PanelControl control) {
-    const QString text = QString::fromStdString(*TextOf(panel, control));
-    if (edit->text() != text) edit->setText(text);
-  };
-  const auto showSpin = [&panel](TSpinEdit* spin, PanelControl control) {
-    const QString text = QString::fromStdString(*TextOf(panel, control));
-    if (spin->Text() != text) spin->SetText(text);
-  };
   for (const PanelControl control : controls) {
-    switch (control) {
-      case C::Edit1: showText(Edit1, control); break;
-      case C::EditDX1: showText(EditDX1, control); break;
-      case C::EditDX2: showText(EditDX2, control); break;
-      case C::EditX1: showText(EditX1, control); break;
-      case C::EditX2: showText(EditX2, control); break;
-      case C::EditY1: showText(EditY1, control); break;
-      case C::EditY2: showText(EditY2, control); break;
-      case C::SpinEdit1: showSpin(SpinEdit1, control); break;
-      case C::SpinEdit2: showSpin(SpinEdit2, control); break;
-      case C::StringGrid1: StringGrid1->Sync(); break;
-      case C::RadioButton2: (panel.MouseMode ? RadioButton2 : RadioButton1)->setChecked(true); break;
-      case C::CheckBox1: CheckBox1->setChecked(panel.CheckBox1); break;
-      case C::CheckBox2: CheckBox2->setChecked(panel.CheckBox2); break;
-      case C::CheckBox3: CheckBox3->setChecked(panel.CheckBox3); break;
-      case C::CheckResiduals:
-        if (companions_) companions_->ShowResiduals(panel.DrawResiduals);
+    const PanelControlEntry& entry = EntryOf(control);
+    QWidget* widget = Control(entry.name);
+    switch (entry.kind) {
+      case ControlKind::Edit: {
+        auto* edit = static_cast<QLineEdit*>(widget);
+        const QString text = QString::fromStdString(*TextOf(panel, control));
+        if (edit->text() != text) edit->setText(text);
         break;
-      case C::CheckExact: break;  // only the result window sets it
+      }
+      case ControlKind::SpinEdit: {
+        auto* spin = static_cast<TSpinEdit*>(widget);
+        const QString text = QString::fromStdString(*TextOf(panel, control));
+        if (spin->Text() != text) spin->SetText(text);
+        break;
+      }
+      case ControlKind::StringGrid: StringGrid1->Sync(); break;
+      case ControlKind::RadioButton:
+        // The panel's radio buttons are one group: the held one is checked
+        // when its value is on, else the other.
+        for (const ControlLayout& laid : layout::kPanelControls) {
+          if (laid.kind == ControlKind::RadioButton && (laid.name == entry.name) == *CheckOf(panel, control)) {
+            static_cast<QRadioButton*>(Control(laid.name))->setChecked(true);
+          }
+        }
+        break;
+      case ControlKind::CheckBox:
+        if (widget) {
+          static_cast<QCheckBox*>(widget)->setChecked(*CheckOf(panel, control));
+        } else if (control == PanelControl::CheckResiduals && companions_) {
+          companions_->ShowResiduals(panel.DrawResiduals);
+        }
+        break;
+      default: break;
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <string_view>
 
 #include "commands/panel_inputs.h"
 #include "commands/program_state.h"
@@ -97,6 +98,8 @@ class TControl_Panel : public QWidget {
  private:
   void BuildControls();
   void BindControls();
+  // The panel's control of that name (the layout's); null for none.
+  QWidget* Control(std::string_view name) const;
   // The controls' widgets show the session's panel.
   void ShowControls(const std::vector<PanelControl>& controls);
 

@@ -3,12 +3,10 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPalette>
 #include <QTimer>
 
 #include "formula/diagnose.h"
 #include "number_marks.h"
-#include "plain_tool_tip.h"
 #include "session/formula_note.h"
 
 namespace aprox {
@@ -22,8 +20,7 @@ namespace {
 // first).
 class FormulaMark : public QObject {
  public:
-  explicit FormulaMark(QLineEdit* edit)
-      : QObject(edit), edit_(edit), description_(edit->accessibleDescription()), toolTip_(edit->toolTip()) {
+  explicit FormulaMark(QLineEdit* edit) : QObject(edit), edit_(edit) {
     pause_.setSingleShot(true);
     pause_.setInterval(kFormulaCheckPauseMs);
     connect(&pause_, &QTimer::timeout, this, &FormulaMark::Check);
@@ -68,23 +65,9 @@ class FormulaMark : public QObject {
     pause_.start();
   }
 
-  void Check() {
-    const QString note = QString::fromStdString(FormulaNote(edit_->text().toStdString()));
-    QPalette palette;  // the inherited one
-    QString prefix;
-    if (!note.isEmpty()) {
-      palette = edit_->palette();
-      palette.setColor(QPalette::Text, NotANumberColor());
-      prefix = note + u'\n';
-    }
-    edit_->setPalette(palette);
-    edit_->setAccessibleDescription(prefix + description_);
-    edit_->setToolTip(PlainToolTip(prefix + toolTip_));
-  }
+  void Check() { ShowMark(edit_, FormulaNote(edit_->text().toStdString())); }
 
   QLineEdit* edit_;
-  const QString description_;
-  const QString toolTip_;
   QTimer pause_;
   bool held_ = false;
 };

@@ -4,6 +4,8 @@
 #include <QPalette>
 
 #include "base/number_note.h"
+#include "plain_tool_tip.h"
+#include "session/control_help.h"
 
 namespace aprox {
 
@@ -17,21 +19,21 @@ QColor NotANumberColor() { return ColorOf(kNotANumberColor); }
 
 QColor EmptyCellColor() { return ColorOf(kEmptyCellColor); }
 
+void ShowMark(QLineEdit* edit, const std::string& note) {
+  QPalette palette;  // the inherited one
+  if (!note.empty()) {
+    palette = edit->palette();
+    palette.setColor(QPalette::Text, NotANumberColor());
+  }
+  edit->setPalette(palette);
+  const QString description = QString::fromStdString(help::NotedDescription(edit->objectName().toStdString(), note));
+  edit->setAccessibleDescription(description);
+  edit->setToolTip(PlainToolTip(description));
+}
+
 void MarkNotANumber(QLineEdit* edit) {
-  const QString description = edit->accessibleDescription();
-  const QString toolTip = edit->toolTip();
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, description, toolTip](const QString& text) {
-    const QString note = QString::fromStdString(NotANumberNote(text.toStdString()));
-    QPalette palette;  // the inherited one
-    if (!note.isEmpty()) {
-      palette = edit->palette();
-      palette.setColor(QPalette::Text, NotANumberColor());
-    }
-    edit->setPalette(palette);
-    const QString prefix = note.isEmpty() ? QString() : note + u'\n';
-    edit->setAccessibleDescription(prefix + description);
-    edit->setToolTip(prefix + toolTip);
-  });
+  QObject::connect(edit, &QLineEdit::textChanged, edit,
+                   [edit](const QString& text) { ShowMark(edit, NotANumberNote(text.toStdString())); });
 }
 
 }  // namespace aprox

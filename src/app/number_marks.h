@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <string>
 
 class QLineEdit;
 
@@ -15,8 +16,12 @@ namespace aprox {
 QColor NotANumberColor();
 QColor EmptyCellColor();
 
-// From now on edit shows its text in red while it is not wholly a number,
-// with the note in front of the description and tooltip it has now.
+// A panel's edit marked by note: its text in red, the note in front of its
+// description and tooltip (help::NotedDescription); unmarked when the note
+// is empty.
+void ShowMark(QLineEdit* edit, const std::string& note);
+
+// From now on edit shows its text in red while it is not wholly a number.
 void MarkNotANumber(QLineEdit* edit);
 
 }  // namespace aprox

@@ -25,11 +25,13 @@ QVariant PointTableModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
-      const std::string note = grid_.Note(index.column(), index.row());
-      if (note.empty()) return {};
+      const NumberMark mark = grid_.Mark(index.column(), index.row());
+      if (mark.kind == MarkKind::None) return {};
       if (role == Qt::ForegroundRole) return QBrush(NotANumberColor());
-      if (role == Qt::BackgroundRole) return note == kEmptyCellNote ? QVariant(QBrush(EmptyCellColor())) : QVariant();
-      return QString::fromStdString(note);
+      if (role == Qt::BackgroundRole) {
+        return mark.kind == MarkKind::EmptyCell ? QVariant(QBrush(EmptyCellColor())) : QVariant();
+      }
+      return QString::fromStdString(mark.note);
     }
     default: return {};
   }

@@ -29,6 +29,10 @@ void TSpinEdit::SetText(const QString& text) { lineEdit()->setText(text); }
 
 SpinRange TSpinEdit::Range() const { return {minimum_, maximum_}; }
 
+bool TSpinEdit::Leaves(Qt::FocusReason reason) {
+  return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
 QValidator::State TSpinEdit::validate(QString& input, int& /*pos*/) const {
   return IsSpinText(input.toStdString()) ? QValidator::Acceptable : QValidator::Invalid;
 }
@@ -37,10 +41,7 @@ void TSpinEdit::fixup(QString& /*input*/) const {
   // Nothing to mend: a text of accepted characters stands as it is.
 }
 
-void TSpinEdit::stepBy(int steps) {
-  SetText(QString::fromStdString(SteppedSpinText(Text().toStdString(), Range(), steps)));
-  emit Stepped();
-}
+void TSpinEdit::stepBy(int steps) { emit StepWanted(steps); }
 
 QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const { return StepUpEnabled | StepDownEnabled; }
 
@@ -72,14 +73,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
-  // Leaving the field for another control pulls the value into range; the
-  // window losing activation (or closing) leaves the field as it is.
-  const bool leftForAnotherControl =
-      event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-  if (leftForAnotherControl) {
-    const QString left = QString::fromStdString(LeftSpinText(Text().toStdString(), Range()));
-    if (left != Text()) SetText(left);
-  }
+  if (Leaves(event->reason())) emit Left();
   QAbstractSpinBox::focusOutEvent(event);
 }
 

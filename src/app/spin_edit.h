@@ -1,9 +1,9 @@
 // An integer field with up and down arrows whose value is whatever its text
-// says, by the rules of spin_text.h: the text may leave the range while it
-// is typed; it is pulled back into the range only when the focus moves to
-// another control or an arrow steps it. Only the arrows step it: not the
-// mouse wheel, which would change the point count when the user scrolls
-// past, nor the context menu.
+// says, by the rules of spin_text.h. It only tells when an arrow or an arrow
+// key wants a step and when it is left for another control; the session
+// steps it or pulls it into its range, and the panel shows the text the
+// session holds. Only the arrows step it: not the mouse wheel, which would
+// change the point count when the user scrolls past, nor the context menu.
 #pragma once
 
 #include <QAbstractSpinBox>
@@ -28,6 +28,11 @@ class TSpinEdit : public QAbstractSpinBox {
   QString Text() const;
   void SetText(const QString& text);
 
+  // Whether the focus going away for that reason leaves the field: not when
+  // the window loses activation (or closes) or a menu opens
+  // (session/spin_text.h).
+  static bool Leaves(Qt::FocusReason reason);
+
   QValidator::State validate(QString& input, int& pos) const override;
   void fixup(QString& input) const override;
   void stepBy(int steps) override;
@@ -35,8 +40,10 @@ class TSpinEdit : public QAbstractSpinBox {
  signals:
   // Every change of the text, typed or set.
   void Change();
-  // An arrow stepped the value (after its Change).
-  void Stepped();
+  // An arrow or an arrow key wants the value stepped.
+  void StepWanted(int steps);
+  // The focus went to another control of the window.
+  void Left();
 
  protected:
   StepEnabled stepEnabled() const override;

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -34,15 +35,17 @@ class TypingSteps : public QObject {
       edit->installEventFilter(this);
       connect(edit, &QLineEdit::textEdited, &pause_, qOverload<>(&QTimer::start));
     }
-    for (TSpinEdit* spin : {panel.SpinEdit1, panel.SpinEdit2}) {
-      spin->installEventFilter(this);
-      connect(spin, &TSpinEdit::Stepped, this, [this] { session_.EndTyping(); });
-    }
+    for (TSpinEdit* spin : {panel.SpinEdit1, panel.SpinEdit2}) spin->installEventFilter(this);
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusOut) session_.EndTyping();
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::FocusOut) return false;
+    // A spin edit left for another control ends its typing itself, the
+    // value pulled into the range within the same step.
+    const bool spinLeft =
+        qobject_cast<TSpinEdit*>(watched) && TSpinEdit::Leaves(static_cast<QFocusEvent*>(event)->reason());
+    if (!spinLeft) session_.EndTyping();
     return false;
   }
 

@@ -30,7 +30,6 @@ void ApplyPanelHelp(QWidget* panel) { ApplyHelp(panel, kPanelWindowHelp, kPanelH
 void ApplyPlotHelp(QWidget* plot) { ApplyHelp(plot, kPlotWindowHelp, kPlotHelp, false); }
 
 void ShowFitSummary(QWidget* panel, const std::string& fitSummary) {
-  if (fitSummary.empty()) return;
   for (const char* name : kFitControls) {
     QWidget* control = panel->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     if (!control) continue;

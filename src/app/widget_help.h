@@ -22,9 +22,9 @@ void ApplyHelp(QWidget* window, const ControlHelp& windowHelp, std::span<const C
 void ApplyPanelHelp(QWidget* panel);
 void ApplyPlotHelp(QWidget* plot);
 
-// After a press of "Konstrukce": once a least-squares fit has been made, the
-// fit controls tell the last one in their tooltip and description. Before
-// the first fit (an empty summary) they keep their ordinary text.
+// After a press of "Konstrukce", an undo or a redo: the fit controls tell
+// the last fit in their tooltip and description (help::FitToolTip); only
+// their ordinary text while there is no fit (an empty summary).
 void ShowFitSummary(QWidget* panel, const std::string& fitSummary);
 
 }  // namespace aprox::help

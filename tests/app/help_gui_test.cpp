@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QToolTip>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "colour_shape.h"
 #include "commands/commands.h"
@@ -75,8 +77,8 @@ std::map<int, double> Coefficients(const QString& text) {
   std::map<int, double> coeffs;
   qsizetype at = 0;
   while (at < polynomial.size()) {
-    const QRegularExpressionMatch match = term.match(polynomial, at, QRegularExpression::NormalMatch,
-                                                     QRegularExpression::AnchorAtOffsetMatchOption);
+    const QRegularExpressionMatch match =
+        term.match(polynomial, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
     if (!match.hasMatch() || match.capturedLength() == 0) return {};
     const int power = match.captured(3).isEmpty() ? 0 : match.captured(4).isEmpty() ? 1 : match.captured(4).toInt();
     const double value = match.captured(2).toDouble();
@@ -93,7 +95,9 @@ QImage SurfaceImage(const Surface& surface) {
 
 class EventCounter : public QObject {
  public:
-  EventCounter(QObject* watched, QEvent::Type type) : QObject(watched), type_(type) { watched->installEventFilter(this); }
+  EventCounter(QObject* watched, QEvent::Type type) : QObject(watched), type_(type) {
+    watched->installEventFilter(this);
+  }
   int Count() const { return count_; }
   bool eventFilter(QObject* /*watched*/, QEvent* event) override {
     if (event->type() == type_) ++count_;
@@ -126,10 +130,20 @@ const FitCase kFitCases[] = {
     {"degree above the point count", "5", {}, "", nullptr, QMessageBox::NoIcon, "nekonečně mnoho řešení"},
     {"three distinct x for a cubic", "3", {}, "00112", nullptr, QMessageBox::NoIcon, "není body určen jednoznačně"},
     {"far from the origin, degree 4", "4", {}, "56789", nullptr, QMessageBox::NoIcon, "špatně podmíněná"},
-    {"message after the layer", "2", {{"Edit1", "1/x"}, {"EditDX1", "-100"}, {"EditDX2", "100"}}, "",
-     "Dělení nulou", QMessageBox::NoIcon, nullptr},
-    {"fault in the layer after the fit", "2", {{"EditX1", "-1e200"}, {"EditX2", "1e200"}}, "",
-     "Floating point overflow.", QMessageBox::Critical, nullptr},
+    {"message after the layer",
+     "2",
+     {{"Edit1", "1/x"}, {"EditDX1", "-100"}, {"EditDX2", "100"}},
+     "",
+     "Dělení nulou",
+     QMessageBox::NoIcon,
+     nullptr},
+    {"fault in the layer after the fit",
+     "2",
+     {{"EditX1", "-1e200"}, {"EditX2", "1e200"}},
+     "",
+     "Floating point overflow.",
+     QMessageBox::Critical,
+     nullptr},
 };
 
 }  // namespace
@@ -149,18 +163,20 @@ class HelpGuiTest : public ProgramTest {
   void fitInTheToolTip_data();
   void fitInTheToolTip();
   void noFitNoSummary();
+  void undoneFitLeavesTheToolTip();
   void ctrlCCopiesThePicture();
   void ctrlCOnThePanelCopiesText();
   void rightClickAddsAPointAndNoMenu();
   void accessibleNames_data();
   void accessibleNames();
+  void labelsNameTheirFields_data();
+  void labelsNameTheirFields();
   void manualListsTheKeysInstalled();
 
  private:
   QWidget* Control(const char* name) {
     return Panel().findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
   }
-
 };
 
 void HelpGuiTest::toolTipShownOnEveryControl_data() {
@@ -185,8 +201,9 @@ void HelpGuiTest::formulaToolTipTellsTheLanguage() {
     QVERIFY2(tip.contains(QString::fromLatin1(function.data(), static_cast<qsizetype>(function.size()))),
              function.data());
   }
-  for (const char* word : {"PI", "X", "+ - * / ^", "SQRT (druhá odmocnina)", "FA (faktoriál, správně jen pro celá čísla 0 až 12)", "SQR (druhá mocnina)",
-                           "čárkou nebo tečkou", "bez semilogaritmického tvaru", "Bez mezer", "velikosti písmen"}) {
+  for (const char* word :
+       {"PI", "X", "+ - * / ^", "SQRT (druhá odmocnina)", "FA (faktoriál, správně jen pro celá čísla 0 až 12)",
+        "SQR (druhá mocnina)", "čárkou nebo tečkou", "bez semilogaritmického tvaru", "Bez mezer", "velikosti písmen"}) {
     QVERIFY2(tip.contains(QString::fromUtf8(word)), word);
   }
   // The example it gives is a formula the program draws without a word.
@@ -254,6 +271,28 @@ void HelpGuiTest::fitInTheToolTip() {
     QVERIFY(std::abs(coeffs.at(2) - 69.0 / 70) < 1e-12);
     QVERIFY(std::abs(coeffs.at(1) - -1.0 / 50) < 1e-12);
     QVERIFY(std::abs(coeffs.at(0) - 367.0 / 350) < 1e-12);
+  }
+}
+
+// Undoing the press that made the first fit takes the fit out of the fit
+// controls' tooltip and description again; redoing it brings it back.
+void HelpGuiTest::undoneFitLeavesTheToolTip() {
+  const std::vector<QWidget*> fitControls{Panel().CheckBox3, Panel().Shape3};
+  std::vector<QString> ordinary;
+  for (QWidget* control : fitControls) ordinary.push_back(control->toolTip());
+  QTest::mouseClick(Panel().CheckBox3, Qt::LeftButton);
+  QTest::mouseClick(Panel().Button3, Qt::LeftButton);
+  std::vector<QString> fitted;
+  for (QWidget* control : fitControls) fitted.push_back(control->toolTip());
+  QVERIFY(fitted != ordinary);
+
+  for (const auto& [key, expected] : {std::pair{Qt::Key_Z, &ordinary}, std::pair{Qt::Key_Y, &fitted}}) {
+    Panel().Button1->setFocus();
+    QTest::keyClick(Panel().Button1, key, Qt::ControlModifier);
+    for (std::size_t i = 0; i < fitControls.size(); ++i) {
+      QCOMPARE(fitControls[i]->toolTip(), (*expected)[i]);
+      QCOMPARE(fitControls[i]->accessibleDescription(), (*expected)[i]);
+    }
   }
 }
 
@@ -369,8 +408,36 @@ void HelpGuiTest::accessibleNames() {
   // Czech sentences: letters, and a full stop or a colon at the end of one.
   QVERIFY(description.contains(QRegularExpression(QStringLiteral("[[:alpha:]]{4,}"))));
   QVERIFY2(description.contains(u'.') || description.contains(u':'), qPrintable(description));
-  static const QRegularExpression kCzechLetters(QStringLiteral("[áčďéěíňóřšťúůýž]"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kCzechLetters(QStringLiteral("[áčďéěíňóřšťúůýž]"),
+                                                QRegularExpression::CaseInsensitiveOption);
   QVERIFY2(description.contains(kCzechLetters), qPrintable(description));
+}
+
+// The caption beside a field is its label for assistive technology, as on
+// the page.
+void HelpGuiTest::labelsNameTheirFields_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("field");
+  QTest::newRow("počet bodů") << "Label1" << "SpinEdit1";
+  QTest::newRow("f(x)=") << "Label2" << "Edit1";
+  QTest::newRow("D(f) =") << "Label3" << "EditDX1";
+  QTest::newRow("<x1;x2>") << "Label5" << "EditX1";
+  QTest::newRow("<y1;y2>") << "Label6" << "EditY1";
+  QTest::newRow("stupeň polynomu") << "Label9" << "SpinEdit2";
+}
+
+void HelpGuiTest::labelsNameTheirFields() {
+  QFETCH(QString, label);
+  QFETCH(QString, field);
+  QWidget* fieldWidget = Panel().findChild<QWidget*>(field);
+  QVERIFY(fieldWidget);
+  QAccessibleInterface* access = QAccessible::queryAccessibleInterface(fieldWidget);
+  QVERIFY(access);
+  QStringList labels;
+  for (const auto& [other, relation] : access->relations(QAccessible::Label)) {
+    if (other->object()) labels << other->object()->objectName();
+  }
+  QCOMPARE(labels, QStringList{label});
 }
 
 // The keys of the manual are the keys the windows have: every shortcut
@@ -404,7 +471,6 @@ void HelpGuiTest::manualListsTheKeysInstalled() {
 }
 
 }  // namespace aprox::test
-
 
 QTEST_MAIN(aprox::test::HelpGuiTest)
 #include "help_gui_test.moc"

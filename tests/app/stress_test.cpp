@@ -639,7 +639,7 @@ void StressRun::CheckAfter(int boxesAllowed) {
   const TStringGrid* grid = Panel().StringGrid1;
   for (int column = std::max(grid->FixedCols(), 1); column < std::min(grid->ColCount(), 21); ++column) {
     for (int row = 0; row < 2; ++row) {
-      const std::string note = PointCellNote(grid->Cells(column, row).toStdString());
+      const std::string note = PointCellMark(grid->Cells(column, row).toStdString()).note;
       QVERIFY2(grid->model()->index(row, column).data(Qt::ToolTipRole).toString() == QString::fromStdString(note),
                Where("a cell's mark differs from its text"));
     }

@@ -11,6 +11,7 @@
 #include "lesson_files.h"
 #include "program_fixture.h"
 #include "session/discard_question.h"
+#include "spin_edit.h"
 #include "string_grid.h"
 
 namespace aprox::test {
@@ -60,6 +61,8 @@ class UndoGuiTest : public ProgramTest {
   void undoAndRedoKeysInBothWindows();
   void insideATextFieldItsOwnUndoStays();
   void typedFieldAndEditedCellAreOneStepEach();
+  void spinEditsArrowIsAStepOfItsOwn();
+  void spinEditLeftOutOfRangeIsOneStepWithItsTyping();
   void konecAsksOnlyAboutWorkOfAFile();
   void answerNeKeepsEverything();
   void openingAnotherFileAsks();
@@ -132,6 +135,51 @@ void UndoGuiTest::typedFieldAndEditedCellAreOneStepEach() {
   QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
   QCOMPARE(Panel().EditX2->text(), QStringLiteral("12.5"));
   QCOMPARE(grid->Cells(2, 1), QStringLiteral("7"));
+}
+
+// The typing of a spin edit and a step of its arrow after it are undone one
+// by one, as on the page: the arrow steps the value the typing left.
+void UndoGuiTest::spinEditsArrowIsAStepOfItsOwn() {
+  TSpinEdit* spin = Panel().SpinEdit1;
+  const QString started = spin->Text();
+  const QString typed = started == "7" ? "6" : "7";
+  spin->setFocus();
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, typed);
+  QTest::keyClick(spin, Qt::Key_Up);
+  const QString stepped = spin->Text();
+  QVERIFY(stepped != typed);
+  QCOMPARE(Panel().StringGrid1->ColCount(), stepped.toInt() + 1);
+
+  PanelKey(Qt::Key_Z);
+  QCOMPARE(spin->Text(), typed);
+  QCOMPARE(Panel().StringGrid1->ColCount(), typed.toInt() + 1);
+  PanelKey(Qt::Key_Z);
+  QCOMPARE(spin->Text(), started);
+  PanelKey(Qt::Key_Y);
+  PanelKey(Qt::Key_Y);
+  QCOMPARE(spin->Text(), stepped);
+}
+
+// A count typed beyond the range and pulled into it when the field is left
+// is one step with its typing, as on the page: undo brings back the count
+// before the typing, never the text beyond the range.
+void UndoGuiTest::spinEditLeftOutOfRangeIsOneStepWithItsTyping() {
+  TSpinEdit* spin = Panel().SpinEdit1;
+  const QString started = spin->Text();
+  const QString beyond = QString::number(spin->MaxValue() + 1);
+  spin->setFocus();
+  QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(spin, beyond);
+  QCOMPARE(spin->Text(), beyond);
+  QTest::keyClick(spin, Qt::Key_Tab);
+  QCOMPARE(spin->Text(), QString::number(spin->MaxValue()));
+
+  PanelKey(Qt::Key_Z);
+  QCOMPARE(spin->Text(), started);
+  QCOMPARE(Panel().StringGrid1->ColCount(), started.toInt() + 1);
+  PanelKey(Qt::Key_Y);
+  QCOMPARE(spin->Text(), QString::number(spin->MaxValue()));
 }
 
 void UndoGuiTest::konecAsksOnlyAboutWorkOfAFile() {

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/number_note.h"
 #include "formula/diagnose.h"
+#include "session/formula_note.h"
 #include "session/control_help.h"
 #include "session/help_document.h"
 #include "session/panel_layout.h"
@@ -61,7 +63,8 @@ const std::string kWide = Repeat("č", 60) + " " + Repeat("a", 45);
 INSTANTIATE_TEST_SUITE_P(
     Cases, FitToolTipTest,
     ::testing::Values(
-        ToolTipCase{"short lines stay", "P(x) = 2 * x + 1\nstupeň polynomu: 1", {"P(x) = 2 * x + 1", "stupeň polynomu: 1"}},
+        ToolTipCase{
+            "short lines stay", "P(x) = 2 * x + 1\nstupeň polynomu: 1", {"P(x) = 2 * x + 1", "stupeň polynomu: 1"}},
         // Broken before a sign, so that each term keeps its sign; the
         // continued lines are indented.
         ToolTipCase{"terms keep their signs",
@@ -73,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         ToolTipCase{"no blank, no break", Repeat("9", 150), {Repeat("9", 150)}}),
     [](const ::testing::TestParamInfo<ToolTipCase>& param) {
       std::string name;
-      for (const char c : std::string_view(param.param.label)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      for (const char c : std::string_view(param.param.label))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
 
@@ -82,6 +86,39 @@ TEST(FitToolTip, EveryShownLineFitsTheLimit) {
     EXPECT_LE(Units(line), 100u) << line;
   }
 }
+
+// Before the first fit, and once undo has gone back before it, a fit
+// control tells only what it does.
+TEST(FitToolTip, WithoutAFitIsTheOrdinaryText) {
+  for (const char* name : kFitControls) EXPECT_EQ(FitToolTip(name, ""), PanelDescription(name)) << name;
+}
+
+struct NotedCase {
+  const char* label;
+  const char* name;
+  std::string note;
+};
+
+class NotedDescriptionTest : public ::testing::TestWithParam<NotedCase> {};
+
+// The note stands on the first line, the control's description after it.
+TEST_P(NotedDescriptionTest, NoteFirstThenTheDescription) {
+  const NotedCase& c = GetParam();
+  const std::string text = NotedDescription(c.name, c.note);
+  const std::string description(PanelDescription(c.name));
+  ASSERT_FALSE(description.empty());
+  const std::string noteLine = c.note.empty() ? "" : c.note + "\n";
+  EXPECT_EQ(text.substr(0, noteLine.size()), noteLine);
+  EXPECT_EQ(text.substr(noteLine.size()), description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotedDescriptionTest,
+                         ::testing::Values(NotedCase{"no_note", "EditX1", ""},
+                                           NotedCase{"number_note", "EditDX2", NotANumberNote("1x")},
+                                           NotedCase{"formula_note", "Edit1", FormulaNote("SIN(")}),
+                         [](const ::testing::TestParamInfo<NotedCase>& param) {
+                           return std::string(param.param.label);
+                         });
 
 TEST(HelpDocument, TellsEveryControlAndTheGivenKeys) {
   const std::string page = HelpDocument(kPageKeys, kPageCommandHelp);
@@ -190,8 +227,9 @@ INSTANTIATE_TEST_SUITE_P(
         MathCase{"ZeroToANonIntegerPower", kManual, "základem nula"},
         MathCase{"ArcsinInterval", kManual, "mimo interval ⟨−1; 1⟩"},
         // D(f) is where the graph is drawn, within the domain.
-        MathCase{"DfIsAnInterval", Control("Label3"), "Interval D(f), na kterém se kreslí graf funkce f; musí ležet "
-                                                      "v\u00A0jejím definičním oboru."},
+        MathCase{"DfIsAnInterval", Control("Label3"),
+                 "Interval D(f), na kterém se kreslí graf funkce f; musí ležet "
+                 "v\u00A0jejím definičním oboru."},
         MathCase{"DfIsNotTheDomain", Control("EditDX1"), "definičního oboru", false},
         // The window shows the sum of squared residuals.
         MathCase{"ResultWindowSumOfSquares", std::string(kResultWindowHelp.description), "součet čtverců odchylek"},

@@ -12,6 +12,7 @@ struct NoteCase {
   const char* text;
   const char* editNote;  // of a number edit
   const char* cellNote;  // of a point's cell
+  MarkKind cellMark;
 };
 
 constexpr const char* kEmptyCell = "Prázdná buňka: Konstrukce z ní přečte 0.";
@@ -20,26 +21,27 @@ class NumberNote : public testing::TestWithParam<NoteCase> {};
 
 TEST_P(NumberNote, SaysHowKonstrukceReadsTheText) {
   EXPECT_EQ(NotANumberNote(GetParam().text), GetParam().editNote);
-  EXPECT_EQ(PointCellNote(GetParam().text), GetParam().cellNote);
+  EXPECT_EQ(NotANumberMark(GetParam().text).note, GetParam().editNote);
+  EXPECT_EQ(NotANumberMark(GetParam().text).kind, *GetParam().editNote ? MarkKind::NotANumber : MarkKind::None);
+  EXPECT_EQ(PointCellMark(GetParam().text), (NumberMark{GetParam().cellMark, GetParam().cellNote}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberNote,
-    testing::Values(
-        NoteCase{"Number", "-2.5", "", ""},
-        NoteCase{"DecimalComma", "0,5", "", ""},
-        NoteCase{"SpacesAround", " 7 ", "", ""},
-        NoteCase{"TrailingLetters", "12abc", "Toto není číslo: Konstrukce z něj přečte jen „12“.",
-                 "Toto není číslo: Konstrukce z něj přečte jen „12“."},
-        NoteCase{"LeadingSpacesAreNotQuoted", "  1e", "Toto není číslo: Konstrukce z něj přečte jen „1“.",
-                 "Toto není číslo: Konstrukce z něj přečte jen „1“."},
-        NoteCase{"Letters", "abc", "Toto není číslo: Konstrukce z něj přečte 0.",
-                 "Toto není číslo: Konstrukce z něj přečte 0."},
-        // An empty edit is left alone; an empty cell adds a point at 0.
-        NoteCase{"Empty", "", "", kEmptyCell},
-        NoteCase{"SpacesOnly", "   ", "", kEmptyCell},
-        NoteCase{"TabIsNotASpace", "\t", "Toto není číslo: Konstrukce z něj přečte 0.",
-                 "Toto není číslo: Konstrukce z něj přečte 0."}),
+    testing::Values(NoteCase{"Number", "-2.5", "", "", MarkKind::None},
+                    NoteCase{"DecimalComma", "0,5", "", "", MarkKind::None},
+                    NoteCase{"SpacesAround", " 7 ", "", "", MarkKind::None},
+                    NoteCase{"TrailingLetters", "12abc", "Toto není číslo: Konstrukce z něj přečte jen „12“.",
+                             "Toto není číslo: Konstrukce z něj přečte jen „12“.", MarkKind::NotANumber},
+                    NoteCase{"LeadingSpacesAreNotQuoted", "  1e", "Toto není číslo: Konstrukce z něj přečte jen „1“.",
+                             "Toto není číslo: Konstrukce z něj přečte jen „1“.", MarkKind::NotANumber},
+                    NoteCase{"Letters", "abc", "Toto není číslo: Konstrukce z něj přečte 0.",
+                             "Toto není číslo: Konstrukce z něj přečte 0.", MarkKind::NotANumber},
+                    // An empty edit is left alone; an empty cell adds a point at 0.
+                    NoteCase{"Empty", "", "", kEmptyCell, MarkKind::EmptyCell},
+                    NoteCase{"SpacesOnly", "   ", "", kEmptyCell, MarkKind::EmptyCell},
+                    NoteCase{"TabIsNotASpace", "\t", "Toto není číslo: Konstrukce z něj přečte 0.",
+                             "Toto není číslo: Konstrukce z něj přečte 0.", MarkKind::NotANumber}),
     [](const testing::TestParamInfo<NoteCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

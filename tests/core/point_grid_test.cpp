@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "real.h"
+
 namespace aprox {
 namespace {
 
@@ -59,6 +61,47 @@ TEST(PointGrid, CellsOutsideTheTableAreEmptyAndNotWritten) {
   EXPECT_EQ(grid.Cell(-1, 0), "");
   EXPECT_EQ(grid, PointGrid(6, 1));
 }
+
+// The marks of the table's cells: a cell is marked only where "Konstrukce"
+// reads it as a number.
+struct MarkCase {
+  const char* name;
+  bool labelColumnDropped;  // the point count went down to 0 and up again
+  int column;
+  const char* text;
+  MarkKind kind;
+};
+
+class GridMark : public ::testing::TestWithParam<MarkCase> {};
+
+TEST_P(GridMark, OnlyWhereAPressReadsANumber) {
+  const MarkCase& c = GetParam();
+  PointGrid grid(6, 1);
+  if (c.labelColumnDropped) {
+    grid.SetColCount(1);
+    grid.SetColCount(kMaxGridColCount);
+  }
+  grid.SetCell(c.column, 1, c.text);
+  const NumberMark mark = grid.Mark(c.column, 1);
+  EXPECT_EQ(mark.kind, c.kind);
+  switch (c.kind) {
+    case MarkKind::None: EXPECT_EQ(mark.note, ""); break;
+    case MarkKind::EmptyCell: EXPECT_EQ(mark.note, kEmptyCellNote); break;
+    case MarkKind::NotANumber: EXPECT_EQ(mark.note, NotANumberNote(c.text)); break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, GridMark,
+    ::testing::Values(MarkCase{"Number", false, 1, "2,5", MarkKind::None},
+                      MarkCase{"EmptyPoint", false, 1, "", MarkKind::EmptyCell},
+                      MarkCase{"LettersInAPoint", false, 2, "1x", MarkKind::NotANumber},
+                      MarkCase{"FixedLabelColumn", false, 0, "", MarkKind::None},
+                      MarkCase{"LabelColumnNoLongerFixed", true, 0, "abc", MarkKind::None},
+                      MarkCase{"LastPointAPressReads", true, kBufferSize, "", MarkKind::EmptyCell},
+                      MarkCase{"EmptyPastThePointsAPressReads", true, kBufferSize + 1, "", MarkKind::None},
+                      MarkCase{"LettersPastThePointsAPressReads", true, kBufferSize + 1, "y", MarkKind::NotANumber}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace aprox

@@ -421,6 +421,25 @@ class PageTest(unittest.TestCase):
         self.type_into("StringGrid1-1-1", "2")
         self.assertNotIn("empty", self.el("StringGrid1-1-1").get_attribute("class"))
 
+    def test_the_label_column_freed_for_good_is_never_marked(self):
+        # Once the point count went down to 0, the label column takes the
+        # cursor; "Konstrukce" never reads it, so it is marked neither red
+        # nor as an empty point, whatever it holds.
+        self.open()
+        self.type_into("SpinEdit1", "0")
+        self.type_into("SpinEdit1", "3")
+        self.assertFalse(self.js("return document.getElementById('StringGrid1-0-1').readOnly"))
+        for text in ("abc", ""):
+            self.type_into("StringGrid1-0-1", text)
+            cell = self.el("StringGrid1-0-1")
+            self.assertEqual(self.value("StringGrid1-0-1"), text)
+            self.assertNotIn("red", cell.get_attribute("class"))
+            self.assertNotIn("empty", cell.get_attribute("class"))
+            self.assertFalse(cell.get_attribute("title"))
+            # A point's cell beside it is marked as ever.
+            self.type_into("StringGrid1-1-1", text)
+            self.assertIn("red" if text else "empty", self.el("StringGrid1-1-1").get_attribute("class"))
+
     def test_a_faulty_formula_is_marked_with_its_diagnosis(self):
         self.open()
         self.type_into("Edit1", "2x")
@@ -772,6 +791,13 @@ class PageTest(unittest.TestCase):
             self.assertTrue(tip.startswith(ordinary if shown == "CheckBox3-label" else "Modrá: polynom"), tip)
             self.assertIn("\n\nNaposledy sestrojený polynom:\nP(x) =", tip)
             self.assertEqual(self.el(described).get_attribute("aria-description"), tip)
+
+    def test_labels_name_the_fields_beside_them(self):
+        self.open()
+        named = self.js("""return Object.fromEntries([...document.querySelectorAll('#Panel label.label')]
+                               .filter((l) => l.control).map((l) => [l.id, l.control.id]));""")
+        self.assertEqual(named, {"Label1": "SpinEdit1", "Label2": "Edit1", "Label3": "EditDX1",
+                                 "Label5": "EditX1", "Label6": "EditY1", "Label9": "SpinEdit2"})
 
     def test_ctrl_c_on_the_plot_copies_the_picture(self):
         self.open()

@@ -1,5 +1,7 @@
 #include "base/number_note.h"
 
+#include <utility>
+
 #include "base/text_to_real.h"
 
 namespace aprox {
@@ -14,9 +16,15 @@ std::string NotANumberNote(std::string_view text) {
   return note;
 }
 
-std::string PointCellNote(std::string_view text) {
-  if (text.find_first_not_of(' ') == std::string_view::npos) return std::string(kEmptyCellNote);
-  return NotANumberNote(text);
+NumberMark NotANumberMark(std::string_view text) {
+  std::string note = NotANumberNote(text);
+  if (note.empty()) return {};
+  return {MarkKind::NotANumber, std::move(note)};
+}
+
+NumberMark PointCellMark(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return {MarkKind::EmptyCell, std::string(kEmptyCellNote)};
+  return NotANumberMark(text);
 }
 
 }  // namespace aprox

@@ -21,9 +21,25 @@ inline constexpr Rgb kEmptyCellColor{255, 185, 185};
 // text reads as a number (an empty edit reads as 0 and is not marked).
 std::string NotANumberNote(std::string_view text);
 
+// How a point's cell is marked: not at all, its text in kNotANumberColor,
+// or its background in kEmptyCellColor; with the note that says why.
+enum class MarkKind { None, NotANumber, EmptyCell };
+
+struct NumberMark {
+  MarkKind kind = MarkKind::None;
+  std::string note;  // empty when unmarked
+
+  friend bool operator==(const NumberMark&, const NumberMark&) = default;
+};
+
+// The mark of a number edit's text: NotANumber with NotANumberNote's
+// sentence, or none.
+NumberMark NotANumberMark(std::string_view text);
+
 // The same for a cell of the point table inside the point count, where an
-// empty cell (or one of spaces only) is marked as well, with kEmptyCellNote.
+// empty cell (or one of spaces only) is marked as well, as an EmptyCell
+// with kEmptyCellNote.
 inline constexpr std::string_view kEmptyCellNote = "Prázdná buňka: Konstrukce z ní přečte 0.";
-std::string PointCellNote(std::string_view text);
+NumberMark PointCellMark(std::string_view text);
 
 }  // namespace aprox

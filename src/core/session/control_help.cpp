@@ -73,8 +73,16 @@ std::string_view PanelDescription(std::string_view name) {
   return {};
 }
 
+std::string NotedDescription(std::string_view name, std::string_view note) {
+  std::string text(note);
+  if (!text.empty()) text += '\n';
+  text += PanelDescription(name);
+  return text;
+}
+
 std::string FitToolTip(std::string_view name, std::string_view fitSummary) {
   std::string text(PanelDescription(name));
+  if (fitSummary.empty()) return text;
   text += "\n\nNaposledy sestrojený polynom:\n";
   text += BreakLongLines(fitSummary);
   return text;

@@ -161,6 +161,11 @@ inline constexpr std::array<ControlHelp, 1> kHelpHelp{{
 // control.
 std::string_view PanelDescription(std::string_view name);
 
+// The description of the panel's control of that name with the note of its
+// mark first, on a line of its own; the description alone when there is no
+// note. The tooltip of a marked control says the same.
+std::string NotedDescription(std::string_view name, std::string_view note);
+
 // clang-format off
 // The web page's own commands, beside the panel's controls.
 inline constexpr std::array<ControlHelp, 8> kPageCommandHelp{{
@@ -179,8 +184,9 @@ inline constexpr std::array<ControlHelp, 8> kPageCommandHelp{{
 }};
 // clang-format on
 
-// The text of a fit control after a fit: its ordinary text, then the fit in
-// words, with lines too long for a tooltip broken at a space.
+// The tooltip and description of a fit control: its ordinary text, then
+// the last fit in words (Session::FitSummary), with lines too long for a
+// tooltip broken at a space; the ordinary text alone while there is no fit.
 std::string FitToolTip(std::string_view name, std::string_view fitSummary);
 
 }  // namespace aprox::help

@@ -78,6 +78,7 @@ Panel StartUpPanel() {
 std::string* TextOf(Panel& panel, PanelControl control) { return TextMember(panel, control); }
 const std::string* TextOf(const Panel& panel, PanelControl control) { return TextMember(panel, control); }
 bool* CheckOf(Panel& panel, PanelControl control) { return CheckMember(panel, control); }
+const bool* CheckOf(const Panel& panel, PanelControl control) { return CheckMember(panel, control); }
 
 const SpinRange* RangeOf(PanelControl control) {
   if (control == PanelControl::SpinEdit1) return &kPointCountRange;
@@ -153,8 +154,7 @@ std::vector<TableCell> ShownPoints(const Panel& panel) {
 
 std::vector<PanelControl> AllControls() {
   std::vector<PanelControl> controls;
-  for (int i = 0; i <= static_cast<int>(PanelControl::CheckExact); ++i)
-    controls.push_back(static_cast<PanelControl>(i));
+  for (const PanelControlEntry& entry : kPanelControlList) controls.push_back(entry.control);
   return controls;
 }
 

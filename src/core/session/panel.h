@@ -10,30 +10,11 @@
 #include "commands/panel_inputs.h"
 #include "base/panel_limits.h"
 #include "io/lesson.h"
+#include "session/panel_control.h"
 #include "session/point_grid.h"
 #include "session/spin_text.h"
 
 namespace aprox {
-
-// The controls whose value the panel holds, by their names.
-enum class PanelControl {
-  Edit1,
-  EditDX1,
-  EditDX2,
-  EditX1,
-  EditX2,
-  EditY1,
-  EditY2,
-  SpinEdit1,
-  SpinEdit2,
-  StringGrid1,
-  RadioButton2,  // mouse input; RadioButton1, table input, is its opposite
-  CheckBox1,
-  CheckBox2,
-  CheckBox3,
-  CheckResiduals,  // "Kreslit odchylky" of the result window
-  CheckExact,      // "Kreslit přesné řešení" of the result window
-};
 
 inline constexpr SpinRange kPointCountRange{kMinPointCount, kMaxPointCount};  // SpinEdit1
 inline constexpr SpinRange kDegreeRange{kMinDegree, kMaxDegree};              // SpinEdit2
@@ -64,6 +45,7 @@ const std::string* TextOf(const Panel& panel, PanelControl control);
 // The state of a check box, a radio button or the residual switch; null for
 // any other control.
 bool* CheckOf(Panel& panel, PanelControl control);
+const bool* CheckOf(const Panel& panel, PanelControl control);
 // The range of a spin edit; none for any other control.
 const SpinRange* RangeOf(PanelControl control);
 

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "base/panel_limits.h"
 #include "commands/startup_inputs.h"
 #include "real.h"
+#include "session/control_kind.h"
+#include "session/panel_control.h"
+
 namespace aprox {
 
 // The application's title, the caption of its message boxes.
@@ -16,8 +21,6 @@ inline constexpr const char* kAppTitle = "Aproximace";
 }  // namespace aprox
 
 namespace aprox::layout {
-
-enum class ControlKind { Label, Shape, SpinEdit, Button, StringGrid, Edit, RadioButton, CheckBox };
 
 inline constexpr int kNoTabStop = -1;
 
@@ -74,6 +77,55 @@ inline constexpr std::array<ControlLayout, 30> kPanelControls{{
   {"SpinEdit2",    SpinEdit,    "",                     224, 160,  41, 22, 17, false, kMinDegree, kMaxDegree, {}, start::kDegree},
 }};
 // clang-format on
+
+// The labels that name a field beside them, for assistive technology.
+struct LabelField {
+  const char* label;
+  const char* field;
+};
+
+inline constexpr std::array<LabelField, 6> kLabelFields{{
+    {"Label1", "SpinEdit1"},
+    {"Label2", "Edit1"},
+    {"Label3", "EditDX1"},
+    {"Label5", "EditX1"},
+    {"Label6", "EditY1"},
+    {"Label9", "SpinEdit2"},
+}};
+
+// The field a label names; null for a label that names none.
+constexpr const char* FieldNamedBy(std::string_view label) {
+  for (const LabelField& entry : kLabelFields) {
+    if (label == entry.label) return entry.field;
+  }
+  return nullptr;
+}
+
+// The index of the layout's control of that name; the layout's size for
+// none.
+constexpr std::size_t LayoutIndex(std::string_view name) {
+  std::size_t i = 0;
+  while (i < kPanelControls.size() && name != kPanelControls[i].name) ++i;
+  return i;
+}
+
+// A control whose value the panel holds is, where the panel shows it, of
+// the kind the layout builds; a label names a field of the panel.
+consteval bool AgreesWithControlList() {
+  for (const PanelControlEntry& entry : kPanelControlList) {
+    const std::size_t laid = LayoutIndex(entry.name);
+    if (laid < kPanelControls.size() && kPanelControls[laid].kind != entry.kind) return false;
+  }
+  for (const LabelField& entry : kLabelFields) {
+    const std::size_t label = LayoutIndex(entry.label);
+    if (label == kPanelControls.size() || kPanelControls[label].kind != Label || !ControlNamed(entry.field) ||
+        LayoutIndex(entry.field) == kPanelControls.size()) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(AgreesWithControlList(), "the layout builds every control of the list as the kind the list gives");
 
 // The windows: screen position of the frame, client size, caption.
 inline constexpr int kPanelLeft = 54;

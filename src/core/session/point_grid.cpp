@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/number_note.h"
 #include "real.h"
 
 namespace aprox {
@@ -21,9 +20,9 @@ const std::string& PointGrid::Cell(int column, int row) const {
   return cells_[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
 }
 
-std::string PointGrid::Note(int column, int row) const {
+NumberMark PointGrid::Mark(int column, int row) const {
   if (!HoldsNumber(column)) return {};
-  return column <= kBufferSize ? PointCellNote(Cell(column, row)) : NotANumberNote(Cell(column, row));
+  return column <= kBufferSize ? PointCellMark(Cell(column, row)) : NotANumberMark(Cell(column, row));
 }
 
 void PointGrid::SetCell(int column, int row, std::string text) {

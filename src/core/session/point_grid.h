@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/number_note.h"
 #include "base/panel_limits.h"
 
 namespace aprox {
@@ -35,10 +36,10 @@ class PointGrid {
   // Whether the cell's text is read as a number: not a fixed column, nor
   // column 0, which holds the row labels even once it is no longer fixed.
   bool HoldsNumber(int column) const { return column > 0 && column >= fixedCols_; }
-  // Why the cell's text is marked (base/number_note.h): a cell that holds a
-  // number and is not wholly one, or is empty; past the most points a press
-  // reads, only a text that is not wholly a number. Empty when unmarked.
-  std::string Note(int column, int row) const;
+  // How and why the cell is marked (base/number_note.h): a cell that holds
+  // a number and is not wholly one, or is empty; past the most points a
+  // press reads, only a text that is not wholly a number.
+  NumberMark Mark(int column, int row) const;
 
   friend bool operator==(const PointGrid&, const PointGrid&) = default;
 

@@ -1,7 +1,10 @@
 // The rules of a spin edit: an integer field whose value is whatever its
 // text says. The text may leave the range while it is typed; it is pulled
 // back into the range only when the field is left for another control or an
-// arrow steps it.
+// arrow steps it. The field is left when the focus moves to another control
+// of the same window, by the keyboard or the mouse; the window losing the
+// focus to another window, a menu or a message box does not leave it, so
+// that the user comes back to the text as typed.
 #pragma once
 
 #include <cstdint>
