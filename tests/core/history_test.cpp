@@ -75,6 +75,7 @@ TEST_F(HistoryTest, EveryActionIsOneStepUndoneAndRedoneWhole) {
       {"Změna stupně polynomu", [](Session& s) { s.StepSpin(C::SpinEdit2, 1); }},
       {"Volba zadaná funkce", [](Session& s) { s.SetCheck(C::CheckBox2, !s.GetPanel().CheckBox2); }},
       {"Volba Kreslit odchylky", [](Session& s) { s.SetCheck(C::CheckResiduals, true); }},
+      {"Volba Kreslit přesné řešení", [](Session& s) { s.SetCheck(C::CheckExact, true); }},
       {"Změna zadávání bodů", [](Session& s) { s.SetCheck(C::RadioButton2, true); }},
       {"Konstrukce", [](Session& s) { s.SetCheck(C::RadioButton2, true), s.Construct(); }},
       {"Vymaž graf", [](Session& s) { s.Clear(); }},

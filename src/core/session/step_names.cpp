@@ -19,6 +19,7 @@ const char* ControlStep(PanelControl control) {
     case PanelControl::CheckBox2: return "Volba zadaná funkce";
     case PanelControl::CheckBox3: return "Volba m. nejmenších čtverců";
     case PanelControl::CheckResiduals: return "Volba Kreslit odchylky";
+    case PanelControl::CheckExact: return "Volba Kreslit přesné řešení";
   }
   return kCell;
 }
