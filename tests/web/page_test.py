@@ -613,11 +613,16 @@ class PageTest(unittest.TestCase):
                           expected.innerHTML = window.aproximace.resultHtml(arguments[0]);
                           return expected.innerHTML === document.getElementById('ResultText').innerHTML;""", digits)
 
+    def worker_addresses(self):
+        return [t["url"][:5] for t in self.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
+                if t["type"] == "worker"]
+
     def test_the_exact_solution_comes_from_a_worker_while_the_sheet_waits(self):
+        # The workers of the pages before gone, the page has one of its own.
+        self.driver.get("about:blank")
+        WebDriverWait(self.driver, 20).until(lambda d: not self.worker_addresses())
         self.open(self.degree_ten_lesson())
-        workers = [t for t in self.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
-                   if t["type"] == "worker"]
-        self.assertEqual([w["url"][:5] for w in workers], ["blob:"], "one worker, made from the page's own text")
+        self.assertEqual(self.worker_addresses(), ["blob:"], "one worker, made from the page's own text")
         # Opened, the sheet shows the fit with a note at once: the page's
         # thread does not compute the exact solution.
         opened = self.js("""
