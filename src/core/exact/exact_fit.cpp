@@ -46,6 +46,48 @@ void ScaleAll(const std::vector<double>& values, std::vector<Integer>& scaled, u
   for (const Dyadic& d : split) scaled.push_back(Shifted(d.mantissa, d.exponent + static_cast<int>(shift)));
 }
 
+// Exact divisions by one divisor d: each quotient q = a / d, known to be an
+// integer, as the low bits of a times the inverse of d's odd part modulo a
+// power of two (Hensel), one product in place of a long division. The
+// inverse is found by Newton's iteration x <- x (2 - d x), which doubles its
+// correct bits, to as many bits as the largest quotient so far needs.
+class ExactDivisor {
+ public:
+  explicit ExactDivisor(const Integer& d)
+      : negative_(d < 0), twos_(lsb(abs(d))), odd_(abs(d) >> twos_), oddBits_(msb(odd_)), inverse_(odd_) {}
+
+  Integer Divide(const Integer& a) {
+    if (a == 0) return 0;
+    const Integer m = abs(a) >> twos_;
+    // q < 2^(msb(m) - msb(odd) + 1).
+    const unsigned bits = msb(m) > oddBits_ ? msb(m) - oddBits_ + 2 : 2;
+    Extend(bits);
+    const Integer mask = LowMask(bits);
+    Integer q = Integer(m & mask) * Integer(inverse_ & mask);
+    q &= mask;
+    return (a < 0) != negative_ ? Integer(-q) : q;
+  }
+
+ private:
+  static Integer LowMask(unsigned bits) { return (Integer(1) << bits) - 1; }
+
+  void Extend(unsigned bits) {
+    while (correct_ < bits) {
+      correct_ *= 2;
+      const Integer mask = LowMask(correct_);
+      const Integer product = Integer(odd_ * inverse_) & mask;
+      inverse_ = Integer(inverse_ * Integer((mask + 3 - product) & mask)) & mask;
+    }
+  }
+
+  bool negative_;
+  unsigned twos_;
+  Integer odd_;
+  unsigned oddBits_;
+  Integer inverse_;       // the inverse of odd_ modulo 2^correct_
+  unsigned correct_ = 3;  // an odd number is its own inverse modulo 8
+};
+
 }  // namespace
 
 ScaledPoints ScalePoints(const std::vector<TPoint3>& points) {
@@ -101,20 +143,21 @@ std::vector<ExactSolution> SolveExactDegrees(const ScaledPoints& points, int hig
     const auto& pivotRow = at(a, k);
     const Integer pivot = at(pivotRow, k);
     if (pivot == 0) break;
+    ExactDivisor byPrevious(previous);
     for (int i = 0; i < n; ++i) {
       if (i == k) continue;
       auto& row = at(a, i);
       const Integer factor = at(row, k);
       const auto update = [&](int j) {
         Integer& entry = at(row, j);
-        entry = (pivot * entry - factor * at(pivotRow, j)) / previous;
+        entry = byPrevious.Divide(pivot * entry - factor * at(pivotRow, j));
       };
       for (int j = k + 1; j < n; ++j) update(j);
       for (int j = n; j <= n + k; ++j) update(j);
       update(2 * n);
       if (i > k) {
         Integer& own = at(row, n + i);
-        own = pivot * own / previous;
+        own = byPrevious.Divide(pivot * own);
       }
     }
     previous = pivot;
@@ -142,15 +185,17 @@ Fraction Coefficient(const ExactSolution& s, const ScaledPoints& points, int p) 
 Fraction ExactValueAt(const std::vector<Fraction>& coefficients, double x) {
   if (coefficients.empty()) return {0, 1};
   const Fraction xe = ExactValue(x);
-  // The coefficients of one solution share their denominator.
+  // The coefficients of one solution share their denominator: then no
+  // division of those long numbers is needed.
   Integer common = coefficients.front().den;
   for (const Fraction& c : coefficients) {
-    if (common % c.den != 0) common *= c.den;
+    if (c.den != common && common % c.den != 0) common *= c.den;
   }
   Integer value = 0;
   Integer scale = 1;  // v^(m - p)
   for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) {
-    value = value * xe.num + c->num * (common / c->den) * scale;
+    value *= xe.num;
+    value += (c->den == common ? c->num : Integer(c->num * (common / c->den))) * scale;
     scale *= xe.den;
   }
   return {value, common * (scale / xe.den)};

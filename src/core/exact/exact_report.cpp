@@ -41,18 +41,25 @@ DegreeRow RowOf(const ExactSolution& s, const ScaledPoints& points) {
   bool looExists = true;
   Integer sumY = 0;
   Integer sumY2 = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    std::vector<Integer> powers(width);
-    powers[0] = 1;
-    for (std::size_t p = 1; p < width; ++p) powers[p] = powers[p - 1] * points.X[i];
-    Integer residual = s.det * points.Y[i];
-    Integer leverage = 0;
-    for (std::size_t p = 0; p < width; ++p) {
-      residual -= s.solution[p] * powers[p];
-      Integer row = 0;
-      for (std::size_t q = 0; q < width; ++q) row += s.adjugate[p * width + q] * powers[q];
-      leverage += powers[p] * row;
+  // Every sum over the powers of X_i by Horner's rule: products of the long
+  // numbers by X_i alone.
+  const auto horner = [width](const Integer& x, auto term) {
+    Integer sum = term(width - 1);
+    for (std::size_t p = width - 1; p-- > 0;) {
+      sum *= x;
+      sum += term(p);
     }
+    return sum;
+  };
+  std::vector<Integer> rows(width);
+  for (std::size_t i = 0; i < n; ++i) {
+    const Integer& x = points.X[i];
+    Integer residual = s.det * points.Y[i];
+    residual -= horner(x, [&s](std::size_t p) -> const Integer& { return s.solution[p]; });
+    for (std::size_t p = 0; p < width; ++p) {
+      rows[p] = horner(x, [&s, p, width](std::size_t q) -> const Integer& { return s.adjugate[p * width + q]; });
+    }
+    const Integer leverage = horner(x, [&rows](std::size_t p) -> const Integer& { return rows[p]; });
     squares += residual * residual;
     const Integer rest = s.det - leverage;
     if (rest == 0) {
