@@ -111,10 +111,15 @@ ScaledPoints ScalePoints(const std::vector<TPoint3>& points) {
 // elimination solves every degree. The Gram matrix of the powers is
 // positive definite when it is regular, so its leading minors are the
 // pivots and no row exchange is needed; a zero pivot means that it and
-// every higher degree are singular. Only the columns that can change are
-// updated: those of M right of the pivot (the eliminated ones end as
-// det * I, which is not needed) and those of I up to the pivot's (the
-// others are 0 off their own row, which is scaled).
+// every higher degree are singular.
+//
+// M is symmetric, and so is what the elimination makes of it: after step k,
+// with A the leading block of M and B the block right of it, the rows up to
+// k hold X = adj(A) B right of the pivots and adj(A) in place of I, and the
+// rows below hold the symmetric fraction-free Schur complement in M's place
+// and -X' in I's. So only X, the upper half of the Schur complement and of
+// adj(A) and r are eliminated; the rest is read from them. (Of M's columns
+// up to k, which end as det * I, nothing is needed.)
 std::vector<ExactSolution> SolveExactDegrees(const ScaledPoints& points, int highest) {
   const int n = highest + 1;
   const int width = 2 * n + 1;
@@ -133,32 +138,42 @@ std::vector<ExactSolution> SolveExactDegrees(const ScaledPoints& points, int hig
                                       std::vector<Integer>(static_cast<std::size_t>(width)));
   for (int p = 0; p < n; ++p) {
     auto& row = at(a, p);
-    for (int q = 0; q < n; ++q) at(row, q) = at(sums, p + q);
-    at(row, n + p) = 1;
+    for (int q = p; q < n; ++q) at(row, q) = at(sums, p + q);
     at(row, 2 * n) = at(rhs, p);
   }
+  // adj(A) at (p, q), p, q <= k, from its upper half.
+  const auto adjugate = [&](int p, int q) -> const Integer& {
+    return p <= q ? at(at(a, p), n + q) : at(at(a, q), n + p);
+  };
   std::vector<ExactSolution> solutions;
   Integer previous = 1;
   for (int k = 0; k < n; ++k) {
-    const auto& pivotRow = at(a, k);
+    auto& pivotRow = at(a, k);
     const Integer pivot = at(pivotRow, k);
     if (pivot == 0) break;
     ExactDivisor byPrevious(previous);
-    for (int i = 0; i < n; ++i) {
-      if (i == k) continue;
+    // entry := (pivot * entry - factor * pivotEntry) / previous.
+    const auto eliminate = [&](Integer& entry, const Integer& factor, const Integer& pivotEntry) {
+      entry = byPrevious.Divide(pivot * entry - factor * pivotEntry);
+    };
+    for (int i = 0; i < k; ++i) {
       auto& row = at(a, i);
-      const Integer factor = at(row, k);
-      const auto update = [&](int j) {
-        Integer& entry = at(row, j);
-        entry = byPrevious.Divide(pivot * entry - factor * at(pivotRow, j));
-      };
-      for (int j = k + 1; j < n; ++j) update(j);
-      for (int j = n; j <= n + k; ++j) update(j);
-      update(2 * n);
-      if (i > k) {
-        Integer& own = at(row, n + i);
-        own = byPrevious.Divide(pivot * own);
+      const Integer& factor = at(row, k);
+      for (int j = k + 1; j < n; ++j) eliminate(at(row, j), factor, at(pivotRow, j));
+      // The pivot row's part of I is (-X[q][k] for q < k, previous).
+      for (int q = i; q < k; ++q) {
+        Integer& entry = at(row, n + q);
+        entry = byPrevious.Divide(pivot * entry + factor * at(at(a, q), k));
       }
+      at(row, n + k) = -factor;
+      eliminate(at(row, 2 * n), factor, at(pivotRow, 2 * n));
+    }
+    at(pivotRow, n + k) = previous;
+    for (int i = k + 1; i < n; ++i) {
+      auto& row = at(a, i);
+      const Integer& factor = at(pivotRow, i);
+      for (int j = i; j < n; ++j) eliminate(at(row, j), factor, at(pivotRow, j));
+      eliminate(at(row, 2 * n), factor, at(pivotRow, 2 * n));
     }
     previous = pivot;
     ExactSolution& s = solutions.emplace_back();
@@ -167,7 +182,7 @@ std::vector<ExactSolution> SolveExactDegrees(const ScaledPoints& points, int hig
     for (int p = 0; p <= k; ++p) {
       s.solution.push_back(at(at(a, p), 2 * n));
       for (int q = 0; q <= k; ++q) {
-        s.adjugate.push_back(at(at(a, p), n + q));
+        s.adjugate.push_back(adjugate(p, q));
         s.matrix.push_back(at(sums, p + q));
       }
     }
