@@ -195,11 +195,13 @@ Fraction Coefficient(const ExactSolution& s, const ScaledPoints& points, int p) 
           s.det << points.yShift};
 }
 
-// With x = u / v, the sum of a_p x^p over the common denominator of the
-// coefficients times v^m, by Horner's rule in integers.
+// With x = u / 2^s (every 64-bit real is one), the sum of a_p x^p over the
+// common denominator of the coefficients times 2^(s m), by Horner's rule in
+// integers.
 Fraction ExactValueAt(const std::vector<Fraction>& coefficients, double x) {
   if (coefficients.empty()) return {0, 1};
   const Fraction xe = ExactValue(x);
+  const unsigned s = msb(xe.den);
   // The coefficients of one solution share their denominator: then no
   // division of those long numbers is needed.
   Integer common = coefficients.front().den;
@@ -207,13 +209,13 @@ Fraction ExactValueAt(const std::vector<Fraction>& coefficients, double x) {
     if (c.den != common && common % c.den != 0) common *= c.den;
   }
   Integer value = 0;
-  Integer scale = 1;  // v^(m - p)
+  unsigned shift = 0;  // s (m - p)
   for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) {
     value *= xe.num;
-    value += (c->den == common ? c->num : Integer(c->num * (common / c->den))) * scale;
-    scale *= xe.den;
+    value += (c->den == common ? c->num : Integer(c->num * (common / c->den))) << shift;
+    shift += s;
   }
-  return {value, common * (scale / xe.den)};
+  return {value, common << (shift - s)};
 }
 
 Fraction ExactValue(double value) {

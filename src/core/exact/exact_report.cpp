@@ -131,7 +131,9 @@ std::optional<double> MaxDeviationPx(const FitRecord& fit, const std::vector<Fra
     if (!drawn) return std::nullopt;
     const Fraction d = ExactValue(*drawn);
     const Fraction e = ExactValueAt(exact, x);
-    largest = std::max(largest, RatioToDouble(abs(d.num * e.den - e.num * d.den), d.den * e.den));
+    // d's denominator is a power of two.
+    const unsigned twos = msb(d.den);
+    largest = std::max(largest, RatioToDouble(abs(d.num * e.den - (e.num << twos)), Integer(e.den << twos)));
   }
   const double pixels = largest * 500 / height;
   if (!std::isfinite(pixels)) return std::nullopt;
