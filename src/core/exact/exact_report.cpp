@@ -41,25 +41,26 @@ DegreeRow RowOf(const ExactSolution& s, const ScaledPoints& points) {
   bool looExists = true;
   Integer sumY = 0;
   Integer sumY2 = 0;
-  // Every sum over the powers of X_i by Horner's rule: products of the long
+  // V_i' adj V_i = sum over e of X_i^e times the sum of adj[p][q] with
+  // p + q = e; each polynomial in X_i by Horner's rule, products of the long
   // numbers by X_i alone.
-  const auto horner = [width](const Integer& x, auto term) {
-    Integer sum = term(width - 1);
-    for (std::size_t p = width - 1; p-- > 0;) {
+  const auto horner = [](const Integer& x, const std::vector<Integer>& coefficients) {
+    Integer sum = coefficients.back();
+    for (std::size_t p = coefficients.size() - 1; p-- > 0;) {
       sum *= x;
-      sum += term(p);
+      sum += coefficients[p];
     }
     return sum;
   };
-  std::vector<Integer> rows(width);
+  std::vector<Integer> quadratic(2 * width - 1);
+  for (std::size_t p = 0; p < width; ++p) {
+    for (std::size_t q = 0; q < width; ++q) quadratic[p + q] += s.adjugate[p * width + q];
+  }
   for (std::size_t i = 0; i < n; ++i) {
     const Integer& x = points.X[i];
     Integer residual = s.det * points.Y[i];
-    residual -= horner(x, [&s](std::size_t p) -> const Integer& { return s.solution[p]; });
-    for (std::size_t p = 0; p < width; ++p) {
-      rows[p] = horner(x, [&s, p, width](std::size_t q) -> const Integer& { return s.adjugate[p * width + q]; });
-    }
-    const Integer leverage = horner(x, [&rows](std::size_t p) -> const Integer& { return rows[p]; });
+    residual -= horner(x, s.solution);
+    const Integer leverage = horner(x, quadratic);
     squares += residual * residual;
     const Integer rest = s.det - leverage;
     if (rest == 0) {
