@@ -507,19 +507,13 @@
       postMessage(core.exactReport(event.data));
     };
   }
-  const worker = new Worker(URL.createObjectURL(new Blob(
-    [$("Core").textContent, "\n(", exactWork.toString(), ")();\n"], { type: "text/javascript" })));
-  worker.addEventListener("error", fail);
+  let worker = null;
   let answered = null;
   let inWorker = null;
   let nextJob = null;
   const arrivalWaits = [];
   const sameBytes = (a, b) => a !== null && a.length === b.length && a.every((byte, i) => byte === b[i]);
-  function sendJob(job) {
-    inWorker = job;
-    worker.postMessage(job);
-  }
-  worker.addEventListener("message", (event) => {
+  function answer(event) {
     answered = { job: inWorker, report: event.data };
     inWorker = null;
     if (nextJob) sendJob(nextJob);
@@ -527,7 +521,18 @@
     if (failed || ended) return;
     showResult();
     for (const resolve of arrivalWaits.splice(0)) resolve();
-  });
+  }
+  // The worker starts with the first job, so that it never slows the start.
+  function sendJob(job) {
+    if (!worker) {
+      worker = new Worker(URL.createObjectURL(new Blob(
+        [$("Core").textContent, "\n(", exactWork.toString(), ")();\n"], { type: "text/javascript" })));
+      worker.addEventListener("error", fail);
+      worker.addEventListener("message", answer);
+    }
+    inWorker = job;
+    worker.postMessage(job);
+  }
   // The exact report of the lesson as it stands: null without a fit,
   // undefined while it is on its way.
   function exactReport() {

@@ -618,11 +618,12 @@ class PageTest(unittest.TestCase):
                 if t["type"] == "worker"]
 
     def test_the_exact_solution_comes_from_a_worker_while_the_sheet_waits(self):
-        # The workers of the pages before gone, the page has one of its own.
+        # The workers of the pages before gone, the page starts its own with
+        # the first exact solution asked for.
         self.driver.get("about:blank")
         WebDriverWait(self.driver, 20).until(lambda d: not self.worker_addresses())
         self.open(self.degree_ten_lesson())
-        self.assertEqual(self.worker_addresses(), ["blob:"], "one worker, made from the page's own text")
+        self.assertEqual(self.worker_addresses(), [], "no worker before it is needed")
         # Opened, the sheet shows the fit with a note at once: the page's
         # thread does not compute the exact solution.
         opened = self.js("""
@@ -636,6 +637,7 @@ class PageTest(unittest.TestCase):
         self.assertNotIn("Stupně polynomu", opened[2])
         self.wait_ready()
         self.assertEqual(self.el("ResultText").get_attribute("aria-busy"), "false")
+        self.assertEqual(self.worker_addresses(), ["blob:"], "one worker, made from the page's own text")
         for digits in ("0", "4", "10"):
             Select(self.el("DigitChoice")).select_by_value(digits)
             self.wait_ready()
