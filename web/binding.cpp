@@ -421,11 +421,11 @@ class Page {
   }
   bool HasFit() const { return session_.HasFit(); }
   std::string PictureDescription() const { return session_.PictureDescription(); }
+  // "Výsledek aproximace" as the desktop shows it and copies it, with the
+  // exact solution computed here and now (for scripts that drive the page).
   std::string ResultText(const std::string& decimalSeparator, int digits) const {
-    return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0], digits);
+    return session_.ResultText(SeparatorOf(decimalSeparator), digits);
   }
-  // "Výsledek aproximace" as the desktop shows it, with the exact solution
-  // computed here and now (for scripts that drive the page).
   std::string ResultHtml(int digits) const { return session_.ResultHtml(digits); }
   val ChooseDegree(int degree) {
     session_.StartChooseDegree(degree);
@@ -445,12 +445,15 @@ class Page {
     return session_.ResultHtml(digits, ReportOf(report));
   }
   std::string ResultTextOf(const std::string& decimalSeparator, int digits, const val& report) const {
-    return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0], digits, ReportOf(report));
+    return session_.ResultText(SeparatorOf(decimalSeparator), digits, ReportOf(report));
   }
   // "Uložit zprávu": the report of --report.
   val ReportJsonOf(const val& report) const { return Bytes(session_.ReportJson(ReportOf(report))); }
 
  private:
+  static char SeparatorOf(const std::string& decimalSeparator) {
+    return decimalSeparator.empty() ? '.' : decimalSeparator[0];
+  }
   // The worker's answer; none for a lesson without a fit.
   static std::optional<exact::ExactReport> ReportOf(const val& report) {
     if (report.isNull()) return std::nullopt;
