@@ -28,6 +28,7 @@
 #include "session/page_texts.h"
 #include "session/panel_control.h"
 #include "session/panel_layout.h"
+#include "session/exact_job.h"
 #include "session/result_html.h"
 #include "session/session.h"
 #include "session/spin_text.h"
@@ -71,6 +72,9 @@ std::string BytesOf(const val& array, std::size_t most) {
       .call<void>("set", taken);
   return bytes;
 }
+
+// Bytes the page itself made (a job or a report), whole.
+std::string AllBytesOf(const val& array) { return BytesOf(array, array["length"].as<std::size_t>()); }
 
 val OutcomeValue(const Outcome& outcome) {
   val out = val::object();
@@ -377,20 +381,47 @@ class Page {
   std::string FitToolTip(const std::string& name) const { return help::FitToolTip(name, session_.FitSummary()); }
   bool HasFit() const { return session_.HasFit(); }
   std::string PictureDescription() const { return session_.PictureDescription(); }
+  // "Výsledek aproximace" as the desktop shows it and copies it, with the
+  // exact solution computed here and now (for scripts that drive the page).
   std::string ResultText(const std::string& decimalSeparator, int digits) const {
-    return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0], digits);
+    return session_.ResultText(SeparatorOf(decimalSeparator), digits);
   }
-  // "Výsledek aproximace" as the desktop shows it, with the exact solution:
-  // computed when the result is shown, never by "Konstrukce".
   std::string ResultHtml(int digits) const { return session_.ResultHtml(digits); }
   val ChooseDegree(int degree) {
     session_.StartChooseDegree(degree);
     return ContinuePress();
   }
+
+  // The page's own thread never computes the exact solution: it hands the
+  // job to its worker (exactReport) and shows the sheet, copies it and
+  // saves the report with the worker's answer; meanwhile the sheet has a
+  // note in its place. The job's bytes tell which lesson an answer is for.
+  val ExactJob() const {
+    const std::optional<exact::ExactJob> job = session_.ExactJob();
+    return job ? Bytes(exact::EncodeJob(*job)) : val::null();
+  }
+  std::string PendingResultHtml(int digits) const { return session_.PendingResultHtml(digits); }
+  std::string ResultHtmlOf(int digits, const val& report) const {
+    return session_.ResultHtml(digits, ReportOf(report));
+  }
+  std::string ResultTextOf(const std::string& decimalSeparator, int digits, const val& report) const {
+    return session_.ResultText(SeparatorOf(decimalSeparator), digits, ReportOf(report));
+  }
   // "Uložit zprávu": the report of --report.
-  val ReportJson() const { return Bytes(session_.ReportJson()); }
+  val ReportJsonOf(const val& report) const { return Bytes(session_.ReportJson(ReportOf(report))); }
 
  private:
+  static char SeparatorOf(const std::string& decimalSeparator) {
+    return decimalSeparator.empty() ? '.' : decimalSeparator[0];
+  }
+  // The worker's answer; none for a lesson without a fit.
+  static std::optional<exact::ExactReport> ReportOf(const val& report) {
+    if (report.isNull()) return std::nullopt;
+    std::optional<exact::ExactReport> decoded = exact::DecodeReport(AllBytesOf(report));
+    if (!decoded) throw std::invalid_argument("not an exact report");
+    return decoded;
+  }
+
   static val Saved(const SavedFile& file) {
     val out = val::object();
     out.set("bytes", Bytes(file.bytes));
@@ -402,6 +433,13 @@ class Page {
   Session session_;
   std::vector<std::uint8_t> rgba_;
 };
+
+// The worker's work: the exact report of a job of ExactJob, as bytes.
+val ExactReportOf(const val& job) {
+  const std::optional<exact::ExactJob> decoded = exact::DecodeJob(AllBytesOf(job));
+  if (!decoded) throw std::invalid_argument("not an exact job");
+  return Bytes(exact::EncodeReport(exact::MakeExactReport(*decoded)));
+}
 
 // Why a number's text is marked; empty when it is wholly a number.
 std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
@@ -419,6 +457,7 @@ EMSCRIPTEN_BINDINGS(aproximace) {
   emscripten::function("notedDescription", &NotedHelp);
   emscripten::function("isSpinText", &IsSpinTyping);
   emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
+  emscripten::function("exactReport", &ExactReportOf);
   emscripten::class_<Page>("Page")
       .constructor<>()
       .function("setText", &Page::SetText)
@@ -434,7 +473,11 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("paste", &Page::Paste)
       .function("useFitAsFunction", &Page::UseFitAsFunction)
       .function("chooseDegree", &Page::ChooseDegree)
-      .function("reportJson", &Page::ReportJson)
+      .function("exactJob", &Page::ExactJob)
+      .function("pendingResultHtml", &Page::PendingResultHtml)
+      .function("resultHtmlOf", &Page::ResultHtmlOf)
+      .function("resultTextOf", &Page::ResultTextOf)
+      .function("reportJsonOf", &Page::ReportJsonOf)
       .function("openFile", &Page::OpenFile)
       .function("openLink", &Page::OpenLink)
       .function("lessonLink", &Page::LessonLink)

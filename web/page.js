@@ -307,8 +307,6 @@
   }
   window.addEventListener("error", fail);
   window.addEventListener("unhandledrejection", fail);
-  // Resolves once the browser has painted what was drawn so far.
-  const nextPaint = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
   // Shows what an action of the session returned: the panel, the surface, the
   // result, then its message box. The page is ready again once all is shown.
   async function show(outcome) {
@@ -316,11 +314,7 @@
     if (outcome.changed.length) showPanel();
     if (outcome.surfaceChanged) drawSurface();
     if (outcome.fitChanged || outcome.surfaceChanged) describePicture();
-    if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) {
-      // The picture is painted first: the exact solution takes a moment.
-      if (!$("Result").hidden) await nextPaint();
-      showResult();
-    }
+    if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) showResult();
     if (outcome.fitChanged) showFitToolTips();
     showHistory();
     let closed = null;
@@ -515,16 +509,77 @@
   canvas.addEventListener("pointercancel", (event) => touches.delete(event.pointerId));
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 
+  // ---- the exact solution, from a worker ------------------------------------
+  // The exact solution takes a moment: a worker running the same core
+  // computes it from the job of the lesson as it stands, and this thread
+  // goes on meanwhile. An answer is kept with its job's bytes and stands for
+  // the lesson only while the lesson still gives that job, so that an answer
+  // to an older job never shows for a newer one. The worker has one job at
+  // a time; of those asked for meanwhile only the newest goes to it next.
+  function exactWork() {
+    const ready = createAproximace();
+    onmessage = async (event) => {
+      const core = await ready;
+      postMessage(core.exactReport(event.data));
+    };
+  }
+  let worker = null;
+  let answered = null;
+  let inWorker = null;
+  let nextJob = null;
+  const arrivalWaits = [];
+  const sameBytes = (a, b) => a !== null && a.length === b.length && a.every((byte, i) => byte === b[i]);
+  function answer(event) {
+    answered = { job: inWorker, report: event.data };
+    inWorker = null;
+    if (nextJob) sendJob(nextJob);
+    nextJob = null;
+    if (failed || ended) return;
+    showResult();
+    for (const resolve of arrivalWaits.splice(0)) resolve();
+  }
+  // The worker starts with the first job, so that it never slows the start.
+  function sendJob(job) {
+    if (!worker) {
+      worker = new Worker(URL.createObjectURL(new Blob(
+        [$("Core").textContent, "\n(", exactWork.toString(), ")();\n"], { type: "text/javascript" })));
+      worker.addEventListener("error", fail);
+      worker.addEventListener("message", answer);
+    }
+    inWorker = job;
+    worker.postMessage(job);
+  }
+  // The exact report of the lesson as it stands: null without a fit,
+  // undefined while it is on its way.
+  function exactReport() {
+    const job = page.exactJob();
+    if (job === null) return null;
+    if (answered && sameBytes(answered.job, job)) return answered.report;
+    if (sameBytes(inWorker, job)) nextJob = null;
+    else if (inWorker) nextJob = job;
+    else sendJob(job);
+    return undefined;
+  }
+  async function arrivedExactReport() {
+    for (;;) {
+      const report = exactReport();
+      if (report !== undefined) return report;
+      await new Promise((resolve) => arrivalWaits.push(resolve));
+    }
+  }
+
   // ---- result and help -----------------------------------------------------
-  // The sheet comes from the core as HTML, its texts escaped there.
-  // The exact solution is computed here, on the page's one thread, only
-  // while the result is open.
+  // The sheet comes from the core as HTML, its texts escaped there. While
+  // the exact solution is on its way, it has a note in its place.
   for (const choice of layout.digitChoices) $("DigitChoice").add(new Option(choice.caption, choice.digits));
   $("DigitChoice").value = "0";
   const digits = () => Number($("DigitChoice").value);
   function showResult() {
     if ($("Result").hidden) return;
-    $("ResultText").innerHTML = page.resultHtml(digits());
+    const report = exactReport();
+    const sheet = $("ResultText");
+    sheet.innerHTML = report === undefined ? page.pendingResultHtml(digits()) : page.resultHtmlOf(digits(), report);
+    sheet.setAttribute("aria-busy", String(report === undefined));
     $("ButtonUse").disabled = !page.hasFit();
   }
   // After a fit, the fit controls tell it in their tooltip and description.
@@ -559,7 +614,10 @@
   $("ButtonUse").addEventListener("click", () => act(() => page.useFitAsFunction()));
   // Text meant for a spreadsheet: its numbers with the user's decimal separator.
   const decimalSeparator = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal").value;
-  $("ButtonCopy").addEventListener("click", () => copyText(page.resultText(decimalSeparator, digits())));
+  $("ButtonCopy").addEventListener("click", async () => {
+    const report = await arrivedExactReport();
+    copyText(page.resultTextOf(decimalSeparator, digits(), report));
+  });
   $("DigitChoice").addEventListener("change", showResult);
   // A degree of the table of degrees is a link that chooses it.
   $("ResultText").addEventListener("click", (event) => {
@@ -569,7 +627,10 @@
     const href = link.getAttribute("href") || "";
     if (href.startsWith(layout.degreeLink)) act(() => page.chooseDegree(Number(href.slice(layout.degreeLink.length))));
   });
-  $("SaveReport").addEventListener("click", () => download(page.reportJson(), "zprava.json", "application/json"));
+  $("SaveReport").addEventListener("click", async () => {
+    const report = await arrivedExactReport();
+    download(page.reportJsonOf(report), "zprava.json", "application/json");
+  });
 
   // The picture to the clipboard as PNG, the surface's pixels as they are.
   function copyPicture() {

@@ -158,8 +158,10 @@ class PageTest(unittest.TestCase):
         self.wait_ready()
 
     def wait_ready(self):
-        WebDriverWait(self.driver, 20).until(
-            lambda d: d.execute_script("return document.documentElement.dataset.ready") == "true")
+        """Ready for the next action, an open result's exact solution arrived."""
+        WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+            "return document.documentElement.dataset.ready === 'true' && "
+            "document.getElementById('ResultText').getAttribute('aria-busy') !== 'true'"))
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -589,6 +591,7 @@ class PageTest(unittest.TestCase):
         parabola = os.path.join(ROOT, "examples", "parabola.json")
         self.open_through_chooser(parabola)
         ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.wait_ready()
         text = self.el("ResultText").text
         for title in ("Přesné řešení", "Stupně polynomu", "doporučený stupeň", "Vaše funkce", "Číslo podmíněnosti"):
             self.assertIn(title, text)
@@ -616,6 +619,97 @@ class PageTest(unittest.TestCase):
         self.press("Button3")
         pixels = self.canvas_pixels()
         self.assertTrue(any(self.pixel(pixels, c, r) == purple for r in range(SIZE) for c in range(0, SIZE, 5)))
+
+    def degree_ten_lesson(self):
+        table = [[str(x), str(round(0.1 * x * x - x + 3, 2))] for x in range(-7, 8)]
+        return self.lesson_link({"pointCount": 15, "degree": 10, "table": table,
+                                 "window": {"x": ["-8", "8"], "y": ["-5", "20"]},
+                                 "draw": {"points": True, "function": False, "fit": True}})
+
+    def sheet_is_core_html(self, digits):
+        """Whether the sheet shows what the core's session computes at once."""
+        return self.js("""const expected = document.createElement('div');
+                          expected.innerHTML = window.aproximace.resultHtml(arguments[0]);
+                          return expected.innerHTML === document.getElementById('ResultText').innerHTML;""", digits)
+
+    def worker_addresses(self):
+        return [t["url"][:5] for t in self.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
+                if t["type"] == "worker"]
+
+    def test_the_exact_solution_comes_from_a_worker_while_the_sheet_waits(self):
+        # The workers of the pages before gone, the page starts its own with
+        # the first exact solution asked for.
+        self.driver.get("about:blank")
+        WebDriverWait(self.driver, 20).until(lambda d: not self.worker_addresses())
+        self.open(self.degree_ten_lesson())
+        self.assertEqual(self.worker_addresses(), [], "no worker before it is needed")
+        # Opened, the sheet shows the fit with a note at once: the page's
+        # thread does not compute the exact solution.
+        opened = self.js("""
+            document.dispatchEvent(new KeyboardEvent('keydown', {key: 'F2', bubbles: true}));
+            const sheet = document.getElementById('ResultText');
+            const expected = document.createElement('div');
+            expected.innerHTML = window.aproximace.pendingResultHtml(0);
+            return [sheet.getAttribute('aria-busy'), sheet.innerHTML === expected.innerHTML, sheet.innerText];""")
+        self.assertEqual(opened[:2], ["true", True])
+        self.assertIn("Přesné řešení", opened[2])
+        self.assertNotIn("Stupně polynomu", opened[2])
+        self.wait_ready()
+        self.assertEqual(self.el("ResultText").get_attribute("aria-busy"), "false")
+        self.assertEqual(self.worker_addresses(), ["blob:"], "one worker, made from the page's own text")
+        for digits in ("0", "4", "10"):
+            Select(self.el("DigitChoice")).select_by_value(digits)
+            self.wait_ready()
+            self.assertTrue(self.sheet_is_core_html(int(digits)), digits)
+        # The same lesson again takes the answer kept: no note.
+        self.press("ResultClose")
+        ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.assertEqual(self.el("ResultText").get_attribute("aria-busy"), "false")
+        self.assertTrue(self.sheet_is_core_html(10))
+
+    def test_an_older_exact_solution_never_stands_for_a_newer_lesson(self):
+        self.open(self.degree_ten_lesson())
+        ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.wait_ready()
+        # Three presses of other degrees at once: the worker still computes
+        # the first when the last is asked for.
+        asked = self.js("""
+            const sheet = document.getElementById('ResultText');
+            window.sheets = [];
+            new MutationObserver(() => window.sheets.push([sheet.getAttribute('aria-busy'), sheet.innerHTML]))
+              .observe(sheet, {childList: true, attributes: true});
+            const down = document.querySelector('#SpinEdit2-box .arrows button:last-child');
+            for (let i = 0; i < 3; ++i) {
+              down.click();
+              document.getElementById('Button3').click();
+            }
+            return [window.aproximace.panel().texts.SpinEdit2, sheet.getAttribute('aria-busy')];""")
+        self.assertEqual(asked, ["7", "true"])
+        self.wait_ready()
+        self.assertTrue(self.sheet_is_core_html(0))
+        final = self.el("ResultText").get_attribute("innerHTML")
+        self.assertIn("stupeň polynomu: 7", self.el("ResultText").text)
+        shown = self.js("return window.sheets")
+        self.assertEqual([html for busy, html in shown if busy == "false"], [final],
+                         "only the newest lesson's exact solution was shown")
+        # Kopírovat and Uložit zprávu right after a press wait for its answer.
+        self.js("window.copied = null; navigator.clipboard.writeText = (t) => { window.copied = t; "
+                "return Promise.resolve(); };")
+        self.js("""document.querySelector('#SpinEdit2-box .arrows button:first-child').click();
+                   document.getElementById('Button3').click();
+                   document.getElementById('ButtonCopy').click();""")
+        WebDriverWait(self.driver, 20).until(lambda d: self.js("return window.copied") is not None)
+        self.assertEqual(self.js("return window.copied"), self.js(
+            "return window.aproximace.resultText(new Intl.NumberFormat().formatToParts(1.5)[1].value, 0)"))
+        self.assertIn("Stupně polynomu", self.js("return window.copied"))
+        self.js("document.querySelector('#SpinEdit2-box .arrows button:first-child').click();"
+                "document.getElementById('Button3').click();")
+        report = self.download("SaveReport", "zprava.json")
+        lesson = os.path.join(self.downloads, "lekce-9.json")
+        with open(lesson, "wb") as f:
+            f.write(self.download("SaveLesson", "lekce.json"))
+        self.assertEqual(json.loads(report)["degree"], 9)
+        self.assertEqual(report, self.desktop.report(lesson))
 
     # ---- files -------------------------------------------------------------
     def test_files_open_through_the_chooser_and_by_dropping(self):
@@ -1016,6 +1110,10 @@ class PageTest(unittest.TestCase):
         policy = self.driver.find_element(By.CSS_SELECTOR, 'meta[http-equiv="Content-Security-Policy"]')
         self.assertIn("connect-src 'none'", policy.get_attribute("content"))
         self.assertNotIn("'unsafe-eval'", policy.get_attribute("content"))
+        # Its worker only from the page's own text, never a script from a blob.
+        directives = dict(d.strip().split(" ", 1) for d in policy.get_attribute("content").split(";"))
+        self.assertEqual(directives["worker-src"], "blob:")
+        self.assertNotIn("blob:", directives["script-src"])
         blocked = self.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             const seen = [];
@@ -1299,6 +1397,7 @@ class PageTest(unittest.TestCase):
                                     "window": {"x": ["-8", "8"], "y": ["-5", "20"]},
                                     "draw": {"points": True, "function": False, "fit": True}}))
         ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.wait_ready()
         self.assertTrue(self.el("Result").is_displayed())
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
         self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"media": ""})

@@ -46,6 +46,48 @@ void ScaleAll(const std::vector<double>& values, std::vector<Integer>& scaled, u
   for (const Dyadic& d : split) scaled.push_back(Shifted(d.mantissa, d.exponent + static_cast<int>(shift)));
 }
 
+// Exact divisions by one divisor d: each quotient q = a / d, known to be an
+// integer, as the low bits of a times the inverse of d's odd part modulo a
+// power of two (Hensel), one product in place of a long division. The
+// inverse is found by Newton's iteration x <- x (2 - d x), which doubles its
+// correct bits, to as many bits as the largest quotient so far needs.
+class ExactDivisor {
+ public:
+  explicit ExactDivisor(const Integer& d)
+      : negative_(d < 0), twos_(lsb(abs(d))), odd_(abs(d) >> twos_), oddBits_(msb(odd_)), inverse_(odd_) {}
+
+  Integer Divide(const Integer& a) {
+    if (a == 0) return 0;
+    const Integer m = abs(a) >> twos_;
+    // q < 2^(msb(m) - msb(odd) + 1).
+    const unsigned bits = msb(m) > oddBits_ ? msb(m) - oddBits_ + 2 : 2;
+    Extend(bits);
+    const Integer mask = LowMask(bits);
+    Integer q = Integer(m & mask) * Integer(inverse_ & mask);
+    q &= mask;
+    return (a < 0) != negative_ ? Integer(-q) : q;
+  }
+
+ private:
+  static Integer LowMask(unsigned bits) { return (Integer(1) << bits) - 1; }
+
+  void Extend(unsigned bits) {
+    while (correct_ < bits) {
+      correct_ *= 2;
+      const Integer mask = LowMask(correct_);
+      const Integer product = Integer(odd_ * inverse_) & mask;
+      inverse_ = Integer(inverse_ * Integer((mask + 3 - product) & mask)) & mask;
+    }
+  }
+
+  bool negative_;
+  unsigned twos_;
+  Integer odd_;
+  unsigned oddBits_;
+  Integer inverse_;       // the inverse of odd_ modulo 2^correct_
+  unsigned correct_ = 3;  // an odd number is its own inverse modulo 8
+};
+
 }  // namespace
 
 ScaledPoints ScalePoints(const std::vector<TPoint3>& points) {
@@ -69,10 +111,15 @@ ScaledPoints ScalePoints(const std::vector<TPoint3>& points) {
 // elimination solves every degree. The Gram matrix of the powers is
 // positive definite when it is regular, so its leading minors are the
 // pivots and no row exchange is needed; a zero pivot means that it and
-// every higher degree are singular. Only the columns that can change are
-// updated: those of M right of the pivot (the eliminated ones end as
-// det * I, which is not needed) and those of I up to the pivot's (the
-// others are 0 off their own row, which is scaled).
+// every higher degree are singular.
+//
+// M is symmetric, and so is what the elimination makes of it: after step k,
+// with A the leading block of M and B the block right of it, the rows up to
+// k hold X = adj(A) B right of the pivots and adj(A) in place of I, and the
+// rows below hold the symmetric fraction-free Schur complement in M's place
+// and -X' in I's. So only X, the upper half of the Schur complement and of
+// adj(A) and r are eliminated; the rest is read from them. (Of M's columns
+// up to k, which end as det * I, nothing is needed.)
 std::vector<ExactSolution> SolveExactDegrees(const ScaledPoints& points, int highest) {
   const int n = highest + 1;
   const int width = 2 * n + 1;
@@ -91,31 +138,42 @@ std::vector<ExactSolution> SolveExactDegrees(const ScaledPoints& points, int hig
                                       std::vector<Integer>(static_cast<std::size_t>(width)));
   for (int p = 0; p < n; ++p) {
     auto& row = at(a, p);
-    for (int q = 0; q < n; ++q) at(row, q) = at(sums, p + q);
-    at(row, n + p) = 1;
+    for (int q = p; q < n; ++q) at(row, q) = at(sums, p + q);
     at(row, 2 * n) = at(rhs, p);
   }
+  // adj(A) at (p, q), p, q <= k, from its upper half.
+  const auto adjugate = [&](int p, int q) -> const Integer& {
+    return p <= q ? at(at(a, p), n + q) : at(at(a, q), n + p);
+  };
   std::vector<ExactSolution> solutions;
   Integer previous = 1;
   for (int k = 0; k < n; ++k) {
-    const auto& pivotRow = at(a, k);
+    auto& pivotRow = at(a, k);
     const Integer pivot = at(pivotRow, k);
     if (pivot == 0) break;
-    for (int i = 0; i < n; ++i) {
-      if (i == k) continue;
+    ExactDivisor byPrevious(previous);
+    // entry := (pivot * entry - factor * pivotEntry) / previous.
+    const auto eliminate = [&](Integer& entry, const Integer& factor, const Integer& pivotEntry) {
+      entry = byPrevious.Divide(pivot * entry - factor * pivotEntry);
+    };
+    for (int i = 0; i < k; ++i) {
       auto& row = at(a, i);
-      const Integer factor = at(row, k);
-      const auto update = [&](int j) {
-        Integer& entry = at(row, j);
-        entry = (pivot * entry - factor * at(pivotRow, j)) / previous;
-      };
-      for (int j = k + 1; j < n; ++j) update(j);
-      for (int j = n; j <= n + k; ++j) update(j);
-      update(2 * n);
-      if (i > k) {
-        Integer& own = at(row, n + i);
-        own = pivot * own / previous;
+      const Integer& factor = at(row, k);
+      for (int j = k + 1; j < n; ++j) eliminate(at(row, j), factor, at(pivotRow, j));
+      // The pivot row's part of I is (-X[q][k] for q < k, previous).
+      for (int q = i; q < k; ++q) {
+        Integer& entry = at(row, n + q);
+        entry = byPrevious.Divide(pivot * entry + factor * at(at(a, q), k));
       }
+      at(row, n + k) = -factor;
+      eliminate(at(row, 2 * n), factor, at(pivotRow, 2 * n));
+    }
+    at(pivotRow, n + k) = previous;
+    for (int i = k + 1; i < n; ++i) {
+      auto& row = at(a, i);
+      const Integer& factor = at(pivotRow, i);
+      for (int j = i; j < n; ++j) eliminate(at(row, j), factor, at(pivotRow, j));
+      eliminate(at(row, 2 * n), factor, at(pivotRow, 2 * n));
     }
     previous = pivot;
     ExactSolution& s = solutions.emplace_back();
@@ -124,7 +182,7 @@ std::vector<ExactSolution> SolveExactDegrees(const ScaledPoints& points, int hig
     for (int p = 0; p <= k; ++p) {
       s.solution.push_back(at(at(a, p), 2 * n));
       for (int q = 0; q <= k; ++q) {
-        s.adjugate.push_back(at(at(a, p), n + q));
+        s.adjugate.push_back(adjugate(p, q));
         s.matrix.push_back(at(sums, p + q));
       }
     }
@@ -137,23 +195,27 @@ Fraction Coefficient(const ExactSolution& s, const ScaledPoints& points, int p) 
           s.det << points.yShift};
 }
 
-// With x = u / v, the sum of a_p x^p over the common denominator of the
-// coefficients times v^m, by Horner's rule in integers.
+// With x = u / 2^s (every 64-bit real is one), the sum of a_p x^p over the
+// common denominator of the coefficients times 2^(s m), by Horner's rule in
+// integers.
 Fraction ExactValueAt(const std::vector<Fraction>& coefficients, double x) {
   if (coefficients.empty()) return {0, 1};
   const Fraction xe = ExactValue(x);
-  // The coefficients of one solution share their denominator.
+  const unsigned s = msb(xe.den);
+  // The coefficients of one solution share their denominator: then no
+  // division of those long numbers is needed.
   Integer common = coefficients.front().den;
   for (const Fraction& c : coefficients) {
-    if (common % c.den != 0) common *= c.den;
+    if (c.den != common && common % c.den != 0) common *= c.den;
   }
   Integer value = 0;
-  Integer scale = 1;  // v^(m - p)
+  unsigned shift = 0;  // s (m - p)
   for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) {
-    value = value * xe.num + c->num * (common / c->den) * scale;
-    scale *= xe.den;
+    value *= xe.num;
+    value += (c->den == common ? c->num : Integer(c->num * (common / c->den))) << shift;
+    shift += s;
   }
-  return {value, common * (scale / xe.den)};
+  return {value, common << (shift - s)};
 }
 
 Fraction ExactValue(double value) {

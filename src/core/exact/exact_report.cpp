@@ -41,18 +41,26 @@ DegreeRow RowOf(const ExactSolution& s, const ScaledPoints& points) {
   bool looExists = true;
   Integer sumY = 0;
   Integer sumY2 = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    std::vector<Integer> powers(width);
-    powers[0] = 1;
-    for (std::size_t p = 1; p < width; ++p) powers[p] = powers[p - 1] * points.X[i];
-    Integer residual = s.det * points.Y[i];
-    Integer leverage = 0;
-    for (std::size_t p = 0; p < width; ++p) {
-      residual -= s.solution[p] * powers[p];
-      Integer row = 0;
-      for (std::size_t q = 0; q < width; ++q) row += s.adjugate[p * width + q] * powers[q];
-      leverage += powers[p] * row;
+  // V_i' adj V_i = sum over e of X_i^e times the sum of adj[p][q] with
+  // p + q = e; each polynomial in X_i by Horner's rule, products of the long
+  // numbers by X_i alone.
+  const auto horner = [](const Integer& x, const std::vector<Integer>& coefficients) {
+    Integer sum = coefficients.back();
+    for (std::size_t p = coefficients.size() - 1; p-- > 0;) {
+      sum *= x;
+      sum += coefficients[p];
     }
+    return sum;
+  };
+  std::vector<Integer> quadratic(2 * width - 1);
+  for (std::size_t p = 0; p < width; ++p) {
+    for (std::size_t q = 0; q < width; ++q) quadratic[p + q] += s.adjugate[p * width + q];
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const Integer& x = points.X[i];
+    Integer residual = s.det * points.Y[i];
+    residual -= horner(x, s.solution);
+    const Integer leverage = horner(x, quadratic);
     squares += residual * residual;
     const Integer rest = s.det - leverage;
     if (rest == 0) {
@@ -124,7 +132,9 @@ std::optional<double> MaxDeviationPx(const FitRecord& fit, const std::vector<Fra
     if (!drawn) return std::nullopt;
     const Fraction d = ExactValue(*drawn);
     const Fraction e = ExactValueAt(exact, x);
-    largest = std::max(largest, RatioToDouble(abs(d.num * e.den - e.num * d.den), d.den * e.den));
+    // d's denominator is a power of two.
+    const unsigned twos = msb(d.den);
+    largest = std::max(largest, RatioToDouble(abs(d.num * e.den - (e.num << twos)), Integer(e.den << twos)));
   }
   const double pixels = largest * 500 / height;
   if (!std::isfinite(pixels)) return std::nullopt;

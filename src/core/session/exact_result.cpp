@@ -42,10 +42,16 @@ json Number(Ext value, bool exists) { return exists ? Number(static_cast<double>
 
 }  // namespace
 
-std::optional<ExactReport> LastFitReport(const ProgramState& state, std::string_view formula) {
+std::optional<ExactJob> LastFitJob(const ProgramState& state, std::string_view formula) {
   if (!state.LastFit) return std::nullopt;
-  return MakeExactReport(*state.LastFit, {state.GraphX1, state.GraphX2, state.GraphY1, state.GraphY2},
-                         FunctionAtPoints(state, formula));
+  return ExactJob{
+      *state.LastFit, {state.GraphX1, state.GraphX2, state.GraphY1, state.GraphY2}, FunctionAtPoints(state, formula)};
+}
+
+std::optional<ExactReport> LastFitReport(const ProgramState& state, std::string_view formula) {
+  const std::optional<ExactJob> job = LastFitJob(state, formula);
+  if (!job) return std::nullopt;
+  return MakeExactReport(*job);
 }
 
 std::string ReportJson(const ProgramState& state, const std::optional<ExactReport>& report) {

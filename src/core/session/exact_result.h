@@ -8,12 +8,15 @@
 
 #include "commands/program_state.h"
 #include "exact/exact_report.h"
+#include "session/exact_job.h"
 
 namespace aprox::exact {
 
 // The last fit measured against the exact solution in the graph window it
 // was drawn in, with the formula f(x) at its points when f can be evaluated
-// at every one of them; none before any fit.
+// at every one of them; none before any fit. The job is what the report is
+// made of.
+std::optional<ExactJob> LastFitJob(const ProgramState& state, std::string_view formula);
 std::optional<ExactReport> LastFitReport(const ProgramState& state, std::string_view formula);
 
 // The report as a JSON object with the keys degree, points, coefficients

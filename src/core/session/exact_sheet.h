@@ -19,6 +19,8 @@ inline constexpr std::string_view kExactTitle = "Přesné řešení";
 inline constexpr std::string_view kDegreesTitle = "Stupně polynomu";
 inline constexpr std::string_view kFunctionTitle = "Vaše funkce";
 inline constexpr std::string_view kRecommendedDegree = "doporučený stupeň";
+// Shown while the exact solution is computed.
+inline constexpr std::string_view kExactPending = "Počítá se přesné řešení…";
 
 // The precisions offered: significant digits, 0 for all of them.
 struct DigitChoice {

@@ -77,6 +77,15 @@ std::string ExactSheetHtml(const ExactSheet& sheet) {
   return html;
 }
 
+std::string ExactPendingHtml() {
+  std::string html = "<h3>";
+  html += HtmlEscaped(kExactTitle);
+  html += "</h3><p><i>";
+  html += HtmlEscaped(kExactPending);
+  html += "</i></p>";
+  return html;
+}
+
 std::string FitSheetHtml(const FitSheet& sheet) {
   std::string html;
   if (!sheet.note.empty()) {

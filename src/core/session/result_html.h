@@ -19,5 +19,7 @@ std::string FitSheetHtml(const FitSheet& sheet);
 // chooses it, the recommended row in bold.
 inline constexpr std::string_view kDegreeLink = "stupen:";
 std::string ExactSheetHtml(const ExactSheet& sheet);
+// In its place while it is computed: its title over a note in italics.
+std::string ExactPendingHtml();
 
 }  // namespace aprox

@@ -184,25 +184,46 @@ FitSheet Session::ResultSheet() const { return aprox::ResultSheet(*state_); }
 
 std::optional<exact::ExactReport> Session::ExactResult() const { return exact::LastFitReport(*state_, panel_.Edit1); }
 
-std::string Session::ReportJson() const { return exact::ReportJson(*state_, ExactResult()); }
+std::optional<exact::ExactJob> Session::ExactJob() const { return exact::LastFitJob(*state_, panel_.Edit1); }
 
-std::optional<ExactSheet> Session::ExactResultSheet(const FitSheet& sheet, int digits) const {
-  const std::optional<exact::ExactReport> report = ExactResult();
+std::string Session::ReportJson() const { return ReportJson(ExactResult()); }
+
+std::string Session::ReportJson(const std::optional<exact::ExactReport>& report) const {
+  return exact::ReportJson(*state_, report);
+}
+
+std::optional<ExactSheet> Session::ExactResultSheet(const FitSheet& sheet, int digits,
+                                                    const std::optional<exact::ExactReport>& report) const {
   if (!report) return std::nullopt;
   return ExactSheetOf(*report, sheet, panel_.Edit1, digits);
 }
 
-std::string Session::ResultHtml(int digits) const {
+std::string Session::ResultHtml(int digits) const { return ResultHtml(digits, ExactResult()); }
+
+std::string Session::ResultHtml(int digits, const std::optional<exact::ExactReport>& report) const {
   const FitSheet sheet = aprox::ResultSheet(*state_, digits);
   std::string html = FitSheetHtml(sheet);
-  if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits)) html += ExactSheetHtml(*exactSheet);
+  if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits, report)) {
+    html += ExactSheetHtml(*exactSheet);
+  }
+  return html;
+}
+
+std::string Session::PendingResultHtml(int digits) const {
+  std::string html = FitSheetHtml(aprox::ResultSheet(*state_, digits));
+  if (HasFit()) html += ExactPendingHtml();
   return html;
 }
 
 std::string Session::ResultText(char decimalSeparator, int digits) const {
+  return ResultText(decimalSeparator, digits, ExactResult());
+}
+
+std::string Session::ResultText(char decimalSeparator, int digits,
+                                const std::optional<exact::ExactReport>& report) const {
   const FitSheet sheet = aprox::ResultSheet(*state_, digits);
   std::string text = FitSheetText(sheet, decimalSeparator);
-  if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits)) {
+  if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits, report)) {
     text += ExactSheetText(*exactSheet, decimalSeparator);
   }
   return text;

@@ -19,6 +19,7 @@
 #include "commands/program_state.h"
 #include "exact/exact_report.h"
 #include "fit/fit_sheet.h"
+#include "session/exact_job.h"
 #include "session/exact_sheet.h"
 #include "session/history.h"
 #include "session/input_file.h"
@@ -120,6 +121,13 @@ class Session {
   // "Kopírovat" of the result window: the same as plain text, its numbers
   // with the decimal separator of the user's spreadsheet.
   std::string ResultText(char decimalSeparator, int digits = 0) const;
+  // The same with the exact report made elsewhere from ExactJob (the page's
+  // worker): it must be the report of the job as it stands.
+  std::string ResultHtml(int digits, const std::optional<exact::ExactReport>& report) const;
+  std::string ResultText(char decimalSeparator, int digits, const std::optional<exact::ExactReport>& report) const;
+  // The sheet while the exact report is still on its way: after a fit, a
+  // note in the exact solution's place.
+  std::string PendingResultHtml(int digits) const;
   // The picture of the last press of "Konstrukce" in words; empty before
   // the first press and after "Vymaž graf".
   const std::string& PictureDescription() const { return picture_; }
@@ -129,8 +137,11 @@ class Session {
   // panel's f(x) at its points; none before any fit. Computed only when
   // asked for: it takes milliseconds.
   std::optional<exact::ExactReport> ExactResult() const;
+  // What ExactResult is made of; none before any fit.
+  std::optional<exact::ExactJob> ExactJob() const;
   // The report of --report and of the page's download: ExactResult as JSON.
   std::string ReportJson() const;
+  std::string ReportJson(const std::optional<exact::ExactReport>& report) const;
   // Whether "Použít jako f(x)" has a fit to use.
   bool HasFit() const { return state_->LastFit.has_value(); }
 
@@ -177,7 +188,8 @@ class Session {
   Outcome EndPress();
   // The whole press at once.
   Outcome PressThrough();
-  std::optional<ExactSheet> ExactResultSheet(const FitSheet& sheet, int digits) const;
+  std::optional<ExactSheet> ExactResultSheet(const FitSheet& sheet, int digits,
+                                             const std::optional<exact::ExactReport>& report) const;
 
   std::unique_ptr<ProgramState> state_;  // large: on the heap
   Panel panel_;

@@ -1,0 +1,213 @@
+#include "session/exact_job.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
+namespace aprox::exact {
+namespace {
+
+using nlohmann::json;
+using Bytes = std::vector<std::uint8_t>;
+
+// Any fault of the bytes read: a missing or mistyped entry is json's own.
+struct Refused {};
+
+void Require(bool sound) {
+  if (!sound) throw Refused{};
+}
+
+// The extended real as its sign, exponent and significand.
+constexpr std::size_t kExtBytes = 10;
+
+json ExtValue(Ext value) {
+  Bytes bytes(kExtBytes);
+#if APROX_EXT_IS_SOFT
+  const std::uint64_t significand = value.Significand();
+  const std::uint16_t signExponent = value.SignExponent();
+  std::memcpy(bytes.data(), &significand, sizeof significand);
+  std::memcpy(bytes.data() + sizeof significand, &signExponent, sizeof signExponent);
+#else
+  std::memcpy(bytes.data(), &value, kExtBytes);
+#endif
+  return json::binary(std::move(bytes));
+}
+
+Ext ExtOf(const json& j) {
+  const Bytes& bytes = j.get_binary();
+  Require(bytes.size() == kExtBytes);
+#if APROX_EXT_IS_SOFT
+  std::uint64_t significand = 0;
+  std::uint16_t signExponent = 0;
+  std::memcpy(&significand, bytes.data(), sizeof significand);
+  std::memcpy(&signExponent, bytes.data() + sizeof significand, sizeof signExponent);
+  return Ext::FromBits(signExponent, significand);
+#else
+  Ext value = 0;
+  std::memcpy(&value, bytes.data(), kExtBytes);
+  return value;
+#endif
+}
+
+// An integer as its sign and magnitude, the highest byte first.
+json IntegerValue(const Integer& value) {
+  Bytes magnitude;
+  export_bits(Integer(abs(value)), std::back_inserter(magnitude), 8);
+  return {value < 0, json::binary(std::move(magnitude))};
+}
+
+Integer IntegerOf(const json& j) {
+  const Bytes& magnitude = j.at(1).get_binary();
+  Require(!magnitude.empty());
+  Integer value;
+  import_bits(value, magnitude.begin(), magnitude.end(), 8);
+  return j.at(0).get<bool>() ? Integer(-value) : value;
+}
+
+json Optional(const std::optional<double>& value) { return value ? json(*value) : json(nullptr); }
+
+std::optional<double> OptionalOf(const json& j) {
+  if (j.is_null()) return std::nullopt;
+  return j.get<double>();
+}
+
+json SystemValue(const LeastSquares& ls) {
+  json matrix = json::array();
+  json rhs = json::array();
+  json coeffs = json::array();
+  for (int p = 0; p <= kMaxDegree; ++p) {
+    for (int q = 0; q <= kMaxDegree; ++q) matrix.push_back(ExtValue(ls.NormalMatrix[p][q]));
+    rhs.push_back(ExtValue(ls.NormalRhs[p]));
+    coeffs.push_back(ExtValue(ls.FitCoeffs[p]));
+  }
+  return {ls.FitDegree, matrix, rhs, coeffs};
+}
+
+LeastSquares SystemOf(const json& j) {
+  LeastSquares ls;
+  ls.FitDegree = j.at(0).get<std::int32_t>();
+  Require(ls.FitDegree >= 0 && ls.FitDegree <= kMaxDegree);
+  constexpr std::size_t kSize = kMaxDegree + 1;
+  const json& matrix = j.at(1);
+  const json& rhs = j.at(2);
+  const json& coeffs = j.at(3);
+  Require(matrix.size() == kSize * kSize && rhs.size() == kSize && coeffs.size() == kSize);
+  for (std::size_t p = 0; p < kSize; ++p) {
+    for (std::size_t q = 0; q < kSize; ++q) ls.NormalMatrix[p][q] = ExtOf(matrix.at(p * kSize + q));
+    ls.NormalRhs[p] = ExtOf(rhs.at(p));
+    ls.FitCoeffs[p] = ExtOf(coeffs.at(p));
+  }
+  return ls;
+}
+
+std::size_t KeptPoints(std::int32_t pointCount) {
+  return static_cast<std::size_t>(std::clamp(pointCount, 0, kBufferSize));
+}
+
+// Bytes of CBOR (RFC 8949) read whole, or refused.
+template <class Read>
+auto Decoded(std::string_view bytes, Read read) -> std::optional<decltype(read(json()))> {
+  try {
+    return read(json::from_cbor(bytes.begin(), bytes.end()));
+  } catch (const json::exception&) {
+    return std::nullopt;
+  } catch (const Refused&) {
+    return std::nullopt;
+  }
+}
+
+std::string Encoded(const json& j) {
+  const Bytes bytes = json::to_cbor(j);
+  return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+std::string EncodeJob(const ExactJob& job) {
+  const FitRecord& fit = job.fit;
+  json points = json::array();
+  for (std::size_t k = 0; k < KeptPoints(fit.pointCount); ++k) {
+    points.push_back({fit.points[k].x, fit.points[k].y, fit.points[k].z});
+  }
+  json values = nullptr;
+  if (job.functionValues) values = *job.functionValues;
+  return Encoded({SystemValue(fit.built),
+                  SystemValue(fit.solved),
+                  fit.solverGaveUp,
+                  fit.pointCount,
+                  points,
+                  {job.window.x1, job.window.x2, job.window.y1, job.window.y2},
+                  values});
+}
+
+std::optional<ExactJob> DecodeJob(std::string_view bytes) {
+  return Decoded(bytes, [](const json& j) {
+    ExactJob job;
+    FitRecord& fit = job.fit;
+    fit.built = SystemOf(j.at(0));
+    fit.solved = SystemOf(j.at(1));
+    fit.solverGaveUp = j.at(2).get<bool>();
+    fit.pointCount = j.at(3).get<std::int32_t>();
+    const json& points = j.at(4);
+    Require(points.size() == KeptPoints(fit.pointCount));
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      fit.points[k] = {points.at(k).at(0).get<double>(), points.at(k).at(1).get<double>(),
+                       points.at(k).at(2).get<double>()};
+    }
+    const json& window = j.at(5);
+    job.window = {window.at(0).get<double>(), window.at(1).get<double>(), window.at(2).get<double>(),
+                  window.at(3).get<double>()};
+    if (!j.at(6).is_null()) job.functionValues = j.at(6).get<std::vector<double>>();
+    Require(j.size() == 7);
+    return job;
+  });
+}
+
+std::string EncodeReport(const ExactReport& report) {
+  json drawn = json::array();
+  for (Ext c : report.drawn) drawn.push_back(ExtValue(c));
+  json exact = json::array();
+  for (const Fraction& e : report.exact) exact.push_back({IntegerValue(e.num), IntegerValue(e.den)});
+  json degrees = json::array();
+  for (const DegreeRow& row : report.degrees) {
+    degrees.push_back(
+        {row.degree, row.sse, row.rmse, Optional(row.r2), Optional(row.adjustedR2), Optional(row.looRmse)});
+  }
+  json function = nullptr;
+  if (report.function) function = {report.function->sse, Optional(report.function->r2)};
+  json recommended = nullptr;
+  if (report.recommendedDegree) recommended = *report.recommendedDegree;
+  return Encoded({report.degree, report.points, drawn, exact, report.correctDigits, Optional(report.maxDeviationPx),
+                  Optional(report.condition), degrees, recommended, function});
+}
+
+std::optional<ExactReport> DecodeReport(std::string_view bytes) {
+  return Decoded(bytes, [](const json& j) {
+    ExactReport r;
+    r.degree = j.at(0).get<int>();
+    r.points = j.at(1).get<int>();
+    for (const json& c : j.at(2)) r.drawn.push_back(ExtOf(c));
+    for (const json& e : j.at(3)) {
+      r.exact.push_back({IntegerOf(e.at(0)), IntegerOf(e.at(1))});
+      Require(r.exact.back().den > 0);
+    }
+    r.correctDigits = j.at(4).get<std::vector<int>>();
+    r.maxDeviationPx = OptionalOf(j.at(5));
+    r.condition = OptionalOf(j.at(6));
+    for (const json& row : j.at(7)) {
+      r.degrees.push_back({row.at(0).get<int>(), row.at(1).get<double>(), row.at(2).get<double>(),
+                           OptionalOf(row.at(3)), OptionalOf(row.at(4)), OptionalOf(row.at(5))});
+    }
+    if (!j.at(8).is_null()) r.recommendedDegree = j.at(8).get<int>();
+    if (!j.at(9).is_null()) r.function = FunctionFit{j.at(9).at(0).get<double>(), OptionalOf(j.at(9).at(1))};
+    Require(j.size() == 10 && r.degree >= 0 && r.degree <= kMaxDegree && r.drawn.size() <= kMaxDegree + 1 &&
+            r.exact.size() <= kMaxDegree + 1 && r.correctDigits.size() == r.exact.size() &&
+            r.degrees.size() <= kTableDegrees);
+    return r;
+  });
+}
+
+}  // namespace aprox::exact
