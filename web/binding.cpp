@@ -18,10 +18,11 @@
 #include "base/number_note.h"
 #include "formula/diagnose.h"
 #include "io/io_limits.h"
-#include "io/lesson_json.h"
+#include "io/lesson_link.h"
 #include "io/text_length.h"
 #include "session/control_help.h"
 #include "session/discard_question.h"
+#include "session/file_kinds.h"
 #include "session/formula_note.h"
 #include "session/help_document.h"
 #include "session/page_texts.h"
@@ -97,68 +98,30 @@ std::string BytesOf(const val& array, std::size_t most) {
   return bytes;
 }
 
+// The boxes to show one after another; the page has no beep.
+val NoticesValue(const std::vector<Notice>& notices) {
+  val out = val::array();
+  for (const Notice& notice : notices) {
+    if (notice.kind == Notice::Kind::Beep) continue;
+    val item = val::object();
+    item.set("error", notice.kind == Notice::Kind::ErrorBox);
+    item.set("title", notice.title);
+    item.set("text", notice.text);
+    out.call<void>("push", item);
+  }
+  return out;
+}
+
 val OutcomeValue(const Outcome& outcome) {
   val out = val::object();
   out.set("surfaceChanged", outcome.surfaceChanged);
-  out.set("messageTitle", outcome.messageTitle);
-  out.set("message", outcome.message);
-  out.set("errorTitle", std::string(kAppTitle));
-  out.set("errorBox", outcome.errorBox);
   val changed = val::array();
   for (PanelControl control : outcome.changed) changed.call<void>("push", NameOf(control));
   out.set("changed", changed);
   out.set("fitChanged", outcome.fitChanged);
-  out.set("refused", outcome.refused);
+  out.set("notices", NoticesValue(Notices(outcome)));
   return out;
 }
-
-// Links carry a lesson's file in their fragment as base64url (RFC 4648,
-// section 5), without padding.
-constexpr std::string_view kBase64Url = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-
-std::string Base64Url(std::string_view bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
-  std::uint32_t bits = 0;
-  int count = 0;
-  for (const char byte : bytes) {
-    bits = (bits << 8) | static_cast<std::uint8_t>(byte);
-    count += 8;
-    while (count >= 6) {
-      count -= 6;
-      text += kBase64Url[(bits >> count) & 63];
-    }
-  }
-  if (count > 0) text += kBase64Url[(bits << (6 - count)) & 63];
-  return text;
-}
-
-// The bytes of a base64url text; false when it is not one (a padding "="
-// at its end is taken).
-bool FromBase64Url(std::string_view text, std::string& bytes) {
-  while (!text.empty() && text.back() == '=') text.remove_suffix(1);
-  if (text.size() % 4 == 1) return false;
-  std::uint32_t bits = 0;
-  int count = 0;
-  for (const char c : text) {
-    const std::size_t value = kBase64Url.find(c);
-    if (value == std::string_view::npos) return false;
-    bits = (bits << 6) | static_cast<std::uint32_t>(value);
-    count += 6;
-    if (count >= 8) {
-      count -= 8;
-      bytes += static_cast<char>((bits >> count) & 0xFF);
-    }
-  }
-  return true;
-}
-
-// The message of a link whose lesson cannot be read, with the reason the
-// lesson's reader gives.
-constexpr std::string_view kBrokenLink = "Odkaz na lekci nelze otevřít: ";
-
-// The longest fragment that can hold a lesson file of the largest size.
-constexpr double kMaxLinkLength = static_cast<double>(io::kMaxInputBytes / 3 * 4 + 4);
 
 const char* KindName(layout::ControlKind kind) {
   switch (kind) {
@@ -170,6 +133,16 @@ const char* KindName(layout::ControlKind kind) {
     case layout::Edit: return "edit";
     case layout::RadioButton: return "radio";
     case layout::CheckBox: return "check";
+  }
+  return "";
+}
+
+const char* FileKindName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Lesson: return "Lesson";
+    case FileKind::Points: return "Points";
+    case FileKind::Picture: return "Picture";
+    case FileKind::Report: return "Report";
   }
   return "";
 }
@@ -253,6 +226,15 @@ val Layout() {
   out.set("discardQuestion", std::string(kDiscardQuestion));
   out.set("discardYes", std::string(kDiscardYes));
   out.set("discardNo", std::string(kDiscardNo));
+  val fileKinds = val::object();
+  for (const FileKindEntry& entry : kFileKinds) {
+    val item = val::object();
+    item.set("mediaType", std::string(entry.mediaType));
+    item.set("downloadName", std::string(entry.downloadName));
+    fileKinds.set(FileKindName(entry.kind), item);
+  }
+  out.set("fileKinds", fileKinds);
+  out.set("openTypes", PageOpenTypes());
   out.set("undoCaption", std::string(steps::kUndo));
   out.set("redoCaption", std::string(steps::kRedo));
   return out;
@@ -306,31 +288,15 @@ class Page {
   // A lesson from a link's fragment (the text after "#lekce="): as a file
   // of it is opened; a link that is no lesson changes nothing.
   val OpenLink(const val& payload) {
-    std::string bytes;
-    std::string reason;
-    io::ReadResult<io::Lesson> lesson;
-    if (LengthOf(payload) > kMaxLinkLength || !FromBase64Url(payload.as<std::string>(), bytes)) {
-      reason = "odkaz je poškozený";
-    } else {
-      lesson = io::ReadLesson(bytes);
-      reason = lesson.error;
-    }
-    if (reason.empty()) {
-      session_.StartOpenLesson(lesson.value);
-      return ContinuePress();
-    }
-    Outcome refused;
-    refused.messageTitle = kAppTitle;
-    refused.message = std::string(kBrokenLink) + reason + ".";
-    refused.refused = true;
-    return OutcomeValue(refused);
+    const std::optional<Outcome> refused = session_.StartOpenLink(TextOf(payload, io::kMaxLinkLength + 1));
+    return refused ? OutcomeValue(*refused) : ContinuePress();
   }
   // The lesson as it stands as a link's fragment carries it, or why it
   // cannot be saved.
   val LessonLink() const {
     const SavedFile lesson = session_.SaveLesson();
     val out = Saved(lesson);
-    out.set("fragment", lesson.error.empty() ? Base64Url(lesson.bytes) : std::string());
+    out.set("fragment", lesson.error.empty() ? io::LessonLinkFragment(lesson.bytes) : std::string());
     return out;
   }
 
@@ -417,8 +383,8 @@ class Page {
   }
   bool HasFit() const { return session_.HasFit(); }
   std::string PictureDescription() const { return session_.PictureDescription(); }
-  std::string ResultText(const std::string& decimalSeparator, int digits) const {
-    return session_.ResultText(decimalSeparator.empty() ? '.' : decimalSeparator[0], digits);
+  std::string ResultText(const std::string& localeSeparator, int digits) const {
+    return session_.ResultText(localeSeparator, digits);
   }
   // "Výsledek aproximace" as the desktop shows it, with the exact solution:
   // computed when the result is shown, never by "Konstrukce".
@@ -434,8 +400,7 @@ class Page {
   static val Saved(const SavedFile& file) {
     val out = val::object();
     out.set("bytes", Bytes(file.bytes));
-    out.set("error", file.error);
-    out.set("title", std::string(kAppTitle));
+    out.set("notices", NoticesValue(Notices(file)));
     return out;
   }
 

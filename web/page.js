@@ -30,6 +30,10 @@
       linkChanged();
     }
   });
+  // The core's boxes, each once the one before was closed.
+  async function showNotices(notices) {
+    for (const notice of notices) await showMessage(notice.title, notice.text, notice.error);
+  }
   function showMessage(title, text, isError) {
     $("MessageTitle").textContent = title;
     $("MessageText").textContent = text;
@@ -308,19 +312,16 @@
     if (outcome.changed.length) showPanel();
     if (outcome.surfaceChanged) drawSurface();
     if (outcome.fitChanged || outcome.surfaceChanged) describePicture();
-    if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) {
+    if (outcome.fitChanged) {
       // The picture is painted first: the exact solution takes a moment.
       if (!$("Result").hidden) await nextPaint();
       showResult();
+      showFitToolTips();
     }
-    if (outcome.fitChanged) showFitToolTips();
     showHistory();
-    let closed = null;
-    if (outcome.message) closed = showMessage(outcome.messageTitle, outcome.message, false);
-    else if (outcome.errorBox) closed = showMessage(outcome.errorTitle, outcome.errorBox, true);
     running = false;
     root.dataset.ready = "true";
-    if (closed) await closed;
+    await showNotices(outcome.notices);
   }
   // Runs one action of the session; none runs while a message box is open.
   // An action that has not ended at once (null) is a press that goes on in
@@ -553,15 +554,16 @@
     const href = link.getAttribute("href") || "";
     if (href.startsWith(layout.degreeLink)) act(() => page.chooseDegree(Number(href.slice(layout.degreeLink.length))));
   });
-  $("SaveReport").addEventListener("click", () => download(page.reportJson(), "zprava.json", "application/json"));
+  $("SaveReport").addEventListener("click", () => download(page.reportJson(), layout.fileKinds.Report));
 
   // The picture to the clipboard as PNG, the surface's pixels as they are.
   function copyPicture() {
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
       return Promise.resolve(false);
     }
-    return new Promise((resolve) => canvas.toBlob(resolve, "image/png"))
-      .then((blob) => navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]))
+    const type = layout.fileKinds.Picture.mediaType;
+    return new Promise((resolve) => canvas.toBlob(resolve, type))
+      .then((blob) => navigator.clipboard.write([new ClipboardItem({ [type]: blob })]))
       .then(() => true, () => false);
   }
   function copyText(text) {
@@ -582,11 +584,12 @@
   $("HelpClose").addEventListener("click", () => closeSide($("Help")));
 
   // ---- files and links -----------------------------------------------------
-  function download(bytes, name, type) {
-    const url = URL.createObjectURL(new Blob([bytes], { type }));
+  // A download of a kind of file, under its name and media type.
+  function download(bytes, kind) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: kind.mediaType }));
     const a = document.createElement("a");
     a.href = url;
-    a.download = name;
+    a.download = kind.downloadName;
     document.body.appendChild(a);
     a.click();
     a.remove();
@@ -598,6 +601,7 @@
     const bytes = new Uint8Array(await file.slice(0, layout.maxInputBytes + 1).arrayBuffer());
     await act(() => page.openFile(file.name, bytes));
   }
+  $("OpenFileInput").accept = layout.openTypes;
   $("OpenFile").addEventListener("click", () => $("OpenFileInput").click());
   $("OpenFileInput").addEventListener("change", () => {
     const file = $("OpenFileInput").files[0];
@@ -619,17 +623,17 @@
     openFile(file);
   });
 
-  function saveFile(saved, name, type) {
-    if (saved.error) return showMessage(saved.title, saved.error, false);
-    download(saved.bytes, name, type);
+  function saveFile(saved, kind) {
+    if (saved.notices.length) return showNotices(saved.notices);
+    download(saved.bytes, kind);
     return Promise.resolve();
   }
-  $("SaveLesson").addEventListener("click", () => saveFile(page.saveLesson(), "lekce.json", "application/json"));
-  $("SavePoints").addEventListener("click", () => saveFile(page.savePoints(), "body.csv", "text/csv"));
+  $("SaveLesson").addEventListener("click", () => saveFile(page.saveLesson(), layout.fileKinds.Lesson));
+  $("SavePoints").addEventListener("click", () => saveFile(page.savePoints(), layout.fileKinds.Points));
   // The canvas holds the surface's pixels as they are, opaque: its PNG is
   // the surface pixel for pixel.
   $("SavePicture").addEventListener("click", () => {
-    canvas.toBlob((blob) => download(blob, "graf.png", "image/png"), "image/png");
+    canvas.toBlob((blob) => download(blob, layout.fileKinds.Picture), layout.fileKinds.Picture.mediaType);
   });
 
   const kLinkKey = "#lekce=";
@@ -639,7 +643,7 @@
   $("LinkNote").textContent = layout.linkFromDisk;
   $("LessonLink").addEventListener("click", async () => {
     const lesson = page.lessonLink();
-    if (lesson.error) return showMessage(lesson.title, lesson.error, false);
+    if (lesson.notices.length) return showNotices(lesson.notices);
     const link = location.href.split("#")[0] + kLinkKey + lesson.fragment;
     const copied = await copyText(link);
     $("LinkStatus").hidden = !copied;

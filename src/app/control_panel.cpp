@@ -248,16 +248,11 @@ void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
 void TControl_Panel::Show(const Outcome& outcome, QWidget* parent) {
   draw2D_->ShowSurface();
   ShowControls(outcome.changed);
-  if (!outcome.errorBox.empty()) ShowErrorBox(parent, QString::fromStdString(outcome.errorBox));
   if (outcome.fitChanged) {
     help::ShowFitSummary(this, session_.FitSummary());
     companions_->AfterPress();
   }
-  if (!outcome.message.empty()) {
-    ShowMessage(parent, QString::fromStdString(outcome.message), QString::fromStdString(outcome.messageTitle));
-  } else if (outcome.refused) {
-    QApplication::beep();
-  }
+  ShowNotices(parent, Notices(outcome));
 }
 
 void TControl_Panel::SetDraw2D() {

@@ -197,7 +197,8 @@ std::string Session::ResultHtml(int digits) const {
   return html;
 }
 
-std::string Session::ResultText(char decimalSeparator, int digits) const {
+std::string Session::ResultText(std::string_view localeSeparator, int digits) const {
+  const char decimalSeparator = SheetSeparator(localeSeparator);
   const FitSheet sheet = aprox::ResultSheet(*state_, digits);
   std::string text = FitSheetText(sheet, decimalSeparator);
   if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits)) {
