@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "base/number_note.h"
-#include "formula/diagnose.h"
 #include "io/io_limits.h"
 #include "io/lesson_link.h"
 #include "io/text_length.h"
 #include "session/control_help.h"
 #include "session/discard_question.h"
 #include "session/file_kinds.h"
+#include "session/formula_check_timing.h"
 #include "session/formula_note.h"
 #include "session/help_document.h"
 #include "session/page_texts.h"
@@ -147,6 +147,12 @@ const char* FileKindName(FileKind kind) {
   return "";
 }
 
+val PageTexts(std::span<const PageText> texts) {
+  val out = val::object();
+  for (const PageText& text : texts) out.set(text.id, std::string(text.text));
+  return out;
+}
+
 std::string CssColor(Rgb rgb) {
   std::array<char, 8> text{};
   std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
@@ -213,7 +219,6 @@ val Layout() {
   out.set("emptyCellNote", std::string(kEmptyCellNote));
   out.set("notANumberColor", CssColor(kNotANumberColor));
   out.set("emptyCellColor", CssColor(kEmptyCellColor));
-  out.set("formulaCheckPauseMs", kFormulaCheckPauseMs);
   out.set("maxInputBytes", static_cast<double>(io::kMaxInputBytes));
   out.set("maxTextLength", static_cast<double>(io::kMaxTextLength));
   out.set("appTitle", std::string(kAppTitle));
@@ -235,6 +240,11 @@ val Layout() {
   }
   out.set("fileKinds", fileKinds);
   out.set("openTypes", PageOpenTypes());
+  out.set("captions", PageTexts(kPageCaptions));
+  out.set("names", PageTexts(kPageNames));
+  val cellNames = val::array();
+  for (const char* name : kCellNames) cellNames.call<void>("push", std::string(name));
+  out.set("cellNames", cellNames);
   out.set("undoCaption", std::string(steps::kUndo));
   out.set("redoCaption", std::string(steps::kRedo));
   return out;
@@ -408,6 +418,26 @@ class Page {
   std::vector<std::uint8_t> rgba_;
 };
 
+// The formula check's timing, in the page's milliseconds.
+class FormulaCheck {
+ public:
+  void KeyDown(bool modifier) { timing_.KeyDown(modifier); }
+  void KeyUp(bool modifier, bool autoRepeat, double now) { timing_.KeyUp(modifier, autoRepeat, Ms(now)); }
+  void Left(double now) { timing_.Left(Ms(now)); }
+  void Typed(double now) { timing_.Typed(Ms(now)); }
+  // The time the check is due, or null.
+  val Due() const {
+    const std::optional<std::int64_t> due = timing_.Due();
+    return due ? val(static_cast<double>(*due)) : val::null();
+  }
+  void Checked() { timing_.Checked(); }
+
+ private:
+  static std::int64_t Ms(double now) { return static_cast<std::int64_t>(now); }
+
+  FormulaCheckTiming timing_;
+};
+
 // Why a number's text is marked; empty when it is wholly a number.
 std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
 std::string CellNote(const std::string& text) { return PointCellNote(text); }
@@ -423,6 +453,14 @@ EMSCRIPTEN_BINDINGS(aproximace) {
   emscripten::function("pointCellNote", &CellNote);
   emscripten::function("isSpinText", &IsSpinTyping);
   emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
+  emscripten::class_<FormulaCheck>("FormulaCheckTiming")
+      .constructor<>()
+      .function("keyDown", &FormulaCheck::KeyDown)
+      .function("keyUp", &FormulaCheck::KeyUp)
+      .function("left", &FormulaCheck::Left)
+      .function("typed", &FormulaCheck::Typed)
+      .function("due", &FormulaCheck::Due)
+      .function("checked", &FormulaCheck::Checked);
   emscripten::class_<Page>("Page")
       .constructor<>()
       .function("setText", &Page::SetText)

@@ -68,6 +68,8 @@
   $("Panel").prepend(inner);
   $("PanelCaption").textContent = layout.panelCaption;
   $("PlotCaption").textContent = layout.plotCaption;
+  for (const [id, text] of Object.entries(layout.captions)) $(id).textContent = text;
+  for (const [id, text] of Object.entries(layout.names)) $(id).setAttribute("aria-label", text);
 
   // The desktop's place of a control; the style lays the panel out anew on
   // a small screen.
@@ -127,7 +129,6 @@
         element = gridBox = document.createElement("div");
         element.className = "grid";
         element.setAttribute("role", "grid");
-        element.setAttribute("aria-label", "Tabulka bodů");
         gridTab = c.tab;
         break;
       case "spin": {
@@ -232,7 +233,7 @@
             input.setAttribute("aria-label", grid.cells[column][row]);
           } else {
             input.tabIndex = gridTab + 1;
-            input.setAttribute("aria-label", `${row === 0 ? "x" : "y"} bodu ${column}`);
+            input.setAttribute("aria-label", layout.cellNames[row] + column);
           }
           td.appendChild(input);
         }
@@ -259,13 +260,32 @@
     note(edit, diagnosis);
     $("FormulaNote").textContent = diagnosis;
   }
-  // While the formula is typed it is checked after a short pause, not at
-  // every key.
+  // While the formula is typed it is checked when the core's timing says,
+  // not at every key: its changes, keys and leaving go to the timing, and
+  // the timer runs out when the check is due.
+  const formulaCheck = new core.FormulaCheckTiming();
   let formulaTimer = 0;
-  $("Edit1").addEventListener("input", () => {
+  const modifiers = ["Shift", "Control", "Alt", "Meta", "AltGraph"];
+  function followFormulaCheck() {
     clearTimeout(formulaTimer);
-    formulaTimer = setTimeout(markFormula, layout.formulaCheckPauseMs);
-  });
+    const due = formulaCheck.due();
+    if (due === null) return;
+    formulaTimer = setTimeout(() => {
+      formulaCheck.checked();
+      markFormula();
+    }, Math.max(due - performance.now(), 0));
+  }
+  for (const [type, feed] of [
+    ["input", () => formulaCheck.typed(performance.now())],
+    ["keydown", (event) => formulaCheck.keyDown(modifiers.includes(event.key))],
+    ["keyup", (event) => formulaCheck.keyUp(modifiers.includes(event.key), false, performance.now())],
+    ["blur", () => formulaCheck.left(performance.now())],
+  ]) {
+    $("Edit1").addEventListener(type, (event) => {
+      feed(event);
+      followFormulaCheck();
+    });
+  }
 
   function showPanel() {
     const panel = page.panel();
