@@ -121,7 +121,9 @@ TControl_Panel::TControl_Panel(Session& session, QWidget* parent) : QWidget(pare
   connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Button2Click);
 
   SetDraw2D();
-  companions_ = std::make_unique<TCompanionWindows>(*this, session_);
+  companions_ = std::make_unique<TCompanionWindows>(
+      *this, *draw2D_, *Shape3, session_,
+      ResultActions{[this] { UseFitAsFunction(); }, [this](int degree) { ChooseDegree(degree); }});
   PlaceWindowsOnScreen(*this, *draw2D_);
   BindPanelKey(*draw2D_, *this);
   InstallFileCommands(*this);
