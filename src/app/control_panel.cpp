@@ -127,7 +127,9 @@ TControl_Panel::TControl_Panel(Session& session, QWidget* parent) : QWidget(pare
   PlaceWindowsOnScreen(*this, *draw2D_);
   BindPanelKey(*draw2D_, *this);
   InstallFileCommands(*this);
-  InstallTableCommands(*this);
+  InstallTableCommands(*StringGrid1, session_,
+                       {[this](const Outcome& outcome) { Show(outcome, this); }, [this] { OpenPointsDialog(*this); },
+                        [this] { SavePointsDialog(*this); }, [this] { ShowResultWindow(); }});
   InstallUndoKeys(*this);
   AskBeforeClosingPlot(*this);
 }
