@@ -16,13 +16,14 @@
 #include <vector>
 
 #include "base/number_note.h"
-#include "io/base64url.h"
 #include "formula/diagnose.h"
 #include "io/io_limits.h"
-#include "io/lesson_json.h"
+#include "io/lesson_link.h"
 #include "io/text_length.h"
 #include "session/control_help.h"
 #include "session/discard_question.h"
+#include "session/file_kinds.h"
+#include "session/formula_check_timing.h"
 #include "session/formula_note.h"
 #include "session/help_document.h"
 #include "session/page_texts.h"
@@ -76,27 +77,30 @@ std::string BytesOf(const val& array, std::size_t most) {
 // Bytes the page itself made (a job or a report), whole.
 std::string AllBytesOf(const val& array) { return BytesOf(array, array["length"].as<std::size_t>()); }
 
+// The boxes to show one after another; the page has no beep.
+val NoticesValue(const std::vector<Notice>& notices) {
+  val out = val::array();
+  for (const Notice& notice : notices) {
+    if (notice.kind == Notice::Kind::Beep) continue;
+    val item = val::object();
+    item.set("error", notice.kind == Notice::Kind::ErrorBox);
+    item.set("title", notice.title);
+    item.set("text", notice.text);
+    out.call<void>("push", item);
+  }
+  return out;
+}
+
 val OutcomeValue(const Outcome& outcome) {
   val out = val::object();
   out.set("surfaceChanged", outcome.surfaceChanged);
-  out.set("messageTitle", outcome.messageTitle);
-  out.set("message", outcome.message);
-  out.set("errorTitle", std::string(kAppTitle));
-  out.set("errorBox", outcome.errorBox);
   val changed = val::array();
   for (PanelControl control : outcome.changed) changed.call<void>("push", NameOf(control));
   out.set("changed", changed);
   out.set("fitChanged", outcome.fitChanged);
-  out.set("refused", outcome.refused);
+  out.set("notices", NoticesValue(Notices(outcome)));
   return out;
 }
-
-// The message of a link whose lesson cannot be read, with the reason the
-// lesson's reader gives.
-constexpr std::string_view kBrokenLink = "Odkaz na lekci nelze otevřít: ";
-
-// The longest fragment that can hold a lesson file of the largest size.
-constexpr double kMaxLinkLength = static_cast<double>(io::kMaxInputBytes / 3 * 4 + 4);
 
 const char* KindName(layout::ControlKind kind) {
   switch (kind) {
@@ -119,6 +123,22 @@ const char* MarkName(MarkKind kind) {
     case MarkKind::EmptyCell: return "empty";
   }
   return "";
+}
+
+const char* FileKindName(FileKind kind) {
+  switch (kind) {
+    case FileKind::Lesson: return "Lesson";
+    case FileKind::Points: return "Points";
+    case FileKind::Picture: return "Picture";
+    case FileKind::Report: return "Report";
+  }
+  return "";
+}
+
+val PageTexts(std::span<const PageText> texts) {
+  val out = val::object();
+  for (const PageText& text : texts) out.set(text.id, std::string(text.text));
+  return out;
 }
 
 std::string CssColor(Rgb rgb) {
@@ -201,7 +221,6 @@ val Layout() {
   out.set("imageSize", kImageSize);
   out.set("notANumberColor", CssColor(kNotANumberColor));
   out.set("emptyCellColor", CssColor(kEmptyCellColor));
-  out.set("formulaCheckPauseMs", kFormulaCheckPauseMs);
   out.set("maxInputBytes", static_cast<double>(io::kMaxInputBytes));
   out.set("maxTextLength", static_cast<double>(io::kMaxTextLength));
   out.set("appTitle", std::string(kAppTitle));
@@ -214,6 +233,20 @@ val Layout() {
   out.set("discardQuestion", std::string(kDiscardQuestion));
   out.set("discardYes", std::string(kDiscardYes));
   out.set("discardNo", std::string(kDiscardNo));
+  val fileKinds = val::object();
+  for (const FileKindEntry& entry : kFileKinds) {
+    val item = val::object();
+    item.set("mediaType", std::string(entry.mediaType));
+    item.set("downloadName", std::string(entry.downloadName));
+    fileKinds.set(FileKindName(entry.kind), item);
+  }
+  out.set("fileKinds", fileKinds);
+  out.set("openTypes", PageOpenTypes());
+  out.set("captions", PageTexts(kPageCaptions));
+  out.set("names", PageTexts(kPageNames));
+  val cellNames = val::array();
+  for (const char* name : kCellNames) cellNames.call<void>("push", std::string(name));
+  out.set("cellNames", cellNames);
   out.set("undoCaption", std::string(steps::kUndo));
   out.set("redoCaption", std::string(steps::kRedo));
   return out;
@@ -267,31 +300,15 @@ class Page {
   // A lesson from a link's fragment (the text after "#lekce="): as a file
   // of it is opened; a link that is no lesson changes nothing.
   val OpenLink(const val& payload) {
-    std::optional<std::string> bytes;
-    std::string reason;
-    io::ReadResult<io::Lesson> lesson;
-    if (LengthOf(payload) > kMaxLinkLength || !(bytes = io::Base64UrlBytes(payload.as<std::string>()))) {
-      reason = "odkaz je poškozený";
-    } else {
-      lesson = io::ReadLesson(*bytes);
-      reason = lesson.error;
-    }
-    if (reason.empty()) {
-      session_.StartOpenLesson(lesson.value);
-      return ContinuePress();
-    }
-    Outcome refused;
-    refused.messageTitle = kAppTitle;
-    refused.message = std::string(kBrokenLink) + reason + ".";
-    refused.refused = true;
-    return OutcomeValue(refused);
+    const std::optional<Outcome> refused = session_.StartOpenLink(TextOf(payload, io::kMaxLinkLength + 1));
+    return refused ? OutcomeValue(*refused) : ContinuePress();
   }
   // The lesson as it stands as a link's fragment carries it, or why it
   // cannot be saved.
   val LessonLink() const {
     const SavedFile lesson = session_.SaveLesson();
     val out = Saved(lesson);
-    out.set("fragment", lesson.error.empty() ? io::Base64UrlText(lesson.bytes) : std::string());
+    out.set("fragment", lesson.error.empty() ? io::LessonLinkFragment(lesson.bytes) : std::string());
     return out;
   }
 
@@ -381,10 +398,8 @@ class Page {
   std::string FitToolTip(const std::string& name) const { return help::FitToolTip(name, session_.FitSummary()); }
   bool HasFit() const { return session_.HasFit(); }
   std::string PictureDescription() const { return session_.PictureDescription(); }
-  // "Výsledek aproximace" as the desktop shows it and copies it, with the
-  // exact solution computed here and now (for scripts that drive the page).
-  std::string ResultText(const std::string& decimalSeparator, int digits) const {
-    return session_.ResultText(SeparatorOf(decimalSeparator), digits);
+  std::string ResultText(const std::string& localeSeparator, int digits) const {
+    return session_.ResultText(localeSeparator, digits);
   }
   std::string ResultHtml(int digits) const { return session_.ResultHtml(digits); }
   val ChooseDegree(int degree) {
@@ -404,16 +419,13 @@ class Page {
   std::string ResultHtmlOf(int digits, const val& report) const {
     return session_.ResultHtml(digits, ReportOf(report));
   }
-  std::string ResultTextOf(const std::string& decimalSeparator, int digits, const val& report) const {
-    return session_.ResultText(SeparatorOf(decimalSeparator), digits, ReportOf(report));
+  std::string ResultTextOf(const std::string& localeSeparator, int digits, const val& report) const {
+    return session_.ResultText(localeSeparator, digits, ReportOf(report));
   }
   // "Uložit zprávu": the report of --report.
   val ReportJsonOf(const val& report) const { return Bytes(session_.ReportJson(ReportOf(report))); }
 
  private:
-  static char SeparatorOf(const std::string& decimalSeparator) {
-    return decimalSeparator.empty() ? '.' : decimalSeparator[0];
-  }
   // The worker's answer; none for a lesson without a fit.
   static std::optional<exact::ExactReport> ReportOf(const val& report) {
     if (report.isNull()) return std::nullopt;
@@ -425,8 +437,7 @@ class Page {
   static val Saved(const SavedFile& file) {
     val out = val::object();
     out.set("bytes", Bytes(file.bytes));
-    out.set("error", file.error);
-    out.set("title", std::string(kAppTitle));
+    out.set("notices", NoticesValue(Notices(file)));
     return out;
   }
 
@@ -440,6 +451,26 @@ val ExactReportOf(const val& job) {
   if (!decoded) throw std::invalid_argument("not an exact job");
   return Bytes(exact::EncodeReport(exact::MakeExactReport(*decoded)));
 }
+
+// The formula check's timing, in the page's milliseconds.
+class FormulaCheck {
+ public:
+  void KeyDown(bool modifier) { timing_.KeyDown(modifier); }
+  void KeyUp(bool modifier, bool autoRepeat, double now) { timing_.KeyUp(modifier, autoRepeat, Ms(now)); }
+  void Left(double now) { timing_.Left(Ms(now)); }
+  void Typed(double now) { timing_.Typed(Ms(now)); }
+  // The time the check is due, or null.
+  val Due() const {
+    const std::optional<std::int64_t> due = timing_.Due();
+    return due ? val(static_cast<double>(*due)) : val::null();
+  }
+  void Checked() { timing_.Checked(); }
+
+ private:
+  static std::int64_t Ms(double now) { return static_cast<std::int64_t>(now); }
+
+  FormulaCheckTiming timing_;
+};
 
 // Why a number's text is marked; empty when it is wholly a number.
 std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
@@ -458,6 +489,14 @@ EMSCRIPTEN_BINDINGS(aproximace) {
   emscripten::function("isSpinText", &IsSpinTyping);
   emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
   emscripten::function("exactReport", &ExactReportOf);
+  emscripten::class_<FormulaCheck>("FormulaCheckTiming")
+      .constructor<>()
+      .function("keyDown", &FormulaCheck::KeyDown)
+      .function("keyUp", &FormulaCheck::KeyUp)
+      .function("left", &FormulaCheck::Left)
+      .function("typed", &FormulaCheck::Typed)
+      .function("due", &FormulaCheck::Due)
+      .function("checked", &FormulaCheck::Checked);
   emscripten::class_<Page>("Page")
       .constructor<>()
       .function("setText", &Page::SetText)

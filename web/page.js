@@ -30,6 +30,10 @@
       linkChanged();
     }
   });
+  // The core's boxes, each once the one before was closed.
+  async function showNotices(notices) {
+    for (const notice of notices) await showMessage(notice.title, notice.text, notice.error);
+  }
   function showMessage(title, text, isError) {
     $("MessageTitle").textContent = title;
     $("MessageText").textContent = text;
@@ -64,6 +68,8 @@
   $("Panel").prepend(inner);
   $("PanelCaption").textContent = layout.panelCaption;
   $("PlotCaption").textContent = layout.plotCaption;
+  for (const [id, text] of Object.entries(layout.captions)) $(id).textContent = text;
+  for (const [id, text] of Object.entries(layout.names)) $(id).setAttribute("aria-label", text);
 
   // The desktop's place of a control; the style lays the panel out anew on
   // a small screen.
@@ -123,7 +129,6 @@
         element = gridBox = document.createElement("div");
         element.className = "grid";
         element.setAttribute("role", "grid");
-        element.setAttribute("aria-label", "Tabulka bodů");
         gridTab = c.tab;
         break;
       case "spin": {
@@ -228,7 +233,7 @@
             input.setAttribute("aria-label", grid.cells[column][row]);
           } else {
             input.tabIndex = gridTab + 1;
-            input.setAttribute("aria-label", `${row === 0 ? "x" : "y"} bodu ${column}`);
+            input.setAttribute("aria-label", layout.cellNames[row] + column);
           }
           td.appendChild(input);
         }
@@ -256,13 +261,32 @@
     note(edit, diagnosis);
     $("FormulaNote").textContent = diagnosis;
   }
-  // While the formula is typed it is checked after a short pause, not at
-  // every key.
+  // While the formula is typed it is checked when the core's timing says,
+  // not at every key: its changes, keys and leaving go to the timing, and
+  // the timer runs out when the check is due.
+  const formulaCheck = new core.FormulaCheckTiming();
   let formulaTimer = 0;
-  $("Edit1").addEventListener("input", () => {
+  const modifiers = ["Shift", "Control", "Alt", "Meta", "AltGraph"];
+  function followFormulaCheck() {
     clearTimeout(formulaTimer);
-    formulaTimer = setTimeout(markFormula, layout.formulaCheckPauseMs);
-  });
+    const due = formulaCheck.due();
+    if (due === null) return;
+    formulaTimer = setTimeout(() => {
+      formulaCheck.checked();
+      markFormula();
+    }, Math.max(due - performance.now(), 0));
+  }
+  for (const [type, feed] of [
+    ["input", () => formulaCheck.typed(performance.now())],
+    ["keydown", (event) => formulaCheck.keyDown(modifiers.includes(event.key))],
+    ["keyup", (event) => formulaCheck.keyUp(modifiers.includes(event.key), false, performance.now())],
+    ["blur", () => formulaCheck.left(performance.now())],
+  ]) {
+    $("Edit1").addEventListener(type, (event) => {
+      feed(event);
+      followFormulaCheck();
+    });
+  }
 
   const radios = layout.controls.filter((c) => c.kind === "radio");
   function showPanel() {
@@ -314,15 +338,14 @@
     if (outcome.changed.length) showPanel();
     if (outcome.surfaceChanged) drawSurface();
     if (outcome.fitChanged || outcome.surfaceChanged) describePicture();
-    if (outcome.fitChanged || outcome.changed.includes("CheckResiduals")) showResult();
-    if (outcome.fitChanged) showFitToolTips();
+    if (outcome.fitChanged) {
+      showResult();
+      showFitToolTips();
+    }
     showHistory();
-    let closed = null;
-    if (outcome.message) closed = showMessage(outcome.messageTitle, outcome.message, false);
-    else if (outcome.errorBox) closed = showMessage(outcome.errorTitle, outcome.errorBox, true);
     running = false;
     root.dataset.ready = "true";
-    if (closed) await closed;
+    await showNotices(outcome.notices);
   }
   // Runs one action of the session; none runs while a message box is open.
   // An action that has not ended at once (null) is a press that goes on in
@@ -629,7 +652,7 @@
   });
   $("SaveReport").addEventListener("click", async () => {
     const report = await arrivedExactReport();
-    download(page.reportJsonOf(report), "zprava.json", "application/json");
+    download(page.reportJsonOf(report), layout.fileKinds.Report);
   });
 
   // The picture to the clipboard as PNG, the surface's pixels as they are.
@@ -637,8 +660,9 @@
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
       return Promise.resolve(false);
     }
-    return new Promise((resolve) => canvas.toBlob(resolve, "image/png"))
-      .then((blob) => navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]))
+    const type = layout.fileKinds.Picture.mediaType;
+    return new Promise((resolve) => canvas.toBlob(resolve, type))
+      .then((blob) => navigator.clipboard.write([new ClipboardItem({ [type]: blob })]))
       .then(() => true, () => false);
   }
   function copyText(text) {
@@ -659,11 +683,12 @@
   $("HelpClose").addEventListener("click", () => closeSide($("Help")));
 
   // ---- files and links -----------------------------------------------------
-  function download(bytes, name, type) {
-    const url = URL.createObjectURL(new Blob([bytes], { type }));
+  // A download of a kind of file, under its name and media type.
+  function download(bytes, kind) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: kind.mediaType }));
     const a = document.createElement("a");
     a.href = url;
-    a.download = name;
+    a.download = kind.downloadName;
     document.body.appendChild(a);
     a.click();
     a.remove();
@@ -675,6 +700,7 @@
     const bytes = new Uint8Array(await file.slice(0, layout.maxInputBytes + 1).arrayBuffer());
     await act(() => page.openFile(file.name, bytes));
   }
+  $("OpenFileInput").accept = layout.openTypes;
   $("OpenFile").addEventListener("click", () => $("OpenFileInput").click());
   $("OpenFileInput").addEventListener("change", () => {
     const file = $("OpenFileInput").files[0];
@@ -696,17 +722,17 @@
     openFile(file);
   });
 
-  function saveFile(saved, name, type) {
-    if (saved.error) return showMessage(saved.title, saved.error, false);
-    download(saved.bytes, name, type);
+  function saveFile(saved, kind) {
+    if (saved.notices.length) return showNotices(saved.notices);
+    download(saved.bytes, kind);
     return Promise.resolve();
   }
-  $("SaveLesson").addEventListener("click", () => saveFile(page.saveLesson(), "lekce.json", "application/json"));
-  $("SavePoints").addEventListener("click", () => saveFile(page.savePoints(), "body.csv", "text/csv"));
+  $("SaveLesson").addEventListener("click", () => saveFile(page.saveLesson(), layout.fileKinds.Lesson));
+  $("SavePoints").addEventListener("click", () => saveFile(page.savePoints(), layout.fileKinds.Points));
   // The canvas holds the surface's pixels as they are, opaque: its PNG is
   // the surface pixel for pixel.
   $("SavePicture").addEventListener("click", () => {
-    canvas.toBlob((blob) => download(blob, "graf.png", "image/png"), "image/png");
+    canvas.toBlob((blob) => download(blob, layout.fileKinds.Picture), layout.fileKinds.Picture.mediaType);
   });
 
   const kLinkKey = "#lekce=";
@@ -716,7 +742,7 @@
   $("LinkNote").textContent = layout.linkFromDisk;
   $("LessonLink").addEventListener("click", async () => {
     const lesson = page.lessonLink();
-    if (lesson.error) return showMessage(lesson.title, lesson.error, false);
+    if (lesson.notices.length) return showNotices(lesson.notices);
     const link = location.href.split("#")[0] + kLinkKey + lesson.fragment;
     const copied = await copyText(link);
     $("LinkStatus").hidden = !copied;

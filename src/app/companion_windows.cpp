@@ -5,8 +5,6 @@
 #include <functional>
 
 #include "colour_shape.h"
-#include "control_panel.h"
-#include "draw2d.h"
 #include "help_window.h"
 #include "result_window.h"
 #include "window_places.h"
@@ -28,10 +26,12 @@ void Raise(QWidget* window) {
 
 }  // namespace
 
-TCompanionWindows::TCompanionWindows(TControl_Panel& panel, Session& session) : panel_(panel), session_(session) {
+TCompanionWindows::TCompanionWindows(QWidget& panel, QWidget& plot, TShape& swatch, Session& session,
+                                     ResultActions actions)
+    : plot_(plot), session_(session), actions_(std::move(actions)) {
   AddKeys(&panel);
-  AddKeys(&panel.Draw2D());
-  connect(panel.Shape3, &TShape::DoubleClicked, this, &TCompanionWindows::ShowResultWindow);
+  AddKeys(&plot);
+  connect(&swatch, &TShape::DoubleClicked, this, &TCompanionWindows::ShowResultWindow);
 }
 
 TCompanionWindows::~TCompanionWindows() = default;
@@ -45,9 +45,9 @@ void TCompanionWindows::ShowResultWindow() {
   if (!result_) {
     result_ = std::make_unique<TResultWindow>(session_);
     AddKeys(result_.get());
-    connect(result_.get(), &TResultWindow::UseAsFunction, &panel_, &TControl_Panel::UseFitAsFunction);
-    connect(result_.get(), &TResultWindow::ChooseDegree, &panel_, &TControl_Panel::ChooseDegree);
-    PlaceBeside(*result_, panel_.Draw2D());
+    connect(result_.get(), &TResultWindow::UseAsFunction, this, [this] { actions_.useAsFunction(); });
+    connect(result_.get(), &TResultWindow::ChooseDegree, this, [this](int degree) { actions_.chooseDegree(degree); });
+    PlaceBeside(*result_, plot_);
   }
   Raise(result_.get());
 }
@@ -58,7 +58,7 @@ void TCompanionWindows::ShowHelpWindow() {
     AddKey(help_.get(), Qt::Key_F2, this, [this] { ShowResultWindow(); });
     // Beside the plot, as the result is: beside the panel it would cover
     // the panel's buttons on a screen too narrow for both.
-    PlaceBeside(*help_, panel_.Draw2D());
+    PlaceBeside(*help_, plot_);
   }
   Raise(help_.get());
 }

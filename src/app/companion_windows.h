@@ -5,21 +5,31 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 #include "session/session.h"
 
 namespace aprox {
 
-class TControl_Panel;
 class THelpWindow;
 class TResultWindow;
+class TShape;
+
+// What the result window's buttons do: "Použít jako f(x)" and a degree
+// chosen in its table of degrees.
+struct ResultActions {
+  std::function<void()> useAsFunction;
+  std::function<void(int)> chooseDegree;
+};
 
 class TCompanionWindows : public QObject {
   Q_OBJECT
 
  public:
-  TCompanionWindows(TControl_Panel& panel, Session& session);
+  // The keys work on panel and plot, the result opens beside the plot and
+  // on a double click on swatch.
+  TCompanionWindows(QWidget& panel, QWidget& plot, TShape& swatch, Session& session, ResultActions actions);
   ~TCompanionWindows() override;
 
   void ShowResultWindow();
@@ -37,8 +47,9 @@ class TCompanionWindows : public QObject {
   // F1 and F2 on a window.
   void AddKeys(QWidget* window);
 
-  TControl_Panel& panel_;
+  QWidget& plot_;
   Session& session_;
+  ResultActions actions_;
   std::unique_ptr<TResultWindow> result_;
   std::unique_ptr<THelpWindow> help_;
 };

@@ -121,11 +121,15 @@ TControl_Panel::TControl_Panel(Session& session, QWidget* parent) : QWidget(pare
   connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Button2Click);
 
   SetDraw2D();
-  companions_ = std::make_unique<TCompanionWindows>(*this, session_);
+  companions_ = std::make_unique<TCompanionWindows>(
+      *this, *draw2D_, *Shape3, session_,
+      ResultActions{[this] { UseFitAsFunction(); }, [this](int degree) { ChooseDegree(degree); }});
   PlaceWindowsOnScreen(*this, *draw2D_);
   BindPanelKey(*draw2D_, *this);
   InstallFileCommands(*this);
-  InstallTableCommands(*this);
+  InstallTableCommands(*StringGrid1, session_,
+                       {[this](const Outcome& outcome) { Show(outcome, this); }, [this] { OpenPointsDialog(*this); },
+                        [this] { SavePointsDialog(*this); }, [this] { ShowResultWindow(); }});
   InstallUndoKeys(*this);
   AskBeforeClosingPlot(*this);
 }
@@ -270,16 +274,11 @@ void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
 void TControl_Panel::Show(const Outcome& outcome, QWidget* parent) {
   draw2D_->ShowSurface();
   ShowControls(outcome.changed);
-  if (!outcome.errorBox.empty()) ShowErrorBox(parent, QString::fromStdString(outcome.errorBox));
   if (outcome.fitChanged) {
     help::ShowFitSummary(this, session_.FitSummary());
     companions_->AfterPress();
   }
-  if (!outcome.message.empty()) {
-    ShowMessage(parent, QString::fromStdString(outcome.message), QString::fromStdString(outcome.messageTitle));
-  } else if (outcome.refused) {
-    QApplication::beep();
-  }
+  ShowNotices(parent, Notices(outcome));
 }
 
 void TControl_Panel::SetDraw2D() {

@@ -91,8 +91,8 @@ class TControl_Panel : public QWidget {
   void Redo();
 
   // Shows what an action of the session asks for: the picture, the
-  // controls it changed, the error box, the fit figures, the message box
-  // (over parent), a beep for a refused click.
+  // controls it changed, the fit figures, then its boxes (over parent) and
+  // beep.
   void Show(const Outcome& outcome, QWidget* parent);
 
  private:

@@ -1,31 +1,34 @@
 #include "formula_mark.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
-#include "formula/diagnose.h"
 #include "number_marks.h"
+#include "session/formula_check_timing.h"
 #include "session/formula_note.h"
 
 namespace aprox {
 namespace {
 
-// Watches one edit: a change restarts the pause (kFormulaCheckPauseMs), and
-// while a key other than a modifier is held down (auto-repeat included) the
-// pause does not run. The release that ends the hold is that of any key
-// other than a modifier: a key may read otherwise on its release than on
-// its press (Shift+0 is ")" pressed and "0" released when Shift is let go
-// first).
+// Watches one edit and feeds its changes, keys and leaving to the core's
+// timing, whose due time the single-shot timer keeps.
 class FormulaMark : public QObject {
  public:
   explicit FormulaMark(QLineEdit* edit) : QObject(edit), edit_(edit) {
+    clock_.start();
     pause_.setSingleShot(true);
-    pause_.setInterval(kFormulaCheckPauseMs);
-    connect(&pause_, &QTimer::timeout, this, &FormulaMark::Check);
+    connect(&pause_, &QTimer::timeout, this, [this] {
+      timing_.Checked();
+      Check();
+    });
     connect(edit, &QLineEdit::textChanged, this, [this] {
-      if (!held_) pause_.start();
+      timing_.Typed(clock_.elapsed());
+      Follow();
     });
     edit->installEventFilter(this);
   }
@@ -34,20 +37,20 @@ class FormulaMark : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != edit_) return false;
     switch (event->type()) {
-      case QEvent::KeyPress: {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (!IsModifier(key->key())) {
-          held_ = true;
-          pause_.stop();
-        }
+      case QEvent::KeyPress:
+        timing_.KeyDown(IsModifier(static_cast<QKeyEvent*>(event)->key()));
+        Follow();
         break;
-      }
       case QEvent::KeyRelease: {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat() && !IsModifier(key->key())) LetGo();
+        timing_.KeyUp(IsModifier(key->key()), key->isAutoRepeat(), clock_.elapsed());
+        Follow();
         break;
       }
-      case QEvent::FocusOut: LetGo(); break;  // the release may go to another widget
+      case QEvent::FocusOut:
+        timing_.Left(clock_.elapsed());
+        Follow();
+        break;
       default: break;
     }
     return false;
@@ -59,17 +62,22 @@ class FormulaMark : public QObject {
            key == Qt::Key_AltGr;
   }
 
-  void LetGo() {
-    if (!held_) return;
-    held_ = false;
-    pause_.start();
+  // The timer runs out when the check is due.
+  void Follow() {
+    const std::optional<std::int64_t> due = timing_.Due();
+    if (!due) {
+      pause_.stop();
+      return;
+    }
+    pause_.start(static_cast<int>(std::max<std::int64_t>(*due - clock_.elapsed(), 0)));
   }
 
   void Check() { ShowMark(edit_, FormulaNote(edit_->text().toStdString())); }
 
   QLineEdit* edit_;
+  FormulaCheckTiming timing_;
+  QElapsedTimer clock_;
   QTimer pause_;
-  bool held_ = false;
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "io/shown_text.h"
+#include "session/file_kinds.h"
 #include "session/panel_layout.h"
 #include "session/window_texts.h"
 #include "run_command.h"
@@ -24,18 +25,19 @@ namespace {
 
 bool Report(TControl_Panel& panel, const QString& error) {
   if (error.isEmpty()) return true;
-  ShowMessage(&panel, error);
+  ShowNotice(&panel, MessageNotice(error.toStdString()));
   return false;
 }
 
-// A file dialog of the program's own, in Czech.
-QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title, const char* filters,
-                const char* suffix) {
-  QFileDialog dialog(parent, QString::fromUtf8(title), QString(), QString::fromUtf8(filters));
+// A file dialog of the program's own, in Czech, offering filters; a name
+// typed without a suffix gets that of kind.
+QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title, const std::string& filters,
+                FileKind kind) {
+  QFileDialog dialog(parent, QString::fromUtf8(title), QString(), QString::fromStdString(filters));
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QString::fromLatin1(suffix));
+  dialog.setDefaultSuffix(QString::fromLatin1(KindEntry(kind).suffix));
   dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8(help::kFolderLabel));
   dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8(help::kFileNameLabel));
   dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8(help::kFileTypeLabel));
@@ -133,29 +135,31 @@ bool SavePicture(TControl_Panel& panel, const QString& path) {
 }
 
 void OpenFileDialog(TControl_Panel& panel, QWidget* parent) {
-  const QString path = AskPath(parent, QFileDialog::AcceptOpen, help::kOpenFileTitle, help::kLessonFilters, "json");
+  const QString path = AskPath(parent, QFileDialog::AcceptOpen, help::kOpenFileTitle, OpenFilters(), FileKind::Lesson);
   if (!path.isEmpty()) OpenFile(panel, path);
 }
 
 void OpenPointsDialog(TControl_Panel& panel) {
-  const QString path = AskPath(&panel, QFileDialog::AcceptOpen, help::kOpenPointsTitle, help::kPointFilters, "csv");
+  const QString path =
+      AskPath(&panel, QFileDialog::AcceptOpen, help::kOpenPointsTitle, PointFilters(), FileKind::Points);
   if (!path.isEmpty()) OpenFile(panel, path);
 }
 
 void SaveLessonDialog(TControl_Panel& panel) {
-  const QString path =
-      AskPath(&panel, QFileDialog::AcceptSave, help::kSaveLessonTitle, help::kLessonSaveFilter, "json");
+  const QString path = AskPath(&panel, QFileDialog::AcceptSave, help::kSaveLessonTitle, DialogFilter(FileKind::Lesson),
+                               FileKind::Lesson);
   if (!path.isEmpty()) SaveLesson(panel, path);
 }
 
 void SavePointsDialog(TControl_Panel& panel) {
-  const QString path = AskPath(&panel, QFileDialog::AcceptSave, help::kSavePointsTitle, help::kPointFilters, "csv");
+  const QString path =
+      AskPath(&panel, QFileDialog::AcceptSave, help::kSavePointsTitle, PointFilters(), FileKind::Points);
   if (!path.isEmpty()) SavePoints(panel, path);
 }
 
 void SavePictureDialog(TControl_Panel& panel) {
-  const QString path =
-      AskPath(&panel.Draw2D(), QFileDialog::AcceptSave, help::kSavePictureTitle, help::kPictureFilter, "png");
+  const QString path = AskPath(&panel.Draw2D(), QFileDialog::AcceptSave, help::kSavePictureTitle,
+                               DialogFilter(FileKind::Picture), FileKind::Picture);
   if (!path.isEmpty()) SavePicture(panel, path);
 }
 

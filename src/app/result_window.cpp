@@ -89,9 +89,7 @@ void TResultWindow::Refresh() {
 // A spreadsheet of the user's locale reads numbers with its decimal
 // separator; every other text of the program keeps the decimal point.
 QString TResultWindow::PlainText() const {
-  const QString separator = QLocale().decimalPoint();
-  const char decimal = separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0].toLatin1() : '.';
-  return QString::fromStdString(session_.ResultText(decimal, Digits()));
+  return QString::fromStdString(session_.ResultText(QLocale().decimalPoint().toStdString(), Digits()));
 }
 
 void TResultWindow::showEvent(QShowEvent* event) {

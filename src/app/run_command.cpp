@@ -1,26 +1,24 @@
 #include "run_command.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace aprox {
 
-namespace {
-
-void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-  QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+void ShowNotice(QWidget* parent, const Notice& notice) {
+  if (notice.kind == Notice::Kind::Beep) {
+    QApplication::beep();
+    return;
+  }
+  QMessageBox box(notice.kind == Notice::Kind::ErrorBox ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  QString::fromStdString(notice.title), QString::fromStdString(notice.text), QMessageBox::Ok, parent);
   // Never rich text: a message may quote a file.
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
-}  // namespace
-
-void ShowMessage(QWidget* parent, const QString& text, const QString& title) {
-  ShowBox(parent, QMessageBox::NoIcon, title.isEmpty() ? QString::fromUtf8(kAppTitle) : title, text);
-}
-
-void ShowErrorBox(QWidget* parent, const QString& text) {
-  ShowBox(parent, QMessageBox::Critical, QString::fromUtf8(kAppTitle), text);
+void ShowNotices(QWidget* parent, const std::vector<Notice>& notices) {
+  for (const Notice& notice : notices) ShowNotice(parent, notice);
 }
 
 }  // namespace aprox

@@ -1,8 +1,6 @@
 // The one place where the shell runs an action of the session that may
-// take long, and its message boxes.
+// take long, and the boxes and beeps of what it returns.
 #pragma once
-
-#include <QString>
 
 #include "command_progress.h"
 #include "draw2d.h"
@@ -20,11 +18,10 @@ Outcome RunCommand(TDraw2D& plot, Action action) {
   return action();
 }
 
-// A plain modal message box with an OK button, under the application's
-// title unless another is given.
-void ShowMessage(QWidget* parent, const QString& text, const QString& title = {});
-
-// The error box: error icon, the application's title, an OK button.
-void ShowErrorBox(QWidget* parent, const QString& text);
+// A modal box with an OK button (the error icon on the error box) over
+// parent, or a beep.
+void ShowNotice(QWidget* parent, const Notice& notice);
+// Each of the notices in turn.
+void ShowNotices(QWidget* parent, const std::vector<Notice>& notices);
 
 }  // namespace aprox

@@ -5,17 +5,14 @@
 #include <QItemSelectionModel>
 #include <algorithm>
 
-#include "control_panel.h"
 #include "io/table_block.h"
-#include "lesson_files.h"
 #include "session/window_texts.h"
 #include "string_grid.h"
 #include "widget_action.h"
 
 namespace aprox {
 
-void CopyCells(TControl_Panel& panel) {
-  const TStringGrid& grid = *panel.StringGrid1;
+void CopyCells(const TStringGrid& grid) {
   QModelIndexList cells = grid.selectionModel()->selectedIndexes();
   if (cells.isEmpty() && grid.currentIndex().isValid()) cells.append(grid.currentIndex());
   if (cells.isEmpty()) return;
@@ -34,32 +31,28 @@ void CopyCells(TControl_Panel& panel) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(io::BlockText(rows)));
 }
 
-void PasteCells(TControl_Panel& panel) {
-  panel.StringGrid1->EndClickWait();
-  const QModelIndex current = panel.StringGrid1->currentIndex();
+void PasteCells(TStringGrid& grid, Session& session, const std::function<void(const Outcome&)>& show) {
+  grid.EndClickWait();
+  const QModelIndex current = grid.currentIndex();
   const std::string text = QGuiApplication::clipboard()->text().toStdString();
-  panel.Show(
-      panel.GetSession().Paste(text, current.isValid() ? current.column() : 1, current.isValid() ? current.row() : 0),
-      &panel);
+  show(session.Paste(text, current.isValid() ? current.column() : 1, current.isValid() ? current.row() : 0));
 }
 
-void InstallTableCommands(TControl_Panel& panel) {
-  TStringGrid* grid = panel.StringGrid1;
-  TControl_Panel* p = &panel;
-  grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+void InstallTableCommands(TStringGrid& grid, Session& session, TableActions actions) {
+  TStringGrid* g = &grid;
+  Session* s = &session;
+  grid.setContextMenuPolicy(Qt::ActionsContextMenu);
   constexpr Qt::ShortcutContext kTable = Qt::WidgetWithChildrenShortcut;
-  AddAction(grid, "CopyCells", QString::fromUtf8(help::kCopyCaption), QKeySequence::Copy, kTable,
-            [p] { CopyCells(*p); });
-  AddAction(grid, "PasteCells", QString::fromUtf8(help::kPasteCaption), QKeySequence::Paste, kTable,
-            [p] { PasteCells(*p); });
-  AddAction(grid, "OpenPoints", QString::fromUtf8(help::kOpenPointsCaption), {}, kTable, [p] { OpenPointsDialog(*p); });
-  AddAction(grid, "SavePoints", QString::fromUtf8(help::kSavePointsCaption), {}, kTable, [p] { SavePointsDialog(*p); });
-  auto* separator = new QAction(grid);
+  AddAction(g, "CopyCells", QString::fromUtf8(help::kCopyCaption), QKeySequence::Copy, kTable, [g] { CopyCells(*g); });
+  AddAction(g, "PasteCells", QString::fromUtf8(help::kPasteCaption), QKeySequence::Paste, kTable,
+            [g, s, show = actions.show] { PasteCells(*g, *s, show); });
+  AddAction(g, "OpenPoints", QString::fromUtf8(help::kOpenPointsCaption), {}, kTable, actions.openPoints);
+  AddAction(g, "SavePoints", QString::fromUtf8(help::kSavePointsCaption), {}, kTable, actions.savePoints);
+  auto* separator = new QAction(g);
   separator->setSeparator(true);
-  grid->addAction(separator);
+  grid.addAction(separator);
   // F2 stays the cell editor's key in the table; the entry opens the window.
-  AddAction(grid, "ShowResult", QString::fromUtf8(help::kResultWindowTitle), {}, kTable,
-            [p] { p->ShowResultWindow(); });
+  AddAction(g, "ShowResult", QString::fromUtf8(help::kResultWindowTitle), {}, kTable, actions.showResult);
 }
 
 }  // namespace aprox

@@ -8,17 +8,31 @@
 // shortcut then works while the table has the focus.
 #pragma once
 
+#include <functional>
+
+#include "session/session.h"
+
 namespace aprox {
 
-class TControl_Panel;
+class TStringGrid;
+
+// What the table's menu does beyond the clipboard: shows a paste's outcome,
+// opens and saves the points through their dialogs, opens the result window.
+struct TableActions {
+  std::function<void(const Outcome&)> show;
+  std::function<void()> openPoints;
+  std::function<void()> savePoints;
+  std::function<void()> showResult;
+};
 
 // The selected cells (or the current one) to the clipboard.
-void CopyCells(TControl_Panel& panel);
-// The clipboard's block into the table, as one change; a block that does not
-// fit or holds no number changes nothing and is reported in a message box.
-void PasteCells(TControl_Panel& panel);
+void CopyCells(const TStringGrid& grid);
+// The clipboard's block into the table, as one change of the session; a
+// block that does not fit or holds no number changes nothing and is
+// reported in a message box (by show).
+void PasteCells(TStringGrid& grid, Session& session, const std::function<void(const Outcome&)>& show);
 
-// The table's keys and menu; called once the panel's controls exist.
-void InstallTableCommands(TControl_Panel& panel);
+// The table's keys and menu.
+void InstallTableCommands(TStringGrid& grid, Session& session, TableActions actions);
 
 }  // namespace aprox

@@ -254,7 +254,7 @@ void ResultWindowTest::precisionChangesWhatIsShownAndCopied() {
   QApplication::clipboard()->clear();
   QTest::mouseClick(Result()->ButtonCopy, Qt::LeftButton);
   QCOMPARE(QApplication::clipboard()->text(), Result()->PlainText());
-  QCOMPARE(Result()->PlainText(), QString::fromStdString(program().GetSession().ResultText(QLocale().decimalPoint()[0].toLatin1(), 4)));
+  QCOMPARE(Result()->PlainText(), QString::fromStdString(program().GetSession().ResultText(QLocale().decimalPoint().toStdString(), 4)));
 }
 
 // A degree in the table of degrees is a link: Tab reaches it, Enter sets

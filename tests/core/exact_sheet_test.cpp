@@ -94,7 +94,7 @@ TEST(ExactSheet, TheChosenDigitsAndTheTableOfDegrees) {
   EXPECT_NE(html.find("<h3>Přesné řešení</h3>"), std::string::npos);
   EXPECT_NE(html.find("<a href='stupen:3'>3</a>"), std::string::npos);
   EXPECT_NE(html.find("<b>doporučený stupeň</b>"), std::string::npos);
-  const std::string text = session.ResultText(',', 4);
+  const std::string text = session.ResultText(",", 4);
   EXPECT_NE(text.find("\nPřesné řešení\nmocnina\tnakreslený koeficient\tpřesný koeficient\tsprávných číslic\n2\t0,9857\t0,9857\t"),
             std::string::npos)
       << text;

@@ -32,7 +32,7 @@ Whole WholeOf(const Session& session) {
   const std::uint8_t* bits = image.Bits();
   return {session.GetPanel(),
           std::vector<std::uint8_t>(bits, bits + static_cast<std::size_t>(image.BytesPerLine()) * image.Height()),
-          ClickedPoints(session.State()), session.FitSummary(), session.ResultText('.'),
+          ClickedPoints(session.State()), session.FitSummary(), session.ResultText("."),
           session.PictureDescription()};
 }
 
@@ -110,9 +110,9 @@ TEST_F(HistoryTest, UndoneConstructionLeavesTheSheetOfTheStepBefore) {
   session.EndTyping();
   const Whole typed = WholeOf(session);
   session.Construct();
-  EXPECT_NE(session.ResultText('.'), typed.sheet);
+  EXPECT_NE(session.ResultText("."), typed.sheet);
   session.Undo();
-  EXPECT_EQ(session.ResultText('.'), typed.sheet);
+  EXPECT_EQ(session.ResultText("."), typed.sheet);
   EXPECT_EQ(session.FitSummary(), typed.fit);
 }
 

@@ -50,7 +50,7 @@ void ExpectSameSessions(const Session& a, const Session& b) {
   EXPECT_TRUE(ChangedControls(a.GetPanel(), b.GetPanel()).empty());
   EXPECT_EQ(a.PictureDescription(), b.PictureDescription());
   EXPECT_EQ(a.FitSummary(), b.FitSummary());
-  EXPECT_EQ(a.ResultText('.'), b.ResultText('.'));
+  EXPECT_EQ(a.ResultText("."), b.ResultText("."));
   EXPECT_EQ(a.State().PointCount, b.State().PointCount);
   EXPECT_EQ(a.State().Vars.VarX, b.State().Vars.VarX);
   // The history too: a press in slices is one step, a stopped one none.

@@ -266,12 +266,16 @@ TEST_F(SessionTest, FitFiguresHaveOneTextEverywhere) {
 TEST_F(SessionTest, CopiedResultUsesTheSpreadsheetsSeparatorInItsTables) {
   session.SetCheck(C::CheckBox3, true);
   session.Construct();
-  const std::string point = session.ResultText('.');
-  const std::string comma = session.ResultText(',');
+  const std::string point = session.ResultText(".");
+  const std::string comma = session.ResultText(",");
   EXPECT_NE(point.find("\n2\t0.9857142857142857"), std::string::npos) << point;
   EXPECT_NE(comma.find("\n2\t0,9857142857142857"), std::string::npos) << comma;
   // The polynomial is a formula, not a cell: it keeps its points.
   EXPECT_EQ(comma.substr(0, comma.find('\n')), point.substr(0, point.find('\n')));
+  // The locale's separator as the system gives it: one that is not a single
+  // ASCII character (the Arabic decimal separator, a thin space, none, a
+  // longer text) writes the point, never a part of its bytes.
+  for (const char* other : {"\u066B", "\u2009", "", ",,"}) EXPECT_EQ(session.ResultText(other), point) << other;
 }
 
 }  // namespace

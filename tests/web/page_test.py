@@ -287,10 +287,12 @@ class PageTest(unittest.TestCase):
             self.assertEqual(self.el(name).is_selected(), checked, name)
         captions = {"Button1": "Vymaž graf", "Button2": "Konec", "Button3": "Konstrukce", "Label1": "počet bodů",
                     "Label7": "body zadány", "Label8": "Sestroj", "Label9": "stupeň polynomu",
-                    "CheckBox3-label": "m. nejmenších čtverců", "RadioButton2-label": "myší"}
+                    "CheckBox3-label": "m. nejmenších čtverců", "RadioButton2-label": "myší",
+                    "OpenFile": "Otevřít…", "ShowResult": "Výsledek aproximace", "HelpLink": "Nápověda (F1)"}
         for name, text in captions.items():
             self.assertEqual(self.el(name).text, text, name)
         self.assertEqual(self.shown_columns(), 6)
+        self.assertEqual(self.el("OpenFileInput").get_attribute("accept"), ".json,.csv,application/json,text/csv,text/plain")
         table = [("x(i)", "y(i)"), ("-2", "5.1"), ("-1", "1.9"), ("0", "1.1"), ("1", "2.1"), ("2", "4.9")]
         for column, (x, y) in enumerate(table):
             self.assertEqual((self.value(f"StringGrid1-{column}-0"), self.value(f"StringGrid1-{column}-1")), (x, y))
@@ -464,6 +466,18 @@ class PageTest(unittest.TestCase):
             self.open("#lekce=" + base64url(f.read()))
         self.close_message()
         self.assertIn("red", self.el("Edit1").get_attribute("class"))
+
+    def test_the_formula_is_not_checked_while_a_key_is_held(self):
+        self.open()
+        self.type_into("Edit1", "2")
+        edit = self.el("Edit1")
+        ActionChains(self.driver).key_down("x", edit).perform()
+        # Longer than the pause after the change: still held, still unchecked.
+        time.sleep(1)
+        self.assertEqual(self.value("Edit1"), "2x")
+        self.assertNotIn("red", edit.get_attribute("class"))
+        ActionChains(self.driver).key_up("x", edit).perform()
+        WebDriverWait(self.driver, 5).until(lambda d: "red" in edit.get_attribute("class"))
 
     def test_a_formula_is_quoted_as_plain_text_and_short(self):
         tg = "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. "
@@ -1141,8 +1155,8 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.message()[1].startswith("Odkaz na lekci nelze otevřít: "))
         self.close_message()
         refused = self.js("return window.aproximace.openFile('x', {length: 1e9})")
-        self.assertTrue(refused["refused"])
-        self.assertIn("1\u00a0MB", refused["message"])
+        self.assertEqual([(notice["error"], notice["title"]) for notice in refused["notices"]], [(False, "Aproximace")])
+        self.assertIn("1\u00a0MB", refused["notices"][0]["text"])
         self.js("window.aproximace.setText('Edit1', 'x'.repeat(10 * 1000 * 1000))")
         self.assertEqual(len(self.js("return window.aproximace.panel().texts.Edit1")), 32767)
         self.assertLessEqual(self.js(memory), before + 2 * 1024 * 1024, "the core's memory kept its size")

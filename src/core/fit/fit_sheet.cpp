@@ -129,6 +129,11 @@ FitSheet FitSheetOf(const FitTable& table, int digits) {
   return sheet;
 }
 
+char SheetSeparator(std::string_view localeSeparator) {
+  const bool ascii = localeSeparator.size() == 1 && static_cast<unsigned char>(localeSeparator[0]) < 0x80;
+  return ascii ? localeSeparator[0] : '.';
+}
+
 void AppendTextTable(std::string& text, std::string_view title, const TextTable& table, char decimalSeparator) {
   if (table.rows.empty()) return;
   Append(text, {"\n", title, "\n"});

@@ -52,6 +52,11 @@ std::string SheetNumber(double value, int digits);
 // spreadsheet they are meant for.
 std::string FitSheetText(const FitSheet& sheet, char decimalSeparator = '.');
 
+// The separator FitSheetText is given for the decimal separator of the
+// user's locale, as UTF-8: that one when it is a single ASCII character,
+// else the point, which every spreadsheet reads.
+char SheetSeparator(std::string_view localeSeparator);
+
 // A table as FitSheetText writes it: a blank line, the title, then a line
 // of tab-separated cells per row; nothing for a table without rows.
 void AppendTextTable(std::string& text, std::string_view title, const TextTable& table, char decimalSeparator);

@@ -1,28 +1,18 @@
 #include "session/input_file.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "io/disk_file.h"
 #include "io/lesson_json.h"
 #include "io/number_text.h"
 #include "io/point_set_csv.h"
+#include "session/file_kinds.h"
 
 namespace aprox {
 
 namespace {
 
-bool HasSuffix(std::string_view name, std::string_view suffix) {
-  if (name.size() < suffix.size()) return false;
-  const std::string_view end = name.substr(name.size() - suffix.size());
-  return std::equal(end.begin(), end.end(), suffix.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == static_cast<unsigned char>(b);
-  });
-}
-
 bool LooksLikeLesson(std::string_view name, std::string_view bytes) {
-  if (HasSuffix(name, ".json")) return true;
-  if (HasSuffix(name, ".csv")) return false;
+  if (HasSuffixOf(name, FileKind::Lesson)) return true;
+  if (HasSuffixOf(name, FileKind::Points)) return false;
   const std::string_view text = io::WithoutBom(bytes);
   const std::size_t first = text.find_first_not_of(" \t\r\n\f\v");
   return first != std::string_view::npos && text[first] == '{';
@@ -45,6 +35,11 @@ InputFile ReadInputFile(const std::string& path, std::string_view bytes) {
   }
   if (!error.empty()) result.error = io::OpenError(path, error);
   return result;
+}
+
+std::vector<Notice> Notices(const SavedFile& file) {
+  if (file.error.empty()) return {};
+  return {MessageNotice(file.error)};
 }
 
 }  // namespace aprox

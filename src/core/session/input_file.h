@@ -9,6 +9,7 @@
 
 #include "commands/panel_inputs.h"
 #include "io/lesson.h"
+#include "session/outcome.h"
 
 namespace aprox {
 
@@ -19,10 +20,9 @@ struct InputFile {
   std::string error;  // the whole message, naming the file; empty on success
 };
 
-// A file named *.json is a lesson, one named *.csv a point set (either
-// case); any other is a lesson when its first character, after a byte-order
-// mark and blanks, is "{". The message names the file by the last part of
-// its path.
+// A file named with the lesson's suffix is a lesson, one with the point
+// set's suffix a point set (file_kinds.h; either case); any other is a lesson when its first character, after a
+// byte-order mark and blanks, is "{". The message names the file by the last part of its path.
 InputFile ReadInputFile(const std::string& path, std::string_view bytes);
 
 // A saved file's bytes, or the whole message of why it cannot be saved.
@@ -30,5 +30,8 @@ struct SavedFile {
   std::string bytes;
   std::string error;
 };
+
+// What a front end shows of a saved file: its error in a message box.
+std::vector<Notice> Notices(const SavedFile& file);
 
 }  // namespace aprox

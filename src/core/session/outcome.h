@@ -1,6 +1,6 @@
 // What a front end must show after an action of the user: the picture when
-// it changed, a message box or the error box, the controls whose value the
-// action changed, and the fit figures when there is a new fit.
+// it changed, the controls whose value the action changed, the fit figures
+// when there is a new fit, and then its boxes and beep in their order.
 #pragma once
 
 #include <string>
@@ -30,5 +30,23 @@ struct Outcome {
   // message).
   bool refused = false;
 };
+
+// One thing a front end shows after all else of an outcome: a box with its
+// caption and text and an OK button, or a beep (no caption, no text).
+struct Notice {
+  enum class Kind { ErrorBox, MessageBox, Beep };
+  Kind kind = Kind::MessageBox;
+  std::string title;
+  std::string text;
+  bool operator==(const Notice&) const = default;
+};
+
+// A plain message box under the application's title.
+Notice MessageNotice(std::string text);
+
+// What an outcome shows, one after another, each once the one before was
+// closed: the error box of a fault, then the message box; a refused action
+// without a message beeps.
+std::vector<Notice> Notices(const Outcome& outcome);
 
 }  // namespace aprox

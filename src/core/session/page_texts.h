@@ -1,7 +1,11 @@
 // The texts only the web page shows: what it says when it cannot go on,
 // beside a lesson's link when the page was opened from a file on disk, and
-// while it computes.
+// while it computes; the captions and names of its own elements.
 #pragma once
+
+#include <array>
+
+#include "session/window_texts.h"
 
 namespace aprox {
 
@@ -22,5 +26,45 @@ inline constexpr const char* kComputing = "Počítám…";
 inline constexpr const char* kAbortCaption = "Přerušit";
 inline constexpr const char* kAbortHelp =
     "Zastaví výpočet. Obrázek, zadání i výsledek zůstanou, jak byly před stiskem.";
+
+// An element of the page, by its id, and its text.
+struct PageText {
+  const char* id;
+  const char* text;
+};
+
+// The captions of the page's elements beside the control panel's: the
+// buttons of the files and windows, the result's and the help's windows,
+// the message box's button and the page after "Konec".
+inline constexpr std::array<PageText, 19> kPageCaptions{{
+    {"OpenFile", "Otevřít…"},
+    {"SaveLesson", "Uložit lekci"},
+    {"SavePoints", "Uložit body"},
+    {"SavePicture", "Uložit obrázek"},
+    {"LessonLink", "Odkaz na lekci"},
+    {"ShowResult", help::kResultWindowTitle},
+    {"HelpLink", "Nápověda (F1)"},
+    {"LinkStatus", "Odkaz na lekci je ve schránce."},
+    {"ResultCaption", help::kResultWindowTitle},
+    {"CheckResidualsCaption", help::kResidualsCaption},
+    {"CheckExactCaption", help::kExactCaption},
+    {"ButtonCopy", help::kCopyCaption},
+    {"ButtonUse", help::kUseAsFunctionCaption},
+    {"SaveReport", "Uložit zprávu"},
+    {"ResultClose", "Zavřít"},
+    {"HelpCaption", help::kHelpWindowTitle},
+    {"HelpClose", "Zavřít"},
+    {"MessageOK", "OK"},
+    {"EndedText", "Program skončil. Znovu jej spustíte obnovením stránky."},
+}};
+// The same of elements that screen readers name but show no caption.
+inline constexpr std::array<PageText, 3> kPageNames{{
+    {"Tools", "Soubory a okna"},
+    {"OpenFileInput", "Otevřít soubor s lekcí nebo s body"},
+    {"LinkText", "Odkaz na lekci"},
+}};
+// A cell of the point table as screen readers name it: by its row, then
+// the point's number.
+inline constexpr std::array<const char*, 2> kCellNames{"x bodu ", "y bodu "};
 
 }  // namespace aprox

@@ -215,12 +215,13 @@ std::string Session::PendingResultHtml(int digits) const {
   return html;
 }
 
-std::string Session::ResultText(char decimalSeparator, int digits) const {
-  return ResultText(decimalSeparator, digits, ExactResult());
+std::string Session::ResultText(std::string_view localeSeparator, int digits) const {
+  return ResultText(localeSeparator, digits, ExactResult());
 }
 
-std::string Session::ResultText(char decimalSeparator, int digits,
+std::string Session::ResultText(std::string_view localeSeparator, int digits,
                                 const std::optional<exact::ExactReport>& report) const {
+  const char decimalSeparator = SheetSeparator(localeSeparator);
   const FitSheet sheet = aprox::ResultSheet(*state_, digits);
   std::string text = FitSheetText(sheet, decimalSeparator);
   if (const std::optional<ExactSheet> exactSheet = ExactResultSheet(sheet, digits, report)) {

@@ -82,6 +82,9 @@ class Session {
   // A file that cannot be read is refused at once, as OpenFile refuses it.
   std::optional<Outcome> StartOpenFile(const std::string& path, std::string_view bytes);
   void StartOpenLesson(const io::Lesson& lesson);
+  // A lesson's link, by its fragment (io/lesson_link.h): a link that is no
+  // lesson is refused at once with its message, and changes nothing.
+  std::optional<Outcome> StartOpenLink(std::string_view fragment);
   std::optional<Outcome> ContinuePress(std::int64_t budgetNanoseconds);
   Outcome AbortPress();
   bool Pressing() const { return press_ != nullptr; }
@@ -119,12 +122,14 @@ class Session {
   // all). It computes the exact solution: only when the window is shown.
   std::string ResultHtml(int digits) const;
   // "Kopírovat" of the result window: the same as plain text, its numbers
-  // with the decimal separator of the user's spreadsheet.
-  std::string ResultText(char decimalSeparator, int digits = 0) const;
+  // with the decimal separator of the user's locale (UTF-8) as the
+  // spreadsheet reads it (SheetSeparator).
+  std::string ResultText(std::string_view localeSeparator, int digits = 0) const;
   // The same with the exact report made elsewhere from ExactJob (the page's
   // worker): it must be the report of the job as it stands.
   std::string ResultHtml(int digits, const std::optional<exact::ExactReport>& report) const;
-  std::string ResultText(char decimalSeparator, int digits, const std::optional<exact::ExactReport>& report) const;
+  std::string ResultText(std::string_view localeSeparator, int digits,
+                         const std::optional<exact::ExactReport>& report) const;
   // The sheet while the exact report is still on its way: after a fit, a
   // note in the exact solution's place.
   std::string PendingResultHtml(int digits) const;
@@ -176,6 +181,8 @@ class Session {
   void Finish(const Panel& before, Outcome& outcome) const;
   Outcome Edit(PanelControl control, std::string text, std::optional<OpenField> field);
   Outcome Restored(const Panel& before);
+  // An action refused with its message: nothing changed.
+  Outcome Refused(std::string message) const;
   // The work as it is now counts as unchanged.
   void KeepAsUnchanged();
 

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "draw/repaint_pacer.h"
+#include "io/lesson_link.h"
 #include "session/clicked_points.h"
 #include "session/picture_description.h"
 #include "session/session.h"
@@ -23,13 +24,7 @@ void Session::StartChooseDegree(int degree) {
 
 std::optional<Outcome> Session::StartOpenFile(const std::string& path, std::string_view bytes) {
   InputFile file = ReadInputFile(path, bytes);
-  if (!file.error.empty()) {  // nothing changes
-    Outcome refused;
-    refused.message = std::move(file.error);
-    refused.refused = true;
-    Finish(panel_, refused);
-    return refused;
-  }
+  if (!file.error.empty()) return Refused(std::move(file.error));
   KeepStateBefore(steps::kOpenFile);
   press_->opens = press_->fromFile = true;
   if (file.isLesson) {
@@ -46,6 +41,21 @@ void Session::StartOpenLesson(const io::Lesson& lesson) {
   press_->opens = true;
   SetLesson(lesson);
   BeginPress();
+}
+
+std::optional<Outcome> Session::StartOpenLink(std::string_view fragment) {
+  const io::ReadResult<io::Lesson> lesson = io::ReadLessonLink(fragment);
+  if (!lesson.Ok()) return Refused(io::LinkOpenError(lesson.error));
+  StartOpenLesson(lesson.value);
+  return std::nullopt;
+}
+
+Outcome Session::Refused(std::string message) const {
+  Outcome refused;
+  refused.message = std::move(message);
+  refused.refused = true;
+  Finish(panel_, refused);
+  return refused;
 }
 
 void Session::SetLesson(const io::Lesson& lesson) {

@@ -17,18 +17,13 @@ inline constexpr const char* kPasteCaption = "Vložit";
 inline constexpr const char* kOpenPointsCaption = "Otevřít body…";
 inline constexpr const char* kSavePointsCaption = "Uložit body…";
 
-// The file dialogs: titles, filters (the toolkit's "Name (*.suffix);;…"),
-// their labels and the question before a file is replaced ("%1" its name).
+// The file dialogs (their filters from file_kinds.h): titles, labels and
+// the question before a file is replaced ("%1" its name).
 inline constexpr const char* kOpenFileTitle = "Otevřít lekci nebo body";
 inline constexpr const char* kOpenPointsTitle = "Otevřít body";
 inline constexpr const char* kSaveLessonTitle = "Uložit lekci";
 inline constexpr const char* kSavePointsTitle = "Uložit body";
 inline constexpr const char* kSavePictureTitle = "Uložit obrázek";
-inline constexpr const char* kLessonFilters =
-    "Lekce a body (*.json *.csv);;Lekce (*.json);;Body (*.csv);;Všechny soubory (*)";
-inline constexpr const char* kPointFilters = "Body (*.csv);;Všechny soubory (*)";
-inline constexpr const char* kLessonSaveFilter = "Lekce (*.json)";
-inline constexpr const char* kPictureFilter = "Obrázek PNG (*.png)";
 inline constexpr const char* kFolderLabel = "Složka:";
 inline constexpr const char* kFileNameLabel = "Název souboru:";
 inline constexpr const char* kFileTypeLabel = "Typ souboru:";
