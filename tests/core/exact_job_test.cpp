@@ -77,7 +77,7 @@ TEST_P(ExactJobTest, TheReportMadeFromBytesShowsTheSameFigures) {
   ASSERT_TRUE(answer);
   for (int digits : {0, 4}) {
     EXPECT_EQ(session.ResultHtml(digits, answer), session.ResultHtml(digits)) << digits;
-    EXPECT_EQ(session.ResultText(',', digits, answer), session.ResultText(',', digits)) << digits;
+    EXPECT_EQ(session.ResultText(",", digits, answer), session.ResultText(",", digits)) << digits;
   }
   EXPECT_EQ(session.ReportJson(answer), session.ReportJson());
   // The same state gives the same bytes: the page knows its answer by them.
