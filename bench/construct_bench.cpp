@@ -14,7 +14,7 @@ namespace {
 // The control panel as it stands after start-up, with all three layers ticked.
 aprox::PanelInputs StartUpInputs() {
   aprox::PanelInputs in = aprox::StartUpInputs();
-  in.CheckBox3 = true;
+  in.drawFit = true;
   return in;
 }
 
@@ -37,7 +37,7 @@ BENCHMARK(BM_ConstructAllLayers)->Unit(benchmark::kMicrosecond);
 // before the window existed; its numbers are computed only while it is shown.
 void BM_ConstructAllLayersWithResiduals(benchmark::State& bench) {
   aprox::PanelInputs inputs = StartUpInputs();
-  inputs.DrawResiduals = true;
+  inputs.drawResiduals = true;
   PressRepeatedly(bench, inputs);
 }
 BENCHMARK(BM_ConstructAllLayersWithResiduals)->Unit(benchmark::kMicrosecond);
@@ -86,8 +86,8 @@ void BM_FitLayer15Points10thDegree(benchmark::State& bench) {
   aprox::ProgramState state;
   aprox::SetDraw2D(state);
   aprox::PanelInputs inputs = StartUpInputs();
-  inputs.SpinEdit1 = 15;
-  inputs.SpinEdit2 = 10;
+  inputs.pointCount = 15;
+  inputs.degree = 10;
   for (auto _ : bench) {
     for (int k = 0; k < 15; ++k) state.Points[k] = {-2.8 + 0.4 * k, std::sin(k * 0.7) + 2.5, 0};
     aprox::DrawFitLayer(state, inputs);

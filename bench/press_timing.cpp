@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   aprox::ProgramState state;
   aprox::SetDraw2D(state);
   aprox::PanelInputs inputs = aprox::StartUpInputs();
-  if (slowest) inputs.Edit1 = aprox::bench::WorstCaseFormula();
+  if (slowest) inputs.formula = aprox::bench::WorstCaseFormula();
   std::vector<double> perPress;
   std::size_t messages = 0;
   // Warmed up first: WebAssembly starts in a quick baseline compilation and

@@ -72,19 +72,19 @@ void CheckLesson(std::string_view bytes) {
   const ReadResult<Lesson> read = ReadLesson(bytes);
   if (!read.Ok()) {
     CheckError(read.error);
-    if (!read.value.panel.Edit1.empty() || !read.value.panel.Table.empty() || !read.value.clicked.empty()) {
+    if (!read.value.panel.formula.empty() || !read.value.panel.table.empty() || !read.value.clicked.empty()) {
       Fail("a lesson refused with a part of its content");
     }
     return;
   }
   const aprox::PanelInputs& panel = read.value.panel;
-  if (panel.SpinEdit1 < kMinPointCount || panel.SpinEdit1 > kMaxPointCount || panel.SpinEdit2 < kMinDegree ||
-      panel.SpinEdit2 > kMaxDegree || panel.Table.size() > static_cast<std::size_t>(kMaxPointCount) ||
+  if (panel.pointCount < kMinPointCount || panel.pointCount > kMaxPointCount || panel.degree < kMinDegree ||
+      panel.degree > kMaxDegree || panel.table.size() > static_cast<std::size_t>(kMaxPointCount) ||
       read.value.clicked.size() > static_cast<std::size_t>(aprox::kBufferSize)) {
     Fail("a lesson outside the panel's ranges");
   }
-  for (const std::string* text : {&panel.Edit1, &panel.EditDX1, &panel.EditDX2, &panel.EditX1, &panel.EditX2,
-                                  &panel.EditY1, &panel.EditY2}) {
+  for (const std::string* text : {&panel.formula, &panel.domainFrom, &panel.domainTo, &panel.windowX1, &panel.windowX2,
+                                  &panel.windowY1, &panel.windowY2}) {
     if (!FitsEdit(*text)) Fail("a lesson's text longer than an edit holds");
   }
   // Written out with indents, a lesson near the size limit may grow past it:

@@ -20,19 +20,19 @@
 #include "io/io_limits.h"
 #include "io/lesson_link.h"
 #include "io/text_length.h"
-#include "session/control_help.h"
+#include "help/control_help.h"
 #include "session/discard_question.h"
 #include "session/file_kinds.h"
 #include "session/formula_check_timing.h"
-#include "session/formula_note.h"
-#include "session/help_document.h"
+#include "help/formula_note.h"
+#include "help/help_document.h"
 #include "session/page_texts.h"
-#include "session/panel_control.h"
-#include "session/panel_layout.h"
+#include "panel/panel_control.h"
+#include "panel/panel_layout.h"
 #include "session/exact_job.h"
-#include "session/result_html.h"
+#include "help/result_html.h"
 #include "session/session.h"
-#include "session/spin_text.h"
+#include "panel/spin_text.h"
 #include "session/step_names.h"
 
 namespace aprox::web {
@@ -330,7 +330,7 @@ class Page {
       if (const std::string* text = TextOf(panel, entry.control)) texts.set(std::string(entry.name), *text);
       if (const bool* check = CheckOf(panel, entry.control)) checks.set(std::string(entry.name), *check);
     }
-    const PointGrid& grid = panel.StringGrid1;
+    const PointGrid& grid = panel.table;
     val table = val::object();
     table.set("colCount", grid.ColCount());
     table.set("fixedCols", grid.FixedCols());

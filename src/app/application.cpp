@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include "session/panel_layout.h"
+#include "panel/panel_layout.h"
 
 namespace aprox {
 

@@ -21,7 +21,7 @@
 #include "lesson_files.h"
 #include "io/text_length.h"
 #include "number_marks.h"
-#include "session/panel_layout.h"
+#include "panel/panel_layout.h"
 #include "result_window.h"
 #include "run_command.h"
 #include "spin_edit.h"
@@ -263,7 +263,7 @@ void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
         if (widget) {
           static_cast<QCheckBox*>(widget)->setChecked(*CheckOf(panel, control));
         } else if (control == PanelControl::CheckResiduals && companions_) {
-          companions_->ShowResiduals(panel.DrawResiduals);
+          companions_->ShowResiduals(panel.drawResiduals);
         }
         break;
       default: break;

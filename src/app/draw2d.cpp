@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "widget_help.h"
-#include "session/panel_layout.h"
+#include "panel/panel_layout.h"
 
 namespace aprox {
 

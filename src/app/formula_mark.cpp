@@ -10,7 +10,7 @@
 
 #include "number_marks.h"
 #include "session/formula_check_timing.h"
-#include "session/formula_note.h"
+#include "help/formula_note.h"
 
 namespace aprox {
 namespace {

@@ -3,7 +3,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "session/help_document.h"
+#include "help/help_document.h"
 #include "session/window_texts.h"
 #include "widget_help.h"
 

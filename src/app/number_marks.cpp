@@ -5,7 +5,7 @@
 
 #include "base/number_note.h"
 #include "plain_tool_tip.h"
-#include "session/control_help.h"
+#include "help/control_help.h"
 
 namespace aprox {
 

@@ -8,7 +8,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 
-#include "session/point_grid.h"
+#include "panel/point_grid.h"
 
 namespace aprox {
 

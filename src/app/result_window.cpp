@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 
 #include "widget_help.h"
-#include "session/exact_sheet.h"
-#include "session/result_html.h"
+#include "help/exact_sheet.h"
+#include "help/result_html.h"
 #include "session/window_texts.h"
 
 namespace aprox {
@@ -61,10 +61,10 @@ TResultWindow::TResultWindow(Session& session, QWidget* parent)
   layout->addLayout(buttons);
   help::ApplyHelp(this, help::kResultWindowHelp, help::kResultHelp, true);
 
-  CheckResiduals->setChecked(session_.GetPanel().DrawResiduals);
+  CheckResiduals->setChecked(session_.GetPanel().drawResiduals);
   connect(CheckResiduals, &QCheckBox::toggled, this,
           [this](bool on) { session_.SetCheck(PanelControl::CheckResiduals, on); });
-  CheckExact->setChecked(session_.GetPanel().DrawExact);
+  CheckExact->setChecked(session_.GetPanel().drawExact);
   connect(CheckExact, &QCheckBox::toggled, this, [this](bool on) { session_.SetCheck(PanelControl::CheckExact, on); });
   connect(DigitChoice, &QComboBox::currentIndexChanged, this, &TResultWindow::Refresh);
   connect(ResultText, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {

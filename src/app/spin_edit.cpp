@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-#include "session/spin_text.h"
+#include "panel/spin_text.h"
 
 namespace aprox {
 

@@ -8,7 +8,7 @@
 
 #include <QAbstractSpinBox>
 
-#include "session/spin_text.h"
+#include "panel/spin_text.h"
 
 namespace aprox {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "session/control_help.h"
+#include "help/control_help.h"
 
 class QWidget;
 

@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "session/panel_layout.h"
+#include "panel/panel_layout.h"
 #include "screen/window_placement.h"
 
 namespace aprox {

@@ -265,7 +265,7 @@ class FilesGuiTest : public ProgramTest {
     QCOMPARE(Panel().StringGrid1->Cells(5, 0), QString("4"));
     QCOMPARE(Panel().Edit1->text(), QString("1.00*x^2-0.02*x+1.00"));  // the rest stays
     io::Lesson expected = io::StartUpLesson();
-    expected.panel.Table = {{"0", "1.2"}, {"1", "2.9"}, {"2", "5.1"}, {"3", "6.8"}, {"4", "9.2"}};
+    expected.panel.table = {{"0", "1.2"}, {"1", "2.9"}, {"2", "5.1"}, {"3", "6.8"}, {"4", "9.2"}};
     ShowsLessonPicture(expected);
   }
 
@@ -300,8 +300,8 @@ class FilesGuiTest : public ProgramTest {
     QVERIFY(OpenFile(Panel(), path));
     QCOMPARE(boxes.Seen().size(), std::size_t{0});
     io::Lesson expected = io::StartUpLesson();
-    expected.panel.SpinEdit1 = 3;
-    expected.panel.Table = {{"0.5", "1.25"}, {"1", "2.5"}, {"1.5", "3.75"}};
+    expected.panel.pointCount = 3;
+    expected.panel.table = {{"0.5", "1.25"}, {"1", "2.5"}, {"1.5", "3.75"}};
     QVERIFY(io::SameLesson(Panel().GetSession().Lesson(), expected));
     ShowsLessonPicture(expected);
   }
@@ -316,8 +316,8 @@ class FilesGuiTest : public ProgramTest {
     QTRY_VERIFY(Panel().Companions().ResultWindow() && Panel().Companions().ResultWindow()->isVisible());
     QVERIFY(Panel().Companions().ResultWindow()->CheckResiduals->isChecked());
     io::Lesson expected = io::StartUpLesson();
-    expected.panel.CheckBox3 = true;
-    expected.panel.DrawResiduals = true;
+    expected.panel.drawFit = true;
+    expected.panel.drawResiduals = true;
     ShowsLessonPicture(expected);
 
     Panel().Companions().ResultWindow()->CheckResiduals->click();
@@ -325,7 +325,7 @@ class FilesGuiTest : public ProgramTest {
     QVERIFY(SaveLesson(Panel(), saved));
     const auto reread = io::ReadLesson(ReadAll(saved).toStdString());
     QVERIFY(reread.Ok());
-    QVERIFY(!reread.value.panel.DrawResiduals);
+    QVERIFY(!reread.value.panel.drawResiduals);
     QVERIFY(ReadAll(saved).contains("\"residuals\": false"));
   }
 

@@ -22,7 +22,7 @@
 #include "lesson_files.h"
 #include "number_marks.h"
 #include "program_fixture.h"
-#include "session/formula_note.h"
+#include "help/formula_note.h"
 
 namespace aprox::test {
 

@@ -16,7 +16,7 @@
 #include <clocale>
 
 #include "companion_windows.h"
-#include "session/control_help.h"
+#include "help/control_help.h"
 #include "lesson_files.h"
 #include "program_fixture.h"
 #include "result_window.h"

@@ -21,7 +21,7 @@
 #include "commands/fit_result.h"
 #include "companion_windows.h"
 #include "formula/formula.h"
-#include "session/help_document.h"
+#include "help/help_document.h"
 #include "help_window.h"
 #include "program_fixture.h"
 #include "result_window.h"

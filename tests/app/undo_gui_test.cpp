@@ -101,7 +101,7 @@ void UndoGuiTest::insideATextFieldItsOwnUndoStays() {
   QTest::keyClick(Panel().Edit1, Qt::Key_Z, Qt::ControlModifier);
   QTest::keyClick(Panel().Edit1, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Panel().Edit1->text(), formula);
-  QCOMPARE(QString::fromStdString(Panel().GetSession().GetPanel().Edit1), formula);
+  QCOMPARE(QString::fromStdString(Panel().GetSession().GetPanel().formula), formula);
   QVERIFY(Pixels(State().Image) == cleared);  // "Vymaž graf" is not undone
 }
 

@@ -20,8 +20,8 @@ class Clear : public StartedProgram {
     auto other = std::make_unique<ProgramState>();
     SetDraw2D(*other);
     PanelInputs in = StartUpInputs();
-    in.EditX1 = x1, in.EditX2 = x2, in.EditY1 = y1, in.EditY2 = y2;
-    in.CheckBox1 = in.CheckBox2 = in.CheckBox3 = false;
+    in.windowX1 = x1, in.windowX2 = x2, in.windowY1 = y1, in.windowY2 = y2;
+    in.drawPoints = in.drawFunction = in.drawFit = false;
     Interpolation(*other, in);
     return other;
   }
@@ -45,8 +45,8 @@ TEST_F(Clear, WipesThePictureAndForgetsTheClickedPoints) {
 TEST_F(Clear, DrawsTheStoredWindowNotTheEditedOne) {
   const auto fresh = AxesOf("-3", "3", "-1", "6");
   Press();
-  inputs.EditX1 = "-10";  // edited, "Konstrukce" not pressed
-  inputs.EditY2 = "2";
+  inputs.windowX1 = "-10";  // edited, "Konstrukce" not pressed
+  inputs.windowY2 = "2";
   const Mapping before = state.Map;
   ClearImage(state);
   EXPECT_TRUE(SameBytes(state.Image, fresh->Image));
@@ -56,7 +56,7 @@ TEST_F(Clear, DrawsTheStoredWindowNotTheEditedOne) {
 
 TEST_F(Clear, AfterAPressDrawsThatPressesWindow) {
   const auto expected = AxesOf("-10", "10", "-2", "2");
-  inputs.EditX1 = "-10", inputs.EditX2 = "10", inputs.EditY1 = "-2", inputs.EditY2 = "2";
+  inputs.windowX1 = "-10", inputs.windowX2 = "10", inputs.windowY1 = "-2", inputs.windowY2 = "2";
   Press();
   ASSERT_GT(CountColor(state.Image, kFunctionColor), 0);
   ClearImage(state);

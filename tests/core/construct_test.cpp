@@ -83,7 +83,7 @@ TEST_F(Construct, PressRightAfterStartUp) {
 }
 
 TEST_F(Construct, TableIsReadIntoPointsWithoutCountingThem) {
-  inputs.Table[2] = {"0.5e1", "abc"};
+  inputs.table[2] = {"0.5e1", "abc"};
   Press();
   EXPECT_EQ(state.Points[0].x, -2);
   EXPECT_EQ(state.Points[0].y, 5.1);
@@ -94,18 +94,18 @@ TEST_F(Construct, TableIsReadIntoPointsWithoutCountingThem) {
 }
 
 TEST_F(Construct, DecimalCommaReadsLikeAPointInEveryNumber) {
-  inputs.CheckBox3 = true;
+  inputs.drawFit = true;
   const auto press = [this](const char* separator) {
     const auto number = [separator](const char* whole, const char* fraction) {
       return std::string(whole) + separator + fraction;
     };
-    inputs.Table[1] = {number("-1", "5"), number("2", "25")};
-    inputs.EditX1 = number("-3", "5");
-    inputs.EditX2 = number("3", "5");
-    inputs.EditY1 = number("-1", "5");
-    inputs.EditY2 = number("6", "5");
-    inputs.EditDX1 = number("-2", "5");
-    inputs.EditDX2 = number("2", "5");
+    inputs.table[1] = {number("-1", "5"), number("2", "25")};
+    inputs.windowX1 = number("-3", "5");
+    inputs.windowX2 = number("3", "5");
+    inputs.windowY1 = number("-1", "5");
+    inputs.windowY2 = number("6", "5");
+    inputs.domainFrom = number("-2", "5");
+    inputs.domainTo = number("2", "5");
     EXPECT_EQ(Press(), "");
   };
   press(".");
@@ -133,9 +133,9 @@ class FitOfTheTable : public Construct, public testing::WithParamInterface<FitCa
 
 TEST_P(FitOfTheTable, DrawsTheBlueCurve) {
   const FitCase& fc = GetParam();
-  inputs.SpinEdit2 = fc.degree;
-  inputs.CheckBox2 = false;
-  inputs.CheckBox3 = true;
+  inputs.degree = fc.degree;
+  inputs.drawFunction = false;
+  inputs.drawFit = true;
   EXPECT_TRUE(FitSummary(state).empty());
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(state.PointCount, 0);
@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
 // positions accumulated from GraphX1, each value summed from the constant
 // term upward with IntPowerExt and rounded to a 64-bit real after each term.
 TEST_F(Construct, FitSamplesFollowTheLiteralDefinition) {
-  inputs.Table = {{"-2.5", "3"}, {"-1", "-0.5"}, {"0.3", "1.25"}, {"1", "2"}, {"2.2", "0.7"}, {"2.9", "5"}};
-  inputs.SpinEdit1 = 6;
-  inputs.SpinEdit2 = 5;
-  inputs.CheckBox2 = false;
-  inputs.CheckBox3 = true;
+  inputs.table = {{"-2.5", "3"}, {"-1", "-0.5"}, {"0.3", "1.25"}, {"1", "2"}, {"2.2", "0.7"}, {"2.9", "5"}};
+  inputs.pointCount = 6;
+  inputs.degree = 5;
+  inputs.drawFunction = false;
+  inputs.drawFit = true;
   EXPECT_EQ(Press(), "");
 
   LeastSquares ls;
@@ -204,9 +204,9 @@ TEST_F(Construct, FitSamplesFollowTheLiteralDefinition) {
 TEST_F(Construct, DegreeAboveThePointCountDrawsTheLineYZero) {
   for (std::int32_t degree : {5, 10}) {
     SCOPED_TRACE(degree);
-    inputs.SpinEdit2 = degree;
-    inputs.CheckBox2 = false;
-    inputs.CheckBox3 = true;
+    inputs.degree = degree;
+    inputs.drawFunction = false;
+    inputs.drawFit = true;
     EXPECT_EQ(Press(), "");
     EXPECT_EQ(CountColorInRow(state.Image, 428, kFitColor), 500);
     EXPECT_EQ(CountColor(state.Image, kFitColor), 500);
@@ -215,17 +215,17 @@ TEST_F(Construct, DegreeAboveThePointCountDrawsTheLineYZero) {
 }
 
 TEST_F(Construct, PerfectFitOfZerosIsNoFailure) {
-  inputs.Table = {{"0", "0"}, {"1", "0"}, {"2", "0"}};
-  inputs.SpinEdit1 = 3;
-  inputs.CheckBox2 = false;
-  inputs.CheckBox3 = true;
+  inputs.table = {{"0", "0"}, {"1", "0"}, {"2", "0"}};
+  inputs.pointCount = 3;
+  inputs.drawFunction = false;
+  inputs.drawFit = true;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(CountColorInRow(state.Image, 428, kFitColor), 500);
   EXPECT_EQ(FitSummary(state).find("nekonečně mnoho řešení"), std::string::npos) << FitSummary(state);
 }
 
 TEST_F(Construct, FunctionIsDrawnOverTheFittedCurve) {
-  inputs.CheckBox3 = true;
+  inputs.drawFit = true;
   EXPECT_EQ(Press(), "");
   EXPECT_GT(CountColor(state.Image, kFitColor), 0);
   EXPECT_GT(CountColor(state.Image, kFunctionColor), 300);
@@ -237,8 +237,8 @@ TEST_F(Construct, MouseModeWithTooFewPoints) {
   SetPoint(state, 100, 100);
   SetPoint(state, 300, 200);
   const TPoint3 first = state.Points[0];
-  inputs.MouseMode = true;
-  inputs.CheckBox3 = true;
+  inputs.mouseMode = true;
+  inputs.drawFit = true;
   EXPECT_EQ(Press(), kTooFewPoints);
   EXPECT_EQ(state.PointCount, 0);
   EXPECT_TRUE(OnlyAxesOnWhite(state.Image));  // the clicked markers are gone too
@@ -249,9 +249,9 @@ TEST_F(Construct, MouseModeWithTooFewPoints) {
 TEST_F(Construct, MouseModeFitsTheClickedPointsOnce) {
   const std::int32_t clicks[3][2] = {{100, 300}, {250, 200}, {400, 300}};
   for (const auto& c : clicks) ASSERT_TRUE(SetPoint(state, c[0], c[1]));
-  inputs.MouseMode = true;
-  inputs.CheckBox2 = false;
-  inputs.CheckBox3 = true;
+  inputs.mouseMode = true;
+  inputs.drawFunction = false;
+  inputs.drawFit = true;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(CountColor(state.Image, kMouseMarkerColor), 0);  // redrawn as table markers
   for (int i = 0; i < 3; ++i) {
@@ -265,8 +265,8 @@ TEST_F(Construct, MouseModeFitsTheClickedPointsOnce) {
 
 TEST_F(Construct, MouseModeWithoutTheFitKeepsThePoints) {
   for (std::int32_t column : {100, 200, 300}) SetPoint(state, column, 250);
-  inputs.MouseMode = true;
-  inputs.CheckBox2 = false;
+  inputs.mouseMode = true;
+  inputs.drawFunction = false;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(state.PointCount, 3);
   SetPoint(state, 400, 250);
@@ -276,8 +276,8 @@ TEST_F(Construct, MouseModeWithoutTheFitKeepsThePoints) {
 }
 
 TEST_F(Construct, FormulaFailingPartWayDrawsNothingOfTheFunction) {
-  inputs.Edit1 = "SQRT(1-X)";  // fails at the first sample past x = 1
-  inputs.CheckBox3 = true;
+  inputs.formula = "SQRT(1-X)";  // fails at the first sample past x = 1
+  inputs.drawFit = true;
   EXPECT_EQ(Press(), "Záporný argument odmocniny");
   EXPECT_EQ(CountColor(state.Image, kFunctionColor), 0);
   EXPECT_GT(CountColor(state.Image, kFitColor), 0);  // earlier layers stay
@@ -287,9 +287,9 @@ TEST_F(Construct, FormulaFailingPartWayDrawsNothingOfTheFunction) {
 }
 
 TEST_F(Construct, DivisionByZeroAtASampleOnZero) {
-  inputs.Edit1 = "1/X";
-  inputs.EditDX1 = "-100";  // steps of exactly 1: sample 100 lies on 0
-  inputs.EditDX2 = "100";
+  inputs.formula = "1/X";
+  inputs.domainFrom = "-100";  // steps of exactly 1: sample 100 lies on 0
+  inputs.domainTo = "100";
   EXPECT_EQ(Press(), "Dělení nulou");
   EXPECT_EQ(state.Vars.VarX, 0);
   EXPECT_EQ(CountColor(state.Image, kFunctionColor), 0);
@@ -298,13 +298,13 @@ TEST_F(Construct, DivisionByZeroAtASampleOnZero) {
 // The sample nearest 0 of the start-up domain lies at about -4.9e-15, not
 // close enough to 0 to count as a division by zero.
 TEST_F(Construct, ReciprocalOverTheStartUpDomainIsDrawn) {
-  inputs.Edit1 = "1/X";
+  inputs.formula = "1/X";
   EXPECT_EQ(Press(), "");
   EXPECT_GT(CountColor(state.Image, kFunctionColor), 0);
 }
 
 TEST_F(Construct, UnreadableFormulaFailsAtTheFirstSample) {
-  inputs.Edit1 = ")x(";
+  inputs.formula = ")x(";
   EXPECT_EQ(Press(), "Chybny vyraz");
   EXPECT_EQ(state.Vars.VarX, -3);
   EXPECT_EQ(CountColor(state.Image, kFunctionColor), 0);
@@ -322,9 +322,9 @@ class Domain : public Construct, public testing::WithParamInterface<DomainCase> 
 
 TEST_P(Domain, SamplesByAccumulatedSteps) {
   const DomainCase& dc = GetParam();
-  inputs.EditDX1 = dc.dx1;
-  inputs.EditDX2 = dc.dx2;
-  inputs.CheckBox1 = false;
+  inputs.domainFrom = dc.dx1;
+  inputs.domainTo = dc.dx2;
+  inputs.drawPoints = false;
   MarkCurveBuf();
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(SamplesWritten(), dc.samples);
@@ -344,8 +344,8 @@ INSTANTIATE_TEST_SUITE_P(Domains, Domain,
                          [](const testing::TestParamInfo<DomainCase>& param) { return std::string(param.param.name); });
 
 TEST_F(Construct, UnitIntervalStopsOneStepShortOfItsEnd) {
-  inputs.EditDX1 = "0";
-  inputs.EditDX2 = "1";
+  inputs.domainFrom = "0";
+  inputs.domainTo = "1";
   Press();
   EXPECT_LT(state.CurveBuf[199].x, 1);
   EXPECT_NEAR(state.CurveBuf[199].x, 0.995, 1e-12);
@@ -355,8 +355,8 @@ TEST_F(Construct, UnitIntervalStopsOneStepShortOfItsEnd) {
 // A step of 1.4 units of the last place of x moves x by one unit only, so
 // the domain takes more than 201 samples; sampling stays inside CurveBuf.
 TEST_F(Construct, SamplingThatBarelyAdvancesStaysInsideTheBuffer) {
-  inputs.EditDX1 = "1";
-  inputs.EditDX2 = "1.0000000000000622";  // 280 units of the last place: steps of 1.4 units
+  inputs.domainFrom = "1";
+  inputs.domainTo = "1.0000000000000622";  // 280 units of the last place: steps of 1.4 units
   MarkCurveBuf();
   EXPECT_EQ(Press(), "");
   const int n = SamplesWritten();
@@ -366,7 +366,7 @@ TEST_F(Construct, SamplingThatBarelyAdvancesStaysInsideTheBuffer) {
 }
 
 TEST_F(Construct, NothingTickedLeavesTheAxesOnly) {
-  inputs.CheckBox1 = inputs.CheckBox2 = inputs.CheckBox3 = false;
+  inputs.drawPoints = inputs.drawFunction = inputs.drawFit = false;
   EXPECT_EQ(Press(), "");
   EXPECT_TRUE(OnlyAxesOnWhite(state.Image));
   EXPECT_EQ(state.Points[4].x, 2);  // the table was still read
@@ -376,15 +376,15 @@ TEST_F(Construct, ZeroWidthOrHeightGraphWindowFaultsBeforeTheAxes) {
   for (bool width : {true, false}) {
     SCOPED_TRACE(width ? "zero width" : "zero height");
     inputs = StartUpInputs();
-    (width ? inputs.EditX2 : inputs.EditY2) = width ? "-3" : "-1";
+    (width ? inputs.windowX2 : inputs.windowY2) = width ? "-3" : "-1";
     EXPECT_THROW(Press(), FloatDivideByZero);
     EXPECT_EQ(CountColor(state.Image, kWhite), 500 * 500);
   }
 }
 
 TEST_F(Construct, OverflowingEditStopsWithTheEarlierBoundsSet) {
-  inputs.EditX1 = "-5";
-  inputs.EditX2 = "1e400";
+  inputs.windowX1 = "-5";
+  inputs.windowX2 = "1e400";
   EXPECT_THROW(Press(), FloatOverflow);
   EXPECT_EQ(state.GraphX1, -5);
   EXPECT_EQ(state.GraphX2, 3);
@@ -392,9 +392,9 @@ TEST_F(Construct, OverflowingEditStopsWithTheEarlierBoundsSet) {
 }
 
 TEST_F(Construct, OverflowInTheFitStopsTheCommand) {
-  inputs.Table[0] = {"1e300", "1"};
-  inputs.SpinEdit2 = 10;
-  inputs.CheckBox3 = true;
+  inputs.table[0] = {"1e300", "1"};
+  inputs.degree = 10;
+  inputs.drawFit = true;
   EXPECT_THROW(Press(), FloatOverflow);
   EXPECT_EQ(state.PointCount, 5);  // set from the table before the fit
   EXPECT_EQ(CountColor(state.Image, kFitColor), 0);
@@ -403,10 +403,10 @@ TEST_F(Construct, OverflowInTheFitStopsTheCommand) {
 
 // Spin values outside their ranges are bounded to what the arrays hold.
 TEST_F(Construct, PointCountBeyondTheTableReadsEmptyCells) {
-  inputs.SpinEdit1 = 5000;
-  inputs.CheckBox2 = false;
-  inputs.CheckBox3 = true;
-  inputs.SpinEdit2 = 1;
+  inputs.pointCount = 5000;
+  inputs.drawFunction = false;
+  inputs.drawFit = true;
+  inputs.degree = 1;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(state.Points[5].x, 0);
   EXPECT_EQ(state.Points[kBufferSize - 1].y, 0);
@@ -415,8 +415,8 @@ TEST_F(Construct, PointCountBeyondTheTableReadsEmptyCells) {
 
 TEST_F(Construct, NegativePointCountReadsNoPoints) {
   state.Points[0] = TPoint3{7, 7, 0};
-  inputs.SpinEdit1 = -3;
-  inputs.CheckBox3 = true;
+  inputs.pointCount = -3;
+  inputs.drawFit = true;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(state.Points[0].x, 7);
   EXPECT_EQ(CountColor(state.Image, kTableMarkerColor), 0);
@@ -424,9 +424,9 @@ TEST_F(Construct, NegativePointCountReadsNoPoints) {
 }
 
 TEST_F(Construct, DegreeBelowTheRangeFitsAConstant) {
-  inputs.SpinEdit2 = -1;
-  inputs.CheckBox2 = false;
-  inputs.CheckBox3 = true;
+  inputs.degree = -1;
+  inputs.drawFunction = false;
+  inputs.drawFit = true;
   EXPECT_EQ(Press(), "");
   // The mean of the table's y values, 3.02, across the whole window.
   EXPECT_EQ(CountColorInRow(state.Image, Row(3.02), kFitColor), 500);

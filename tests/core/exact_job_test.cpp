@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "session/exact_job.h"
-#include "session/result_html.h"
+#include "help/result_html.h"
 #include "session/session.h"
 
 namespace aprox {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "session/result_html.h"
+#include "help/result_html.h"
 #include "session/session.h"
 
 namespace aprox {
@@ -107,7 +107,7 @@ TEST(ExactSheet, ChoosingADegreeSetsItAndConstructs) {
   session.Construct();
   const Outcome outcome = session.ChooseDegree(3);
   EXPECT_TRUE(outcome.fitChanged);
-  EXPECT_EQ(session.GetPanel().SpinEdit2, "3");
+  EXPECT_EQ(session.GetPanel().degree, "3");
   EXPECT_NE(std::find(outcome.changed.begin(), outcome.changed.end(), C::SpinEdit2), outcome.changed.end());
   EXPECT_EQ(session.ExactResult()->degree, 3);
 }

@@ -16,11 +16,11 @@ using testing_support::StartedProgram;
 
 class FitResult : public StartedProgram {
  protected:
-  FitResult() { inputs.CheckBox3 = true; }
+  FitResult() { inputs.drawFit = true; }
 };
 
 TEST_F(FitResult, BeforeAnyFitOnlySaysHowToGetOne) {
-  inputs.CheckBox3 = false;  // the layers of start-up: no fit
+  inputs.drawFit = false;  // the layers of start-up: no fit
   EXPECT_EQ(Press(), "");
   const FitSheet sheet = ResultSheet(state);
   EXPECT_EQ(sheet.note, kNoFitYet);
@@ -34,8 +34,8 @@ TEST_F(FitResult, APressWithoutTheFitKeepsTheLastOneAndSaysSo) {
   EXPECT_EQ(fitted.note, "");
   EXPECT_EQ(fitted.sizes, "Počet bodů: 5, stupeň polynomu: 2");
 
-  inputs.CheckBox3 = false;
-  inputs.SpinEdit2 = 1;
+  inputs.drawFit = false;
+  inputs.degree = 1;
   EXPECT_EQ(Press(), "");
   const FitSheet earlier = ResultSheet(state);
   EXPECT_EQ(earlier.note, kFitOfEarlierPress);
@@ -43,28 +43,28 @@ TEST_F(FitResult, APressWithoutTheFitKeepsTheLastOneAndSaysSo) {
   EXPECT_EQ(FitSheetText(earlier).rfind(std::string(kFitOfEarlierPress) + "\n\nP(x) = ", 0), 0u);
 
   // A press that ends before the layers (too few mouse points) draws no fit either.
-  inputs.CheckBox3 = true;
+  inputs.drawFit = true;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(ResultSheet(state).note, "");
-  inputs.MouseMode = true;
+  inputs.mouseMode = true;
   EXPECT_EQ(Press(), kTooFewPoints);
   EXPECT_EQ(ResultSheet(state).note, kFitOfEarlierPress);
   EXPECT_EQ(ResultSheet(state).sizes, "Počet bodů: 5, stupeň polynomu: 1");
 }
 
 TEST_F(FitResult, FitAsFunctionTakesTheGraphWindowAsTheDomain) {
-  inputs.EditX1 = "-2.7";
-  inputs.EditX2 = "0.1e1";
+  inputs.windowX1 = "-2.7";
+  inputs.windowX2 = "0.1e1";
   EXPECT_EQ(Press(), "");
   const std::optional<FunctionTexts> texts = FitAsFunction(state);
   ASSERT_TRUE(texts.has_value());
   EXPECT_EQ(texts->formula, FitFormula(state.LastFit->solved));
   EXPECT_EQ(texts->domainFrom, "-2.7");
   EXPECT_EQ(texts->domainTo, "1");
-  inputs.EditX1 = "-1e20";
-  inputs.EditX2 = "0.30000000000000004";
-  inputs.CheckBox3 = false;
-  inputs.CheckBox2 = false;
+  inputs.windowX1 = "-1e20";
+  inputs.windowX2 = "0.30000000000000004";
+  inputs.drawFit = false;
+  inputs.drawFunction = false;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(FitAsFunction(state)->domainFrom, "-1e+20");
   EXPECT_EQ(TextToReal(FitAsFunction(state)->domainFrom), -1e20);
@@ -77,15 +77,15 @@ TEST_F(FitResult, FitAsFunctionTakesTheGraphWindowAsTheDomain) {
 // samples the same x values and lands on the same pixels, covering the blue
 // curve wholly.
 TEST_F(FitResult, TheFitAsFunctionCoversItsOwnCurve) {
-  inputs.CheckBox2 = false;
+  inputs.drawFunction = false;
   EXPECT_EQ(Press(), "");
   const int blue = CountColor(state.Image, kFitColor);
   EXPECT_GT(blue, 200);
   const FunctionTexts texts = *FitAsFunction(state);
-  inputs.Edit1 = texts.formula;
-  inputs.EditDX1 = texts.domainFrom;
-  inputs.EditDX2 = texts.domainTo;
-  inputs.CheckBox2 = true;
+  inputs.formula = texts.formula;
+  inputs.domainFrom = texts.domainFrom;
+  inputs.domainTo = texts.domainTo;
+  inputs.drawFunction = true;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(CountColor(state.Image, kFitColor), 0);
   EXPECT_GE(CountColor(state.Image, kFunctionColor), blue);

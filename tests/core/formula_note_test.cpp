@@ -1,6 +1,6 @@
 // The note beside f(x): the diagnosis as every message shows quoted text,
 // short whatever the formula's length.
-#include "session/formula_note.h"
+#include "help/formula_note.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 
 #include "base/number_note.h"
 #include "formula/diagnose.h"
-#include "session/formula_note.h"
-#include "session/control_help.h"
-#include "session/help_document.h"
-#include "session/panel_layout.h"
+#include "help/formula_note.h"
+#include "help/control_help.h"
+#include "help/help_document.h"
+#include "panel/panel_layout.h"
 
 namespace aprox::help {
 namespace {

@@ -73,7 +73,7 @@ TEST_F(HistoryTest, EveryActionIsOneStepUndoneAndRedoneWhole) {
       {"Změna bodu", [](Session& s) { s.Grid().SetCell(3, 0, "0.5"), s.CellEdited(); }},
       {"Změna počtu bodů", [](Session& s) { s.StepSpin(C::SpinEdit1, 1); }},
       {"Změna stupně polynomu", [](Session& s) { s.StepSpin(C::SpinEdit2, 1); }},
-      {"Volba zadaná funkce", [](Session& s) { s.SetCheck(C::CheckBox2, !s.GetPanel().CheckBox2); }},
+      {"Volba zadaná funkce", [](Session& s) { s.SetCheck(C::CheckBox2, !s.GetPanel().drawFunction); }},
       {"Volba Kreslit odchylky", [](Session& s) { s.SetCheck(C::CheckResiduals, true); }},
       {"Volba Kreslit přesné řešení", [](Session& s) { s.SetCheck(C::CheckExact, true); }},
       {"Změna zadávání bodů", [](Session& s) { s.SetCheck(C::RadioButton2, true); }},
@@ -122,7 +122,7 @@ TEST_F(HistoryTest, TypingIntoOneFieldIsOneStepUntilItEnds) {
   session.EndTyping();
   session.SetText(C::Edit1, "sin(x)+1");
   session.Undo();
-  EXPECT_EQ(session.GetPanel().Edit1, "sin(x)");
+  EXPECT_EQ(session.GetPanel().formula, "sin(x)");
   session.Undo();
   EXPECT_TRUE(WholeOf(session) == before);
 
@@ -133,12 +133,12 @@ TEST_F(HistoryTest, TypingIntoOneFieldIsOneStepUntilItEnds) {
   session.SetCell(1, 0, "-5.5");
   session.SetCell(2, 0, "8");
   session.Undo();
-  EXPECT_EQ(session.GetPanel().StringGrid1.Cell(1, 0), "-5.5");
+  EXPECT_EQ(session.GetPanel().table.Cell(1, 0), "-5.5");
 }
 
 TEST_F(HistoryTest, TypingBackToTheTextBeforeLeavesNoStep) {
   const std::string undo = session.UndoLabel();
-  const std::string formula = session.GetPanel().Edit1;
+  const std::string formula = session.GetPanel().formula;
   session.SetText(C::Edit1, formula + "1");
   session.SetText(C::Edit1, formula);
   EXPECT_EQ(session.UndoLabel(), undo);
@@ -153,14 +153,14 @@ TEST_F(HistoryTest, ANewStepAfterUndoDropsWhatWasUndone) {
   EXPECT_FALSE(session.CanRedo());
   EXPECT_EQ(session.UndoLabel(), "Zpět: Změna bodu");
   EXPECT_EQ(session.Redo().changed.size(), 0u);
-  EXPECT_EQ(session.GetPanel().StringGrid1.Cell(1, 1), "3");
+  EXPECT_EQ(session.GetPanel().table.Cell(1, 1), "3");
 }
 
 TEST_F(HistoryTest, ActionsThatChangeNothingMakeNoStep) {
   session.Construct();
   const std::string undo = session.UndoLabel();
   session.SetCheck(C::CheckBox3, true);
-  session.SetText(C::EditX1, session.GetPanel().EditX1);
+  session.SetText(C::EditX1, session.GetPanel().windowX1);
   session.Construct();
   session.Undo();
   session.Redo();
@@ -176,7 +176,7 @@ TEST(History, KeepsTheLastHundredSteps) {
   int undone = 0;
   while (session.CanUndo()) session.Undo(), ++undone;
   EXPECT_EQ(undone, 100);
-  EXPECT_EQ(session.GetPanel().StringGrid1.Cell(1, 0), "29");
+  EXPECT_EQ(session.GetPanel().table.Cell(1, 0), "29");
   EXPECT_EQ(session.Undo().changed.size(), 0u);
 }
 

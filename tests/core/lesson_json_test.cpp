@@ -44,35 +44,35 @@ INSTANTIATE_TEST_SUITE_P(
                        "input": "mouse", "clicked": [[0, 0.007999999999999773], [-1.5, 2]]})j",
                    [](Lesson& l) {
                      PanelInputs& p = l.panel;
-                     p.Edit1 = "sin(x)";
-                     p.EditDX1 = "-1";
-                     p.EditDX2 = "2,5";
-                     p.EditX1 = "-4";
-                     p.EditX2 = "4";
-                     p.EditY1 = "-2";
-                     p.EditY2 = "2";
-                     p.SpinEdit1 = 3;
-                     p.SpinEdit2 = 1;
-                     p.Table = {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "hidden"}};
-                     p.CheckBox1 = false;
-                     p.CheckBox2 = false;
-                     p.CheckBox3 = true;
-                     p.DrawResiduals = true;
-                     p.MouseMode = true;
+                     p.formula = "sin(x)";
+                     p.domainFrom = "-1";
+                     p.domainTo = "2,5";
+                     p.windowX1 = "-4";
+                     p.windowX2 = "4";
+                     p.windowY1 = "-2";
+                     p.windowY2 = "2";
+                     p.pointCount = 3;
+                     p.degree = 1;
+                     p.table = {{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "hidden"}};
+                     p.drawPoints = false;
+                     p.drawFunction = false;
+                     p.drawFit = true;
+                     p.drawResiduals = true;
+                     p.mouseMode = true;
                      l.clicked = {{0, 0.007999999999999773}, {-1.5, 2}};
                    }},
         GoodLesson{"unknown_keys_ignored", R"j({"later": {"deep": [1]}, "degree": 10, "window": {"z": 1}})j",
-                   [](Lesson& l) { l.panel.SpinEdit2 = 10; }},
+                   [](Lesson& l) { l.panel.degree = 10; }},
         GoodLesson{"part_of_a_group", "\xEF\xBB\xBF{\"window\": {\"y\": [\"0\", \"9\"]}, \"draw\": {\"fit\": true}}",
                    [](Lesson& l) {
-                     l.panel.EditY1 = "0";
-                     l.panel.EditY2 = "9";
-                     l.panel.CheckBox3 = true;
+                     l.panel.windowY1 = "0";
+                     l.panel.windowY2 = "9";
+                     l.panel.drawFit = true;
                    }},
         GoodLesson{"empty_table", R"j({"table": [], "pointCount": 15, "input": "table"})j",
                    [](Lesson& l) {
-                     l.panel.Table.clear();
-                     l.panel.SpinEdit1 = 15;
+                     l.panel.table.clear();
+                     l.panel.pointCount = 15;
                    }},
         // An unknown key is ignored whatever it holds: numbers beyond any
         // real, many values.
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                    R"j({"later": [null, 1e999, {"a": 1, "b": -1e400}, null, [[], {}]], "degree": 3,
                        "draw": {"later": 1E+400, "fit": true}, "clicked": [[1, 2]] , "next": null})j",
                    [](Lesson& l) {
-                     l.panel.SpinEdit2 = 3;
-                     l.panel.CheckBox3 = true;
+                     l.panel.degree = 3;
+                     l.panel.drawFit = true;
                      l.clicked = {{1, 2}};
                    }},
         GoodLesson{"clicked_801", "{\"clicked\": [" + Repeated("[1, 2], ", 800) + "[3, 4]]}",
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Lesson& l) { l.clicked = {{0, 0}}; }},
         // An edit holds 32767 characters, however many bytes they take.
         GoodLesson{"longest_formula_of_two_byte_letters", "{\"formula\": \"" + Repeated("é", 32767) + "\"}",
-                   [](Lesson& l) { l.panel.Edit1 = Repeated("é", 32767); }}),
+                   [](Lesson& l) { l.panel.formula = Repeated("é", 32767); }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct BadLesson {
@@ -236,9 +236,9 @@ TEST(WriteLesson, EveryKeyInTheOrderOfThePanel) {
 
 TEST(WriteLesson, ReadsBackAsTheSameLesson) {
   Lesson lesson = StartUpLesson();
-  lesson.panel.Edit1 = "„uvozovky“ \"a\" \\ \t";
-  lesson.panel.Table.push_back({"", "x"});
-  lesson.panel.DrawResiduals = true;
+  lesson.panel.formula = "„uvozovky“ \"a\" \\ \t";
+  lesson.panel.table.push_back({"", "x"});
+  lesson.panel.drawResiduals = true;
   lesson.clicked = {{0.1, -1e-300}, {1.0 / 3.0, 12345.678}};
   const ReadResult<std::string> written = WriteLesson(lesson);
   ASSERT_TRUE(written.Ok()) << written.error;
@@ -250,13 +250,13 @@ TEST(WriteLesson, ReadsBackAsTheSameLesson) {
 // Saving refuses what the reader would refuse on opening.
 TEST(WriteLesson, RefusesWhatCouldNotBeOpenedAgain) {
   Lesson lesson = StartUpLesson();
-  lesson.panel.Table[1].y = std::string(32768, '1');
+  lesson.panel.table[1].y = std::string(32768, '1');
   EXPECT_EQ(WriteLesson(lesson).error, "klíč „table[1][1]“: text je delší než 32\u202F767 znaků");
-  EXPECT_FALSE(ReadLesson("{\"table\": [[\"1\", \"" + lesson.panel.Table[1].y + "\"]]}").Ok());
+  EXPECT_FALSE(ReadLesson("{\"table\": [[\"1\", \"" + lesson.panel.table[1].y + "\"]]}").Ok());
 
   // Every text as long as an edit holds, but the whole over the size limit.
   lesson = StartUpLesson();
-  lesson.panel.Table.assign(15, {Repeated("ž", 32767), Repeated("ž", 32767)});
+  lesson.panel.table.assign(15, {Repeated("ž", 32767), Repeated("ž", 32767)});
   const ReadResult<std::string> written = WriteLesson(lesson);
   EXPECT_EQ(written.error, "soubor by byl větší než 1\u00A0MB a nešel by znovu otevřít");
   EXPECT_TRUE(written.value.empty());

@@ -47,25 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"start_up", [](ProgramState&, PanelInputs&) {}},
         RoundTrip{"fit_of_a_changed_table",
                   [](ProgramState&, PanelInputs& in) {
-                    in.CheckBox3 = true;
-                    in.SpinEdit2 = 3;
-                    in.Table[2].y = "0.4";
-                    in.Edit1 = "sin(x)+2";
+                    in.drawFit = true;
+                    in.degree = 3;
+                    in.table[2].y = "0.4";
+                    in.formula = "sin(x)+2";
                   }},
         RoundTrip{"clicked_points_in_mouse_mode",
                   [](ProgramState& state, PanelInputs& in) {
                     for (const auto& [column, row] : {std::pair{250, 428}, {100, 200}, {400, 300}, {320, 111}}) {
                       SetPoint(state, column, row);
                     }
-                    in.MouseMode = true;
-                    in.CheckBox3 = true;
+                    in.mouseMode = true;
+                    in.drawFit = true;
                   }},
         RoundTrip{"too_few_clicked_points",
                   [](ProgramState& state, PanelInputs& in) {
                     SetPoint(state, 250, 428);
-                    in.MouseMode = true;
+                    in.mouseMode = true;
                   }},
-        RoundTrip{"formula_message", [](ProgramState&, PanelInputs& in) { in.Edit1 = "ln(x)"; }}),
+        RoundTrip{"formula_message", [](ProgramState&, PanelInputs& in) { in.formula = "ln(x)"; }}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // Opening a lesson runs "Konstrukce"; saving it then gives back the points
@@ -90,9 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Lessons, ClickedPointsKept,
 
 TEST_F(StartedProgram, ClickedPointsAreWhatWasClickedSinceTheLastClearOrUse) {
   LoadClickedPoints(state, {{1, 2}, {3, 4}});
-  inputs.MouseMode = true;
-  inputs.CheckBox3 = true;
-  inputs.SpinEdit2 = 1;
+  inputs.mouseMode = true;
+  inputs.drawFit = true;
+  inputs.degree = 1;
   Press();  // uses the two points: the next click starts a new set
   SetPoint(state, 250, 250);
   ASSERT_EQ(ClickedPoints(state).size(), 1u);
@@ -103,7 +103,7 @@ TEST_F(StartedProgram, ClickedPointsAreWhatWasClickedSinceTheLastClearOrUse) {
 
 TEST(OpenedLesson, FaultIsTheErrorBoxText) {
   io::Lesson lesson = io::StartUpLesson();
-  lesson.panel.EditX2 = "-3";  // a window of no width
+  lesson.panel.windowX2 = "-3";  // a window of no width
   Session session;
   const Outcome outcome = session.OpenLesson(lesson);
   EXPECT_EQ(outcome.errorBox, ErrorBoxText(FloatDivideByZero().what()));

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/control_help.h"
+#include "help/control_help.h"
 
 namespace aprox {
 namespace {

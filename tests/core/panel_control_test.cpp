@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "session/panel.h"
-#include "session/panel_control.h"
+#include "panel/panel.h"
+#include "panel/panel_control.h"
 
 namespace aprox {
 namespace {
@@ -18,7 +18,7 @@ void ChangeAsItsWidget(Panel& panel, const PanelControlEntry& entry) {
     case ControlKind::SpinEdit: *TextOf(panel, entry.control) += "7"; break;
     case ControlKind::CheckBox:
     case ControlKind::RadioButton: *CheckOf(panel, entry.control) = !*CheckOf(panel, entry.control); break;
-    case ControlKind::StringGrid: panel.StringGrid1.SetCell(1, 0, "changed"); break;
+    case ControlKind::StringGrid: panel.table.SetCell(1, 0, "changed"); break;
     default: FAIL() << entry.name << " holds no value";
   }
 }

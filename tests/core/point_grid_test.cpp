@@ -1,4 +1,4 @@
-#include "session/point_grid.h"
+#include "panel/point_grid.h"
 
 #include <gtest/gtest.h>
 

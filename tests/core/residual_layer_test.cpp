@@ -20,8 +20,8 @@ using testing_support::StartedProgram;
 class Residuals : public StartedProgram {
  protected:
   Residuals() {
-    inputs.CheckBox3 = true;
-    inputs.CheckBox2 = false;
+    inputs.drawFit = true;
+    inputs.drawFunction = false;
   }
 
   // The picture of a press in a program of its own, from the same inputs.
@@ -64,11 +64,11 @@ TEST_F(Residuals, OffLeavesThePictureAsItWas) {
   EXPECT_EQ(CountColor(state.Image, kResidualColor), 0);
   // Asked for, but without the least-squares layer there is nothing to draw.
   PanelInputs noFit = inputs;
-  noFit.CheckBox3 = false;
-  noFit.CheckBox2 = true;
-  noFit.DrawResiduals = true;
+  noFit.drawFit = false;
+  noFit.drawFunction = true;
+  noFit.drawResiduals = true;
   PanelInputs noFitOff = noFit;
-  noFitOff.DrawResiduals = false;
+  noFitOff.drawResiduals = false;
   EXPECT_TRUE(SameBytes(PictureOf(noFit)->Image, PictureOf(noFitOff)->Image));
 }
 
@@ -76,7 +76,7 @@ TEST_F(Residuals, OffLeavesThePictureAsItWas) {
 // over the markers and the blue curve.
 TEST_F(Residuals, OnAddsOneSegmentPerPointAndNothingElse) {
   const std::unique_ptr<ProgramState> off = PictureOf(inputs);
-  inputs.DrawResiduals = true;
+  inputs.drawResiduals = true;
   EXPECT_EQ(Press(), "");
   ExpectSegments(5);
   for (std::int32_t row = 0; row < kImageSize; ++row) {
@@ -92,9 +92,9 @@ TEST_F(Residuals, OnAddsOneSegmentPerPointAndNothingElse) {
 
 // The function is drawn after the segments, over them.
 TEST_F(Residuals, TheFunctionIsDrawnOverThem) {
-  inputs.DrawResiduals = true;
-  inputs.CheckBox2 = true;
-  inputs.Edit1 = "2.05";  // crosses the segment at x = 1, from y = 2.1 down to P(1) = 2.014
+  inputs.drawResiduals = true;
+  inputs.drawFunction = true;
+  inputs.formula = "2.05";  // crosses the segment at x = 1, from y = 2.1 down to P(1) = 2.014
   EXPECT_EQ(Press(), "");
   const std::int32_t column = state.Map.ScreenX(1), row = state.Map.ScreenY(2.05);
   EXPECT_EQ(state.Image.Pixel(column, row), kFunctionColor);
@@ -106,8 +106,8 @@ TEST_F(Residuals, TheFunctionIsDrawnOverThem) {
 // row 0; with the top edge at 5 both ends lie above and it is left out. A
 // point whose column is off the surface has no segment either.
 TEST_F(Residuals, SegmentsAreCutAtTheTopAndBottomEdges) {
-  inputs.DrawResiduals = true;
-  inputs.EditY2 = "5.05";
+  inputs.drawResiduals = true;
+  inputs.windowY2 = "5.05";
   EXPECT_EQ(Press(), "");
   const Span cut = SegmentOf({-2, 5.1});
   EXPECT_LT(state.Map.ScreenY(5.1), 0);
@@ -115,12 +115,12 @@ TEST_F(Residuals, SegmentsAreCutAtTheTopAndBottomEdges) {
   EXPECT_GT(cut.bottom, 0);
   ExpectSegments(5);
 
-  inputs.EditY2 = "5";
+  inputs.windowY2 = "5";
   EXPECT_EQ(Press(), "");
   ExpectSegments(4);
 
-  inputs.EditY2 = "6";
-  inputs.EditX1 = "-1.5";
+  inputs.windowY2 = "6";
+  inputs.windowX1 = "-1.5";
   EXPECT_EQ(Press(), "");
   EXPECT_LT(state.Map.ScreenX(-2), 0);
   ExpectSegments(4);
@@ -146,8 +146,8 @@ TEST_F(Residuals, ValueBeyondTheRangeIsLeftOut) {
 // In mouse mode the layer draws the segments of the clicked points, which
 // the fit has just used; PointCount is 0 by then.
 TEST_F(Residuals, MouseModeUsesThePointsOfTheFit) {
-  inputs.MouseMode = true;
-  inputs.DrawResiduals = true;
+  inputs.mouseMode = true;
+  inputs.drawResiduals = true;
   for (const TPoint3& p : {TPoint3{-2, 3}, TPoint3{-1, 0}, TPoint3{0, 2}, TPoint3{1, 1}}) {
     ASSERT_TRUE(SetPoint(state, state.Map.ScreenX(p.x), state.Map.ScreenY(p.y)));
   }

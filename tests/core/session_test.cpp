@@ -28,7 +28,7 @@ class SessionTest : public ::testing::Test {
   SessionTest() { session.SurfaceShown(); }
 
   const Panel& panel() const { return session.GetPanel(); }
-  const PointGrid& grid() const { return session.GetPanel().StringGrid1; }
+  const PointGrid& grid() const { return session.GetPanel().table; }
 
   Session session;
 };
@@ -37,7 +37,7 @@ TEST_F(SessionTest, StartsWithThePanelTheCommandsStartFrom) {
   EXPECT_TRUE(io::SamePanel(GatherInputs(panel()), StartUpInputs()));
   EXPECT_EQ(grid().ColCount(), startup::kPointCount + 1);
   EXPECT_EQ(grid().Cell(0, 1), "y(i)");
-  EXPECT_FALSE(panel().DrawResiduals);
+  EXPECT_FALSE(panel().drawResiduals);
 }
 
 TEST_F(SessionTest, ConstructDrawsWhatTheCommandDraws) {
@@ -72,13 +72,13 @@ TEST_F(SessionTest, PointCountSizesTheTableAndHiddenColumnsKeepTheirTexts) {
 
   session.SetText(C::SpinEdit1, "20");
   const Outcome left = session.LeaveSpin(C::SpinEdit1);
-  EXPECT_EQ(panel().SpinEdit1, "15");
+  EXPECT_EQ(panel().pointCount, "15");
   EXPECT_EQ(grid().ColCount(), 16);
   EXPECT_TRUE(Changed(left, C::SpinEdit1));
   EXPECT_TRUE(Changed(left, C::StringGrid1));
 
   const Outcome stepped = session.StepSpin(C::SpinEdit1, 1);
-  EXPECT_EQ(panel().SpinEdit1, "15");
+  EXPECT_EQ(panel().pointCount, "15");
   EXPECT_TRUE(stepped.changed.empty());
 }
 
@@ -142,7 +142,7 @@ TEST_F(SessionTest, FitUsedAsTheFunction) {
   const Outcome used = session.UseFitAsFunction();
   EXPECT_TRUE(Changed(used, C::Edit1));
   EXPECT_FALSE(Changed(used, C::EditDX1));  // the graph window's x range is -3..3 already
-  EXPECT_NE(panel().Edit1, startup::kFormula);
+  EXPECT_NE(panel().formula, startup::kFormula);
   session.SetCheck(C::CheckBox1, false);
   session.SetCheck(C::CheckBox3, false);
   EXPECT_EQ(session.Construct().message, "");
@@ -164,7 +164,7 @@ TEST_F(SessionTest, ResidualSwitchDrawsAtTheNextPress) {
 TEST_F(SessionTest, PasteGrowsThePointCount) {
   const Outcome outcome = session.Paste("x\ty\n1\t1\n2\t4\n3\t9\n4\t16\n5\t25\n6\t36\n7\t49\n", 1, 0);
   EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(panel().SpinEdit1, "7");
+  EXPECT_EQ(panel().pointCount, "7");
   EXPECT_EQ(grid().ColCount(), 8);
   EXPECT_EQ(grid().Cell(7, 1), "49");
   EXPECT_TRUE(Changed(outcome, C::SpinEdit1));
@@ -199,20 +199,20 @@ TEST_F(SessionTest, PointSetReplacesTheTableAndPresses) {
   EXPECT_EQ(outcome.message, "");
   EXPECT_TRUE(outcome.surfaceChanged);
   EXPECT_TRUE(outcome.fitChanged);
-  EXPECT_FALSE(panel().MouseMode);
-  EXPECT_EQ(panel().SpinEdit1, "3");
+  EXPECT_FALSE(panel().mouseMode);
+  EXPECT_EQ(panel().pointCount, "3");
   EXPECT_EQ(grid().Cell(3, 1), "2.5");
   EXPECT_EQ(grid().Cell(5, 0), "");  // the sample's hidden points are gone
   EXPECT_TRUE(Changed(outcome, C::RadioButton2));
-  EXPECT_EQ(panel().Edit1, startup::kFormula);
+  EXPECT_EQ(panel().formula, startup::kFormula);
 }
 
 // A file named neither .json nor .csv is told by its first character.
 TEST_F(SessionTest, FileWithoutItsSuffixIsToldByItsContent) {
   EXPECT_EQ(session.OpenFile("lekce", "\xEF\xBB\xBF  {\"degree\": 3}").message, "");
-  EXPECT_EQ(panel().SpinEdit2, "3");
+  EXPECT_EQ(panel().degree, "3");
   EXPECT_EQ(session.OpenFile("body.CSV", "1;2\n3;4\n").message, "");
-  EXPECT_EQ(panel().SpinEdit1, "2");
+  EXPECT_EQ(panel().pointCount, "2");
 }
 
 TEST_F(SessionTest, SavedLessonReopensAsTheSamePanelAndPicture) {
@@ -229,9 +229,9 @@ TEST_F(SessionTest, SavedLessonReopensAsTheSamePanelAndPicture) {
   Session fresh;
   const Outcome opened = fresh.OpenFile("lekce.json", saved.bytes);
   EXPECT_EQ(opened.message, "");
-  EXPECT_EQ(fresh.GetPanel().StringGrid1.Cell(5, 1), "4.9");
-  EXPECT_EQ(fresh.GetPanel().SpinEdit2, "10");
-  EXPECT_EQ(fresh.GetPanel().StringGrid1, grid());
+  EXPECT_EQ(fresh.GetPanel().table.Cell(5, 1), "4.9");
+  EXPECT_EQ(fresh.GetPanel().degree, "10");
+  EXPECT_EQ(fresh.GetPanel().table, grid());
   EXPECT_TRUE(SameBytes(fresh.State().Image, session.State().Image));
   EXPECT_EQ(fresh.FitSummary(), session.FitSummary());
 }

@@ -1,4 +1,4 @@
-#include "session/spin_text.h"
+#include "panel/spin_text.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@ namespace {
 void ReadTable(ProgramState& state, const PanelInputs& inputs, std::int32_t n) {
   for (std::int32_t i = 0; i < n; ++i) {
     TPoint3& point = state.Points[static_cast<std::size_t>(i)];
-    const bool held = static_cast<std::size_t>(i) < inputs.Table.size();
-    point.x = held ? TextToReal(inputs.Table[static_cast<std::size_t>(i)].x) : 0;
-    point.y = held ? TextToReal(inputs.Table[static_cast<std::size_t>(i)].y) : 0;
+    const bool held = static_cast<std::size_t>(i) < inputs.table.size();
+    point.x = held ? TextToReal(inputs.table[static_cast<std::size_t>(i)].x) : 0;
+    point.y = held ? TextToReal(inputs.table[static_cast<std::size_t>(i)].y) : 0;
   }
 }
 
@@ -29,16 +29,16 @@ void ReadTable(ProgramState& state, const PanelInputs& inputs, std::int32_t n) {
 ConstructPress::ConstructPress(ProgramState& state, const PanelInputs& inputs) {
   state.FitDrawnByLastPress = false;
   state.Image.FillImage(kWhite);
-  state.GraphX1 = TextToReal(inputs.EditX1);
-  state.GraphX2 = TextToReal(inputs.EditX2);
-  state.GraphY1 = TextToReal(inputs.EditY1);
-  state.GraphY2 = TextToReal(inputs.EditY2);
+  state.GraphX1 = TextToReal(inputs.windowX1);
+  state.GraphX2 = TextToReal(inputs.windowX2);
+  state.GraphY1 = TextToReal(inputs.windowY1);
+  state.GraphY2 = TextToReal(inputs.windowY2);
   state.Map.SetWindow(state.Image.Width(), state.Image.Height(), state.GraphX1, state.GraphX2, state.GraphY1,
                       state.GraphY2);
   DrawGraphAxes(state);
 
   std::int32_t n = 0;
-  if (inputs.MouseMode) {
+  if (inputs.mouseMode) {
     n = std::clamp(state.PointCount, 0, kBufferSize);
     if (FitDegreeOf(inputs) + 1 > n) {
       state.PointCount = 0;
@@ -50,17 +50,17 @@ ConstructPress::ConstructPress(ProgramState& state, const PanelInputs& inputs) {
     ReadTable(state, inputs, n);
   }
 
-  if (inputs.CheckBox1) {
+  if (inputs.drawPoints) {
     for (std::int32_t i = 0; i < n; ++i) {
       DrawCross(state.Image, state.Map, state.Points[static_cast<std::size_t>(i)], 10, kTableMarkerColor);
     }
   }
-  if (inputs.CheckBox3) {
+  if (inputs.drawFit) {
     DrawFitLayer(state, inputs);
-    if (inputs.DrawResiduals) DrawResidualLayer(state);
-    if (inputs.DrawExact) DrawExactLayer(state);
+    if (inputs.drawResiduals) DrawResidualLayer(state);
+    if (inputs.drawExact) DrawExactLayer(state);
   }
-  if (inputs.CheckBox2) {
+  if (inputs.drawFunction) {
     function_.emplace(state, inputs);
     done_ = false;
   }

@@ -12,7 +12,7 @@ namespace aprox {
 // 201 samples across the graph window, whatever the range of the points, at
 // FitSampleXs; their values are FitValue's.
 void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
-  if (!inputs.MouseMode) state.PointCount = TablePointCount(inputs);
+  if (!inputs.mouseMode) state.PointCount = TablePointCount(inputs);
 
   LeastSquares ls;
   ls.FitDegree = FitDegreeOf(inputs);

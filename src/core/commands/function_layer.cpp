@@ -17,8 +17,8 @@ constexpr Ext kFunctionIntervals = 200;
 // (an empty domain, or a step below the rounding of x) and when CurveBuf is
 // full. On a formula error nothing of the layer is drawn.
 FunctionLayer::FunctionLayer(ProgramState& state, const PanelInputs& inputs) : state_(state), inputs_(inputs) {
-  const double dx1 = TextToReal(inputs.EditDX1);
-  dx2_ = TextToReal(inputs.EditDX2);
+  const double dx1 = TextToReal(inputs.domainFrom);
+  dx2_ = TextToReal(inputs.domainTo);
   state.Vars.VarX = dx1;
   state.SampleStep = ToReal64((static_cast<Ext>(dx2_) - static_cast<Ext>(dx1)) / kFunctionIntervals);
 }
@@ -27,7 +27,7 @@ bool FunctionLayer::Step() {
   FormulaVars& vars = state_.Vars;
   TPoint3& sample = state_.CurveBuf[static_cast<std::size_t>(count_)];
   sample.x = vars.VarX;
-  sample.y = EvaluateFormula(inputs_.Edit1, error_, vars);
+  sample.y = EvaluateFormula(inputs_.formula, error_, vars);
   if (!error_.empty()) return true;
   state_.Image.PausePoint();  // a formula can take milliseconds per sample
   const double next = ToReal64(static_cast<Ext>(vars.VarX) + static_cast<Ext>(state_.SampleStep));

@@ -14,8 +14,8 @@ namespace aprox {
 // The spin edits' values as the commands use them. A spin value is its text
 // read as a whole number and is pulled into range only when the field loses
 // the focus, so it is bounded here to what the arrays can hold.
-inline std::int32_t TablePointCount(const PanelInputs& inputs) { return std::clamp(inputs.SpinEdit1, 0, kBufferSize); }
-inline std::int32_t FitDegreeOf(const PanelInputs& inputs) { return std::clamp(inputs.SpinEdit2, 0, kMaxDegree); }
+inline std::int32_t TablePointCount(const PanelInputs& inputs) { return std::clamp(inputs.pointCount, 0, kBufferSize); }
+inline std::int32_t FitDegreeOf(const PanelInputs& inputs) { return std::clamp(inputs.degree, 0, kMaxDegree); }
 
 // The least-squares polynomial of the points sampled across the graph
 // window, in FitColor; the surface is repainted and PointCount is 0 after it.

@@ -13,23 +13,24 @@ struct TableCell {
 };
 
 struct PanelInputs {
-  std::string Edit1;  // the formula f(x)
-  std::string EditDX1, EditDX2;
-  std::string EditX1, EditX2, EditY1, EditY2;
-  bool MouseMode = false;  // RadioButton2 selected
-  std::int32_t SpinEdit1 = 0;
-  std::int32_t SpinEdit2 = 0;
-  // Point i of the table, columns 1..SpinEdit1 of StringGrid1.
-  std::vector<TableCell> Table;
-  bool CheckBox1 = false;  // "zadané body"
-  bool CheckBox2 = false;  // "zadanou funkci"
-  bool CheckBox3 = false;  // "m. nejmenších čtverců"
-  // "Kreslit odchylky" of the result window: each point's residual as an
-  // orange segment after the least-squares layer.
-  bool DrawResiduals = false;
-  // "Kreslit přesné řešení" of the result window: the exact least-squares
-  // polynomial after the least-squares layer, in kExactColor.
-  bool DrawExact = false;
+  std::string formula;               // Edit1, f(x)
+  std::string domainFrom, domainTo;  // EditDX1, EditDX2
+  std::string windowX1, windowX2;    // EditX1, EditX2
+  std::string windowY1, windowY2;    // EditY1, EditY2
+  bool mouseMode = false;            // RadioButton2 selected
+  std::int32_t pointCount = 0;       // SpinEdit1
+  std::int32_t degree = 0;           // SpinEdit2
+  // Point i of the table: columns 1..pointCount of StringGrid1.
+  std::vector<TableCell> table;
+  bool drawPoints = false;    // CheckBox1, "zadané body"
+  bool drawFunction = false;  // CheckBox2, "zadanou funkci"
+  bool drawFit = false;       // CheckBox3, "m. nejmenších čtverců"
+  // CheckResiduals, "Kreslit odchylky" of the result window: each point's
+  // residual as an orange segment after the least-squares layer.
+  bool drawResiduals = false;
+  // CheckExact, "Kreslit přesné řešení" of the result window: the exact
+  // least-squares polynomial after the least-squares layer, in kExactColor.
+  bool drawExact = false;
 };
 
 }  // namespace aprox

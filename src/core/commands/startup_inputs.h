@@ -46,22 +46,22 @@ namespace aprox {
 // of a string assigned from a literal once this is inlined at -O3.
 inline PanelInputs StartUpInputs() {
   PanelInputs in{
-      .Edit1 = startup::kFormula,
-      .EditDX1 = startup::kDomainFrom,
-      .EditDX2 = startup::kDomainTo,
-      .EditX1 = startup::kWindowX1,
-      .EditX2 = startup::kWindowX2,
-      .EditY1 = startup::kWindowY1,
-      .EditY2 = startup::kWindowY2,
-      .MouseMode = startup::kMouseMode,
-      .SpinEdit1 = startup::kPointCount,
-      .SpinEdit2 = startup::kDegree,
-      .Table = {},
-      .CheckBox1 = startup::kDrawPoints,
-      .CheckBox2 = startup::kDrawFunction,
-      .CheckBox3 = startup::kDrawFit,
+      .formula = startup::kFormula,
+      .domainFrom = startup::kDomainFrom,
+      .domainTo = startup::kDomainTo,
+      .windowX1 = startup::kWindowX1,
+      .windowX2 = startup::kWindowX2,
+      .windowY1 = startup::kWindowY1,
+      .windowY2 = startup::kWindowY2,
+      .mouseMode = startup::kMouseMode,
+      .pointCount = startup::kPointCount,
+      .degree = startup::kDegree,
+      .table = {},
+      .drawPoints = startup::kDrawPoints,
+      .drawFunction = startup::kDrawFunction,
+      .drawFit = startup::kDrawFit,
   };
-  for (const startup::SampleCell& cell : startup::kSampleTable) in.Table.push_back({cell.x, cell.y});
+  for (const startup::SampleCell& cell : startup::kSampleTable) in.table.push_back({cell.x, cell.y});
   return in;
 }
 

@@ -231,28 +231,28 @@ void ReadKeys(const json& object, Lesson& lesson) {
       throw KeyError{"aproximace", "má být číslo verze formátu, " + std::to_string(kLessonVersion)};
     }
   }
-  if (object.contains("formula")) panel.Edit1 = Text(object["formula"], "formula");
-  if (object.contains("domain")) ReadPair(object["domain"], "domain", panel.EditDX1, panel.EditDX2);
+  if (object.contains("formula")) panel.formula = Text(object["formula"], "formula");
+  if (object.contains("domain")) ReadPair(object["domain"], "domain", panel.domainFrom, panel.domainTo);
   if (object.contains("window")) {
     const json& window = object["window"];
     if (!window.is_object()) throw KeyError{"window", "má být objekt s klíči \"x\" a \"y\""};
-    if (window.contains("x")) ReadPair(window["x"], "window.x", panel.EditX1, panel.EditX2);
-    if (window.contains("y")) ReadPair(window["y"], "window.y", panel.EditY1, panel.EditY2);
+    if (window.contains("x")) ReadPair(window["x"], "window.x", panel.windowX1, panel.windowX2);
+    if (window.contains("y")) ReadPair(window["y"], "window.y", panel.windowY1, panel.windowY2);
   }
   if (object.contains("pointCount")) {
-    panel.SpinEdit1 = Whole(object["pointCount"], "pointCount", kMinPointCount, kMaxPointCount);
+    panel.pointCount = Whole(object["pointCount"], "pointCount", kMinPointCount, kMaxPointCount);
   }
-  if (object.contains("degree")) panel.SpinEdit2 = Whole(object["degree"], "degree", kMinDegree, kMaxDegree);
+  if (object.contains("degree")) panel.degree = Whole(object["degree"], "degree", kMinDegree, kMaxDegree);
   if (object.contains("table")) {
     const json& table = object["table"];
     if (!table.is_array() || table.size() > static_cast<std::size_t>(kMaxPointCount)) {
       throw KeyError{"table", "má být seznam nejvýše " + std::to_string(kMaxPointCount) + " dvojic [\"x\", \"y\"]"};
     }
-    panel.Table.clear();
+    panel.table.clear();
     for (std::size_t i = 0; i < table.size(); ++i) {
       const std::string key = "table[" + std::to_string(i) + "]";
       ExpectPair(table[i], key, "má být dvojice textů [\"x\", \"y\"]");
-      panel.Table.push_back({Text(table[i][0], key + "[0]"), Text(table[i][1], key + "[1]")});
+      panel.table.push_back({Text(table[i][0], key + "[0]"), Text(table[i][1], key + "[1]")});
     }
   }
   if (object.contains("draw")) {
@@ -260,15 +260,15 @@ void ReadKeys(const json& object, Lesson& lesson) {
     if (!draw.is_object()) {
       throw KeyError{"draw", "má být objekt s klíči \"points\", \"function\", \"fit\" a \"residuals\""};
     }
-    if (draw.contains("points")) panel.CheckBox1 = Flag(draw["points"], "draw.points");
-    if (draw.contains("function")) panel.CheckBox2 = Flag(draw["function"], "draw.function");
-    if (draw.contains("fit")) panel.CheckBox3 = Flag(draw["fit"], "draw.fit");
-    if (draw.contains("residuals")) panel.DrawResiduals = Flag(draw["residuals"], "draw.residuals");
+    if (draw.contains("points")) panel.drawPoints = Flag(draw["points"], "draw.points");
+    if (draw.contains("function")) panel.drawFunction = Flag(draw["function"], "draw.function");
+    if (draw.contains("fit")) panel.drawFit = Flag(draw["fit"], "draw.fit");
+    if (draw.contains("residuals")) panel.drawResiduals = Flag(draw["residuals"], "draw.residuals");
   }
   if (object.contains("input")) {
     const json& input = object["input"];
     if (input != "table" && input != "mouse") throw KeyError{"input", "má být \"table\" nebo \"mouse\""};
-    panel.MouseMode = input == "mouse";
+    panel.mouseMode = input == "mouse";
   }
   if (object.contains("clicked")) {
     const json& clicked = object["clicked"];
@@ -338,9 +338,9 @@ ReadResult<std::string> WriteLesson(const Lesson& lesson) {
   ReadResult<std::string> result;
   const PanelInputs& panel = lesson.panel;
   const std::pair<const char*, const std::string*> texts[] = {
-      {"formula", &panel.Edit1},      {"domain[0]", &panel.EditDX1},  {"domain[1]", &panel.EditDX2},
-      {"window.x[0]", &panel.EditX1}, {"window.x[1]", &panel.EditX2}, {"window.y[0]", &panel.EditY1},
-      {"window.y[1]", &panel.EditY2}};
+      {"formula", &panel.formula},      {"domain[0]", &panel.domainFrom}, {"domain[1]", &panel.domainTo},
+      {"window.x[0]", &panel.windowX1}, {"window.x[1]", &panel.windowX2}, {"window.y[0]", &panel.windowY1},
+      {"window.y[1]", &panel.windowY2}};
   const auto too_long = [&](const std::string& key, const std::string& text) {
     if (FitsEdit(text)) return false;
     result.error = "klíč „" + key + "“: text je delší než " + std::string(kMaxTextLengthText) + " znaků";
@@ -349,29 +349,29 @@ ReadResult<std::string> WriteLesson(const Lesson& lesson) {
   for (const auto& [key, text] : texts) {
     if (too_long(key, *text)) return result;
   }
-  for (std::size_t i = 0; i < panel.Table.size(); ++i) {
+  for (std::size_t i = 0; i < panel.table.size(); ++i) {
     const std::string key = "table[" + std::to_string(i) + "]";
-    if (too_long(key + "[0]", panel.Table[i].x) || too_long(key + "[1]", panel.Table[i].y)) return result;
+    if (too_long(key + "[0]", panel.table[i].x) || too_long(key + "[1]", panel.table[i].y)) return result;
   }
 
   ordered table = ordered::array();
-  for (const TableCell& cell : panel.Table) table.push_back({cell.x, cell.y});
+  for (const TableCell& cell : panel.table) table.push_back({cell.x, cell.y});
   ordered clicked = ordered::array();
   for (const ClickedPoint& point : lesson.clicked) clicked.push_back({point.x, point.y});
 
   ordered file;
   file["aproximace"] = kLessonVersion;
-  file["formula"] = panel.Edit1;
-  file["domain"] = {panel.EditDX1, panel.EditDX2};
-  file["window"] = {{"x", {panel.EditX1, panel.EditX2}}, {"y", {panel.EditY1, panel.EditY2}}};
-  file["pointCount"] = panel.SpinEdit1;
-  file["degree"] = panel.SpinEdit2;
+  file["formula"] = panel.formula;
+  file["domain"] = {panel.domainFrom, panel.domainTo};
+  file["window"] = {{"x", {panel.windowX1, panel.windowX2}}, {"y", {panel.windowY1, panel.windowY2}}};
+  file["pointCount"] = panel.pointCount;
+  file["degree"] = panel.degree;
   file["table"] = std::move(table);
-  file["draw"] = {{"points", panel.CheckBox1},
-                  {"function", panel.CheckBox2},
-                  {"fit", panel.CheckBox3},
-                  {"residuals", panel.DrawResiduals}};
-  file["input"] = panel.MouseMode ? "mouse" : "table";
+  file["draw"] = {{"points", panel.drawPoints},
+                  {"function", panel.drawFunction},
+                  {"fit", panel.drawFit},
+                  {"residuals", panel.drawResiduals}};
+  file["input"] = panel.mouseMode ? "mouse" : "table";
   file["clicked"] = std::move(clicked);
   result.value = file.dump(2, ' ', false, ordered::error_handler_t::replace) + "\n";
   if (result.value.size() > kMaxInputBytes) {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "commands/program_state.h"
-#include "session/panel.h"
+#include "panel/panel.h"
 
 namespace aprox {
 

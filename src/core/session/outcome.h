@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "session/panel.h"
-#include "session/panel_layout.h"
+#include "panel/panel.h"
+#include "panel/panel_layout.h"
 
 namespace aprox {
 

@@ -12,7 +12,7 @@
 #include "commands/panel_inputs.h"
 #include "commands/program_state.h"
 #include "session/outcome.h"
-#include "session/panel.h"
+#include "panel/panel.h"
 
 namespace aprox {
 

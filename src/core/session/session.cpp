@@ -4,7 +4,7 @@
 #include "commands/commands.h"
 #include "commands/fit_result.h"
 #include "session/exact_result.h"
-#include "session/result_html.h"
+#include "help/result_html.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
@@ -77,7 +77,7 @@ Outcome Session::Edit(PanelControl control, std::string text, std::optional<Open
 
 Outcome Session::SetCell(int column, int row, std::string text) {
   return Run(
-      steps::kCell, [&](Outcome&) { panel_.StringGrid1.SetCell(column, row, std::move(text)); },
+      steps::kCell, [&](Outcome&) { panel_.table.SetCell(column, row, std::move(text)); },
       OpenField{PanelControl::StringGrid1, column, row});
 }
 
@@ -134,10 +134,10 @@ Outcome Session::Paste(std::string_view text, int column, int row) {
       outcome.refused = true;
       return;
     }
-    for (const io::CellText& cell : paste.cells) panel_.StringGrid1.SetCell(cell.column, cell.row, cell.text);
+    for (const io::CellText& cell : paste.cells) panel_.table.SetCell(cell.column, cell.row, cell.text);
     // A larger count shows the new columns, as typing it into the spin edit does.
     if (paste.pointCount != PointCountOf(panel_)) {
-      panel_.SpinEdit1 = SpinText(paste.pointCount, kPointCountRange);
+      panel_.pointCount = SpinText(paste.pointCount, kPointCountRange);
       ApplyPointCount(panel_);
     }
   });
@@ -147,10 +147,10 @@ Outcome Session::UseFitAsFunction() {
   return Run(steps::kUseFit, [&](Outcome&) {
     const std::optional<FunctionTexts> texts = FitAsFunction(*state_);
     if (!texts) return;
-    panel_.Edit1 = texts->formula;
-    panel_.EditDX1 = texts->domainFrom;
-    panel_.EditDX2 = texts->domainTo;
-    panel_.CheckBox2 = texts->CheckBox2;
+    panel_.formula = texts->formula;
+    panel_.domainFrom = texts->domainFrom;
+    panel_.domainTo = texts->domainTo;
+    panel_.drawFunction = texts->CheckBox2;
   });
 }
 
@@ -182,9 +182,9 @@ std::string Session::FitSummary() const { return aprox::FitSummary(*state_); }
 
 FitSheet Session::ResultSheet() const { return aprox::ResultSheet(*state_); }
 
-std::optional<exact::ExactReport> Session::ExactResult() const { return exact::LastFitReport(*state_, panel_.Edit1); }
+std::optional<exact::ExactReport> Session::ExactResult() const { return exact::LastFitReport(*state_, panel_.formula); }
 
-std::optional<exact::ExactJob> Session::ExactJob() const { return exact::LastFitJob(*state_, panel_.Edit1); }
+std::optional<exact::ExactJob> Session::ExactJob() const { return exact::LastFitJob(*state_, panel_.formula); }
 
 std::string Session::ReportJson() const { return ReportJson(ExactResult()); }
 
@@ -195,7 +195,7 @@ std::string Session::ReportJson(const std::optional<exact::ExactReport>& report)
 std::optional<ExactSheet> Session::ExactResultSheet(const FitSheet& sheet, int digits,
                                                     const std::optional<exact::ExactReport>& report) const {
   if (!report) return std::nullopt;
-  return ExactSheetOf(*report, sheet, panel_.Edit1, digits);
+  return ExactSheetOf(*report, sheet, panel_.formula, digits);
 }
 
 std::string Session::ResultHtml(int digits) const { return ResultHtml(digits, ExactResult()); }

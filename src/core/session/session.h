@@ -20,11 +20,11 @@
 #include "exact/exact_report.h"
 #include "fit/fit_sheet.h"
 #include "session/exact_job.h"
-#include "session/exact_sheet.h"
+#include "help/exact_sheet.h"
 #include "session/history.h"
 #include "session/input_file.h"
 #include "session/outcome.h"
-#include "session/panel.h"
+#include "panel/panel.h"
 #include "session/pending_press.h"
 
 namespace aprox {
@@ -40,7 +40,7 @@ class Session {
   const Panel& GetPanel() const { return panel_; }
   // The point table's cells, for a front end's table to edit in place; its
   // column count follows the point count (SetText of SpinEdit1).
-  PointGrid& Grid() { return panel_.StringGrid1; }
+  PointGrid& Grid() { return panel_.table; }
   ProgramState& State() { return *state_; }
   const ProgramState& State() const { return *state_; }
   // The front end has shown the surface: the next outcome tells whether it

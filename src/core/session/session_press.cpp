@@ -18,7 +18,7 @@ void Session::StartConstruct() {
 
 void Session::StartChooseDegree(int degree) {
   KeepStateBefore(steps::kConstruct);
-  panel_.SpinEdit2 = SpinText(degree, kDegreeRange);
+  panel_.degree = SpinText(degree, kDegreeRange);
   BeginPress();
 }
 

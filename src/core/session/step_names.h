@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/panel.h"
+#include "panel/panel.h"
 
 namespace aprox::steps {
 

@@ -1,4 +1,4 @@
-#include "session/formula_note.h"
+#include "help/formula_note.h"
 
 #include "formula/diagnose.h"
 #include "io/shown_text.h"

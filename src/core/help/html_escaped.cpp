@@ -1,4 +1,4 @@
-#include "session/html_escaped.h"
+#include "help/html_escaped.h"
 
 namespace aprox {
 

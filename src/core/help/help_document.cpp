@@ -1,4 +1,4 @@
-#include "session/help_document.h"
+#include "help/help_document.h"
 
 #include <string_view>
 #include <utility>
@@ -6,8 +6,8 @@
 #include "base/arith_fault.h"
 #include "commands/commands.h"
 #include "formula/formula.h"
-#include "session/html_escaped.h"
-#include "session/panel_layout.h"
+#include "help/html_escaped.h"
+#include "panel/panel_layout.h"
 
 namespace aprox::help {
 

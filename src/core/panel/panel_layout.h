@@ -10,8 +10,8 @@
 #include "base/panel_limits.h"
 #include "commands/startup_inputs.h"
 #include "real.h"
-#include "session/control_kind.h"
-#include "session/panel_control.h"
+#include "panel/control_kind.h"
+#include "panel/panel_control.h"
 
 namespace aprox {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "session/control_kind.h"
+#include "panel/control_kind.h"
 
 namespace aprox {
 

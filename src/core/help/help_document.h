@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "session/control_help.h"
-#include "session/key_help.h"
+#include "help/control_help.h"
+#include "help/key_help.h"
 
 namespace aprox::help {
 

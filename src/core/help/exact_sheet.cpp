@@ -1,4 +1,4 @@
-#include "session/exact_sheet.h"
+#include "help/exact_sheet.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "session/result_html.h"
+#include "help/result_html.h"
 
 #include <string_view>
 
-#include "session/html_escaped.h"
+#include "help/html_escaped.h"
 
 namespace aprox {
 

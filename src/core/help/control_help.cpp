@@ -1,4 +1,4 @@
-#include "session/control_help.h"
+#include "help/control_help.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fit/fit_sheet.h"
-#include "session/exact_sheet.h"
+#include "help/exact_sheet.h"
 
 namespace aprox {
 

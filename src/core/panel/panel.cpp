@@ -1,4 +1,4 @@
-#include "session/panel.h"
+#include "panel/panel.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,29 +16,29 @@ constexpr int kLabelColumns = 1;
 template <class P>
 auto* TextMember(P& panel, PanelControl control) {
   switch (control) {
-    case PanelControl::Edit1: return &panel.Edit1;
-    case PanelControl::EditDX1: return &panel.EditDX1;
-    case PanelControl::EditDX2: return &panel.EditDX2;
-    case PanelControl::EditX1: return &panel.EditX1;
-    case PanelControl::EditX2: return &panel.EditX2;
-    case PanelControl::EditY1: return &panel.EditY1;
-    case PanelControl::EditY2: return &panel.EditY2;
-    case PanelControl::SpinEdit1: return &panel.SpinEdit1;
-    case PanelControl::SpinEdit2: return &panel.SpinEdit2;
-    default: return static_cast<decltype(&panel.Edit1)>(nullptr);
+    case PanelControl::Edit1: return &panel.formula;
+    case PanelControl::EditDX1: return &panel.domainFrom;
+    case PanelControl::EditDX2: return &panel.domainTo;
+    case PanelControl::EditX1: return &panel.windowX1;
+    case PanelControl::EditX2: return &panel.windowX2;
+    case PanelControl::EditY1: return &panel.windowY1;
+    case PanelControl::EditY2: return &panel.windowY2;
+    case PanelControl::SpinEdit1: return &panel.pointCount;
+    case PanelControl::SpinEdit2: return &panel.degree;
+    default: return static_cast<decltype(&panel.formula)>(nullptr);
   }
 }
 
 template <class P>
 auto* CheckMember(P& panel, PanelControl control) {
   switch (control) {
-    case PanelControl::RadioButton2: return &panel.MouseMode;
-    case PanelControl::CheckBox1: return &panel.CheckBox1;
-    case PanelControl::CheckBox2: return &panel.CheckBox2;
-    case PanelControl::CheckBox3: return &panel.CheckBox3;
-    case PanelControl::CheckResiduals: return &panel.DrawResiduals;
-    case PanelControl::CheckExact: return &panel.DrawExact;
-    default: return static_cast<decltype(&panel.MouseMode)>(nullptr);
+    case PanelControl::RadioButton2: return &panel.mouseMode;
+    case PanelControl::CheckBox1: return &panel.drawPoints;
+    case PanelControl::CheckBox2: return &panel.drawFunction;
+    case PanelControl::CheckBox3: return &panel.drawFit;
+    case PanelControl::CheckResiduals: return &panel.drawResiduals;
+    case PanelControl::CheckExact: return &panel.drawExact;
+    default: return static_cast<decltype(&panel.mouseMode)>(nullptr);
   }
 }
 
@@ -49,7 +49,7 @@ std::vector<TableCell> Points(const PointGrid& grid, int count) {
 }
 
 void ReplaceTable(Panel& panel, const std::vector<TableCell>& points, std::int32_t pointCount) {
-  PointGrid& grid = panel.StringGrid1;
+  PointGrid& grid = panel.table;
   for (int column = 1; column < kMaxGridColCount; ++column) {
     for (int row = 0; row < PointGrid::kRowCount; ++row) {
       if (!grid.Cell(column, row).empty()) grid.SetCell(column, row, {});
@@ -60,7 +60,7 @@ void ReplaceTable(Panel& panel, const std::vector<TableCell>& points, std::int32
     grid.SetCell(column, 0, points[i].x);
     grid.SetCell(column, 1, points[i].y);
   }
-  panel.SpinEdit1 = SpinText(pointCount, kPointCountRange);
+  panel.pointCount = SpinText(pointCount, kPointCountRange);
   ApplyPointCount(panel);
 }
 
@@ -68,9 +68,9 @@ void ReplaceTable(Panel& panel, const std::vector<TableCell>& points, std::int32
 
 Panel StartUpPanel() {
   Panel panel;
-  panel.StringGrid1 = PointGrid(startup::kPointCount + kLabelColumns, kLabelColumns);
-  panel.StringGrid1.SetCell(0, 0, startup::kRowLabels.x);
-  panel.StringGrid1.SetCell(0, 1, startup::kRowLabels.y);
+  panel.table = PointGrid(startup::kPointCount + kLabelColumns, kLabelColumns);
+  panel.table.SetCell(0, 0, startup::kRowLabels.x);
+  panel.table.SetCell(0, 1, startup::kRowLabels.y);
   SetFromLesson(panel, io::StartUpLesson());
   return panel;
 }
@@ -86,70 +86,70 @@ const SpinRange* RangeOf(PanelControl control) {
   return nullptr;
 }
 
-void ApplyPointCount(Panel& panel) { panel.StringGrid1.SetColCount(static_cast<long long>(PointCountOf(panel)) + 1); }
+void ApplyPointCount(Panel& panel) { panel.table.SetColCount(static_cast<long long>(PointCountOf(panel)) + 1); }
 
-std::int32_t PointCountOf(const Panel& panel) { return SpinValue(panel.SpinEdit1, kPointCountRange); }
-std::int32_t DegreeOf(const Panel& panel) { return SpinValue(panel.SpinEdit2, kDegreeRange); }
+std::int32_t PointCountOf(const Panel& panel) { return SpinValue(panel.pointCount, kPointCountRange); }
+std::int32_t DegreeOf(const Panel& panel) { return SpinValue(panel.degree, kDegreeRange); }
 
 PanelInputs GatherInputs(const Panel& panel) {
   PanelInputs inputs;
-  inputs.Edit1 = panel.Edit1;
-  inputs.EditDX1 = panel.EditDX1;
-  inputs.EditDX2 = panel.EditDX2;
-  inputs.EditX1 = panel.EditX1;
-  inputs.EditX2 = panel.EditX2;
-  inputs.EditY1 = panel.EditY1;
-  inputs.EditY2 = panel.EditY2;
-  inputs.MouseMode = panel.MouseMode;
-  inputs.SpinEdit1 = PointCountOf(panel);
-  inputs.SpinEdit2 = DegreeOf(panel);
-  inputs.Table = Points(panel.StringGrid1, std::clamp(inputs.SpinEdit1, 0, kBufferSize));
-  inputs.CheckBox1 = panel.CheckBox1;
-  inputs.CheckBox2 = panel.CheckBox2;
-  inputs.CheckBox3 = panel.CheckBox3;
-  inputs.DrawResiduals = panel.DrawResiduals;
-  inputs.DrawExact = panel.DrawExact;
+  inputs.formula = panel.formula;
+  inputs.domainFrom = panel.domainFrom;
+  inputs.domainTo = panel.domainTo;
+  inputs.windowX1 = panel.windowX1;
+  inputs.windowX2 = panel.windowX2;
+  inputs.windowY1 = panel.windowY1;
+  inputs.windowY2 = panel.windowY2;
+  inputs.mouseMode = panel.mouseMode;
+  inputs.pointCount = PointCountOf(panel);
+  inputs.degree = DegreeOf(panel);
+  inputs.table = Points(panel.table, std::clamp(inputs.pointCount, 0, kBufferSize));
+  inputs.drawPoints = panel.drawPoints;
+  inputs.drawFunction = panel.drawFunction;
+  inputs.drawFit = panel.drawFit;
+  inputs.drawResiduals = panel.drawResiduals;
+  inputs.drawExact = panel.drawExact;
   return inputs;
 }
 
 io::Lesson LessonOf(const Panel& panel, std::vector<io::ClickedPoint> clicked) {
   io::Lesson lesson{GatherInputs(panel), std::move(clicked)};
   PanelInputs& in = lesson.panel;
-  in.SpinEdit1 = SpinValue(LeftSpinText(panel.SpinEdit1, kPointCountRange), kPointCountRange);
-  in.SpinEdit2 = SpinValue(LeftSpinText(panel.SpinEdit2, kDegreeRange), kDegreeRange);
-  int last = in.SpinEdit1;
+  in.pointCount = SpinValue(LeftSpinText(panel.pointCount, kPointCountRange), kPointCountRange);
+  in.degree = SpinValue(LeftSpinText(panel.degree, kDegreeRange), kDegreeRange);
+  int last = in.pointCount;
   for (int column = kMaxPointCount; column > last; --column) {
-    if (!panel.StringGrid1.Cell(column, 0).empty() || !panel.StringGrid1.Cell(column, 1).empty()) last = column;
+    if (!panel.table.Cell(column, 0).empty() || !panel.table.Cell(column, 1).empty()) last = column;
   }
-  in.Table = Points(panel.StringGrid1, last);
+  in.table = Points(panel.table, last);
   return lesson;
 }
 
 void SetFromLesson(Panel& panel, const io::Lesson& lesson) {
   const PanelInputs& in = lesson.panel;
-  panel.Edit1 = in.Edit1;
-  panel.EditDX1 = in.EditDX1;
-  panel.EditDX2 = in.EditDX2;
-  panel.EditX1 = in.EditX1;
-  panel.EditX2 = in.EditX2;
-  panel.EditY1 = in.EditY1;
-  panel.EditY2 = in.EditY2;
-  panel.MouseMode = in.MouseMode;
-  panel.CheckBox1 = in.CheckBox1;
-  panel.CheckBox2 = in.CheckBox2;
-  panel.CheckBox3 = in.CheckBox3;
-  panel.DrawResiduals = in.DrawResiduals;
-  ReplaceTable(panel, in.Table, in.SpinEdit1);
-  panel.SpinEdit2 = SpinText(in.SpinEdit2, kDegreeRange);
+  panel.formula = in.formula;
+  panel.domainFrom = in.domainFrom;
+  panel.domainTo = in.domainTo;
+  panel.windowX1 = in.windowX1;
+  panel.windowX2 = in.windowX2;
+  panel.windowY1 = in.windowY1;
+  panel.windowY2 = in.windowY2;
+  panel.mouseMode = in.mouseMode;
+  panel.drawPoints = in.drawPoints;
+  panel.drawFunction = in.drawFunction;
+  panel.drawFit = in.drawFit;
+  panel.drawResiduals = in.drawResiduals;
+  ReplaceTable(panel, in.table, in.pointCount);
+  panel.degree = SpinText(in.degree, kDegreeRange);
 }
 
 void SetPointSet(Panel& panel, const std::vector<TableCell>& points) {
   ReplaceTable(panel, points, static_cast<std::int32_t>(points.size()));
-  panel.MouseMode = false;
+  panel.mouseMode = false;
 }
 
 std::vector<TableCell> ShownPoints(const Panel& panel) {
-  return Points(panel.StringGrid1, SpinValue(LeftSpinText(panel.SpinEdit1, kPointCountRange), kPointCountRange));
+  return Points(panel.table, SpinValue(LeftSpinText(panel.pointCount, kPointCountRange), kPointCountRange));
 }
 
 std::vector<PanelControl> AllControls() {
@@ -165,7 +165,7 @@ std::vector<PanelControl> ChangedControls(const Panel& before, const Panel& afte
     if (const std::string* text = TextOf(before, control)) {
       same = *text == *TextOf(after, control);
     } else if (control == PanelControl::StringGrid1) {
-      same = before.StringGrid1 == after.StringGrid1;
+      same = before.table == after.table;
     } else {
       same = *CheckMember(before, control) == *CheckMember(after, control);
     }

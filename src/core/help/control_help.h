@@ -11,7 +11,7 @@
 #include "base/const_text.h"
 #include "base/panel_limits.h"
 #include "commands/program_state.h"
-#include "session/panel_layout.h"
+#include "panel/panel_layout.h"
 
 namespace aprox::help {
 

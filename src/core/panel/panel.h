@@ -10,28 +10,30 @@
 #include "commands/panel_inputs.h"
 #include "base/panel_limits.h"
 #include "io/lesson.h"
-#include "session/panel_control.h"
-#include "session/point_grid.h"
-#include "session/spin_text.h"
+#include "panel/panel_control.h"
+#include "panel/point_grid.h"
+#include "panel/spin_text.h"
 
 namespace aprox {
 
 inline constexpr SpinRange kPointCountRange{kMinPointCount, kMaxPointCount};  // SpinEdit1
 inline constexpr SpinRange kDegreeRange{kMinDegree, kMaxDegree};              // SpinEdit2
 
+// Each member holds the value of the control named beside it.
 struct Panel {
-  std::string Edit1;  // the formula f(x)
-  std::string EditDX1, EditDX2;
-  std::string EditX1, EditX2, EditY1, EditY2;
-  std::string SpinEdit1;  // the point count's text
-  std::string SpinEdit2;  // the degree's text
-  PointGrid StringGrid1{1, 0};
-  bool MouseMode = false;      // RadioButton2 selected
-  bool CheckBox1 = false;      // "zadané body"
-  bool CheckBox2 = false;      // "zadanou funkci"
-  bool CheckBox3 = false;      // "m. nejmenších čtverců"
-  bool DrawResiduals = false;  // "Kreslit odchylky", off at every start
-  bool DrawExact = false;      // "Kreslit přesné řešení", off at every start
+  std::string formula;               // Edit1, f(x)
+  std::string domainFrom, domainTo;  // EditDX1, EditDX2
+  std::string windowX1, windowX2;    // EditX1, EditX2
+  std::string windowY1, windowY2;    // EditY1, EditY2
+  std::string pointCount;            // SpinEdit1's text
+  std::string degree;                // SpinEdit2's text
+  PointGrid table{1, 0};             // StringGrid1
+  bool mouseMode = false;            // RadioButton2 selected
+  bool drawPoints = false;           // CheckBox1, "zadané body"
+  bool drawFunction = false;         // CheckBox2, "zadanou funkci"
+  bool drawFit = false;              // CheckBox3, "m. nejmenších čtverců"
+  bool drawResiduals = false;        // CheckResiduals, "Kreslit odchylky", off at every start
+  bool drawExact = false;            // CheckExact, "Kreslit přesné řešení", off at every start
 
   friend bool operator==(const Panel&, const Panel&) = default;
 };
