@@ -6,11 +6,9 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
-#include <memory>
 
 #include "application.h"
 #include "control_panel.h"
-#include "session/session.h"
 
 int main(int argc, char* argv[]) {
   QElapsedTimer clock;
@@ -18,9 +16,8 @@ int main(int argc, char* argv[]) {
   aprox::PrepareScreenScaling();
   QApplication app(argc, argv);
   aprox::PrepareApplication();
-  auto session = std::make_unique<aprox::Session>();
-  aprox::TControl_Panel panel(*session);
-  panel.show();
+  aprox::Application application;
+  application.Panel().show();
   QTimer::singleShot(0, &app, [&] {
     std::printf("windows_shown_ms %.2f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     QCoreApplication::quit();

@@ -5,7 +5,16 @@
 #include <QSettings>
 #include <QTranslator>
 
-#include "panel/panel_layout.h"
+#include "companion_windows.h"
+#include "control_panel.h"
+#include "discard_question.h"
+#include "draw2d.h"
+#include "result_window.h"
+#include "session/panel_layout.h"
+#include "session/session.h"
+#include "table_clipboard.h"
+#include "undo_keys.h"
+#include "window_places.h"
 
 namespace aprox {
 
@@ -48,5 +57,34 @@ void PrepareApplication() {
   LoadToolkitCzech();
   KeepNoSettings();
 }
+
+Application::Application() : session_(std::make_unique<Session>()) {
+  PanelHooks hooks{[this](bool on) {
+                     if (companions_) companions_->ShowResiduals(on);
+                   },
+                   [this] {
+                     if (companions_) companions_->AfterPress();
+                   }};
+  panel_ = std::make_unique<TControl_Panel>(*session_, std::move(hooks));
+  TControl_Panel* panel = panel_.get();
+  TDraw2D& plot = panel->Draw2D();
+  files_ = std::make_unique<LessonFiles>(
+      LessonFiles{*session_, *panel, plot, [panel](const Outcome& outcome) { panel->Show(outcome, panel); }});
+  companions_ = std::make_unique<TCompanionWindows>(
+      *panel, plot, *panel->Shape3, *session_,
+      ResultActions{[this] { panel_->UseFitAsFunction(companions_->ResultWindow()); },
+                    [this](int degree) { panel_->ChooseDegree(degree, companions_->ResultWindow()); }});
+  PlaceWindowsOnScreen(*panel, plot);
+  BindPanelKey(plot, *panel);
+  InstallFileCommands(*files_);
+  InstallTableCommands(*panel->StringGrid1, *session_,
+                       {files_->show, [this] { OpenPointsDialog(*files_); }, [this] { SavePointsDialog(*files_); },
+                        [this] { companions_->ShowResultWindow(); }});
+  InstallUndoKeys(*panel);
+  AskBeforeClosingPlot(plot, *session_);
+}
+
+// The windows beside the two go first, as they came last.
+Application::~Application() { companions_.reset(); }
 
 }  // namespace aprox

@@ -11,24 +11,18 @@
 
 #include "app_fonts.h"
 #include "colour_shape.h"
-#include "companion_windows.h"
 #include "discard_question.h"
 #include "widget_help.h"
 #include "draw2d.h"
 #include "edit_history.h"
 #include "enter_clicks.h"
 #include "formula_mark.h"
-#include "lesson_files.h"
 #include "io/text_length.h"
 #include "number_marks.h"
-#include "panel/panel_layout.h"
-#include "result_window.h"
+#include "session/panel_layout.h"
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
-#include "table_clipboard.h"
-#include "undo_keys.h"
-#include "window_places.h"
 
 namespace aprox {
 
@@ -97,7 +91,8 @@ void FitLabel(QLabel* label) {
 
 }  // namespace
 
-TControl_Panel::TControl_Panel(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+TControl_Panel::TControl_Panel(Session& session, PanelHooks hooks, QWidget* parent)
+    : QWidget(parent), session_(session), hooks_(std::move(hooks)) {
   setObjectName("Control_Panel");
   setWindowTitle(QString::fromUtf8(layout::kPanelCaption));
   setFont(PanelFont());
@@ -121,17 +116,6 @@ TControl_Panel::TControl_Panel(Session& session, QWidget* parent) : QWidget(pare
   connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Button2Click);
 
   SetDraw2D();
-  companions_ = std::make_unique<TCompanionWindows>(
-      *this, *draw2D_, *Shape3, session_,
-      ResultActions{[this] { UseFitAsFunction(); }, [this](int degree) { ChooseDegree(degree); }});
-  PlaceWindowsOnScreen(*this, *draw2D_);
-  BindPanelKey(*draw2D_, *this);
-  InstallFileCommands(*this);
-  InstallTableCommands(*StringGrid1, session_,
-                       {[this](const Outcome& outcome) { Show(outcome, this); }, [this] { OpenPointsDialog(*this); },
-                        [this] { SavePointsDialog(*this); }, [this] { ShowResultWindow(); }});
-  InstallUndoKeys(*this);
-  AskBeforeClosingPlot(*this);
 }
 
 TControl_Panel::~TControl_Panel() {
@@ -262,8 +246,8 @@ void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
       case ControlKind::CheckBox:
         if (widget) {
           static_cast<QCheckBox*>(widget)->setChecked(*CheckOf(panel, control));
-        } else if (control == PanelControl::CheckResiduals && companions_) {
-          companions_->ShowResiduals(panel.drawResiduals);
+        } else if (control == PanelControl::CheckResiduals) {
+          hooks_.showResiduals(panel.drawResiduals);
         }
         break;
       default: break;
@@ -276,7 +260,7 @@ void TControl_Panel::Show(const Outcome& outcome, QWidget* parent) {
   ShowControls(outcome.changed);
   if (outcome.fitChanged) {
     help::ShowFitSummary(this, session_.FitSummary());
-    companions_->AfterPress();
+    hooks_.afterPress();
   }
   ShowNotices(parent, Notices(outcome));
 }
@@ -294,26 +278,24 @@ void TControl_Panel::Interpolation() {
   Show(RunCommand(*draw2D_, [this] { return session_.Construct(); }), this);
 }
 
-void TControl_Panel::ShowResultWindow() { companions_->ShowResultWindow(); }
-
 void TControl_Panel::ClearImage() {
   Show(RunCommand(*draw2D_, [this] { return session_.Clear(); }), this);
 }
 
 void TControl_Panel::Button2Click() {
-  if (MayDiscardWork(*this, this)) QCoreApplication::quit();
+  if (MayDiscardWork(session_, this)) QCoreApplication::quit();
 }
 
 void TControl_Panel::SetPoint(int column, int row) {
   Show(RunCommand(*draw2D_, [&] { return session_.Click(column, row); }), draw2D_.get());
 }
 
-void TControl_Panel::ChooseDegree(int degree) {
-  Show(RunCommand(*draw2D_, [&] { return session_.ChooseDegree(degree); }), companions_->ResultWindow());
+void TControl_Panel::ChooseDegree(int degree, QWidget* parent) {
+  Show(RunCommand(*draw2D_, [&] { return session_.ChooseDegree(degree); }), parent);
 }
 
-void TControl_Panel::UseFitAsFunction() {
-  Show(RunCommand(*draw2D_, [this] { return session_.UseFitAsFunction(); }), companions_->ResultWindow());
+void TControl_Panel::UseFitAsFunction(QWidget* parent) {
+  Show(RunCommand(*draw2D_, [this] { return session_.UseFitAsFunction(); }), parent);
 }
 
 void TControl_Panel::Undo() { Show(session_.Undo(), this); }

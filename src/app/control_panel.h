@@ -1,10 +1,12 @@
 // The control panel: the widgets of every input of the program and the
 // buttons that run the commands, bound to the session: each change of a
 // widget goes to the session, each action's outcome is shown here. Its
-// construction creates the plot window and shows the session's start.
+// construction creates the plot window and shows the session's start; the
+// windows beside the two learn of what it shows through its hooks.
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -20,17 +22,23 @@ class QRadioButton;
 
 namespace aprox {
 
-class TCompanionWindows;
 class TDraw2D;
 class TShape;
 class TSpinEdit;
 class TStringGrid;
 
+// What the panel tells the windows beside it: the residual switch, which
+// the result window holds, shows the session's; a press changed the fit.
+struct PanelHooks {
+  std::function<void(bool)> showResiduals;
+  std::function<void()> afterPress;
+};
+
 class TControl_Panel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TControl_Panel(Session& session, QWidget* parent = nullptr);
+  TControl_Panel(Session& session, PanelHooks hooks, QWidget* parent = nullptr);
   ~TControl_Panel() override;
 
   // The controls, named as in the layout table.
@@ -66,10 +74,6 @@ class TControl_Panel : public QWidget {
   TSpinEdit* SpinEdit2 = nullptr;
 
   TDraw2D& Draw2D() { return *draw2D_; }
-  // The windows beside the two: "Výsledek aproximace" and the help.
-  TCompanionWindows& Companions() { return *companions_; }
-  // Opens "Výsledek aproximace" (F2), for a menu to call as well.
-  void ShowResultWindow();
   Session& GetSession() { return session_; }
   ProgramState& State() { return session_.State(); }
   // What a press of "Konstrukce" reads from the panel now.
@@ -82,10 +86,11 @@ class TControl_Panel : public QWidget {
   void Button2Click();
   // A mouse press on the plot's image.
   void SetPoint(int column, int row);
-  // "Použít jako f(x)" of the result window.
-  void UseFitAsFunction();
-  // A degree chosen in the result window's table of degrees.
-  void ChooseDegree(int degree);
+  // "Použít jako f(x)" of the result window, its boxes over parent.
+  void UseFitAsFunction(QWidget* parent);
+  // A degree chosen in the result window's table of degrees, its boxes
+  // over parent.
+  void ChooseDegree(int degree, QWidget* parent);
   // Ctrl+Z and Ctrl+Y outside the text fields.
   void Undo();
   void Redo();
@@ -104,8 +109,8 @@ class TControl_Panel : public QWidget {
   void ShowControls(const std::vector<PanelControl>& controls);
 
   Session& session_;
+  PanelHooks hooks_;
   std::unique_ptr<TDraw2D> draw2D_;
-  std::unique_ptr<TCompanionWindows> companions_;
 };
 
 }  // namespace aprox

@@ -4,9 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "control_panel.h"
-#include "draw2d.h"
 #include "session/discard_question.h"
+#include "session/session.h"
 
 namespace aprox {
 
@@ -14,25 +13,26 @@ namespace {
 
 class CloseQuestion : public QObject {
  public:
-  CloseQuestion(TControl_Panel& panel) : QObject(&panel.Draw2D()), panel_(panel) {
-    panel.Draw2D().installEventFilter(this);
+  CloseQuestion(QWidget& plot, const Session& session) : QObject(&plot), plot_(plot), session_(session) {
+    plot.installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Close || MayDiscardWork(panel_, &panel_.Draw2D())) return false;
+    if (event->type() != QEvent::Close || MayDiscardWork(session_, &plot_)) return false;
     event->ignore();
     return true;
   }
 
  private:
-  TControl_Panel& panel_;
+  QWidget& plot_;
+  const Session& session_;
 };
 
 }  // namespace
 
-bool MayDiscardWork(TControl_Panel& panel, QWidget* parent) {
-  if (!panel.GetSession().ChangedFileWork()) return true;
+bool MayDiscardWork(const Session& session, QWidget* parent) {
+  if (!session.ChangedFileWork()) return true;
   QMessageBox ask(QMessageBox::Question, QString::fromUtf8(kAppTitle), QString::fromUtf8(kDiscardQuestion),
                   QMessageBox::NoButton, parent);
   QPushButton* yes = ask.addButton(QString::fromUtf8(kDiscardYes), QMessageBox::YesRole);
@@ -43,6 +43,6 @@ bool MayDiscardWork(TControl_Panel& panel, QWidget* parent) {
   return ask.clickedButton() == yes;
 }
 
-void AskBeforeClosingPlot(TControl_Panel& panel) { new CloseQuestion(panel); }
+void AskBeforeClosingPlot(QWidget& plot, const Session& session) { new CloseQuestion(plot, session); }
 
 }  // namespace aprox

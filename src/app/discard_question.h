@@ -7,12 +7,13 @@ class QWidget;
 
 namespace aprox {
 
-class TControl_Panel;
+class Session;
 
-// Whether the work may go: nothing to lose, or the user answered "Ano".
-bool MayDiscardWork(TControl_Panel& panel, QWidget* parent);
+// Whether the work may go: nothing to lose, or the user answered "Ano" in
+// the box over parent.
+bool MayDiscardWork(const Session& session, QWidget* parent);
 
 // Closing the plot window, which ends the program, asks first.
-void AskBeforeClosingPlot(TControl_Panel& panel);
+void AskBeforeClosingPlot(QWidget& plot, const Session& session);
 
 }  // namespace aprox

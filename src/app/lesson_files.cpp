@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "control_panel.h"
 #include "discard_question.h"
 #include "draw2d.h"
 #include "file_writer.h"
@@ -15,7 +14,8 @@
 #include "io/io_limits.h"
 #include "io/shown_text.h"
 #include "session/file_kinds.h"
-#include "panel/panel_layout.h"
+#include "session/panel_layout.h"
+#include "session/session.h"
 #include "session/window_texts.h"
 #include "run_command.h"
 #include "widget_action.h"
@@ -23,9 +23,9 @@
 namespace aprox {
 namespace {
 
-bool Report(TControl_Panel& panel, const QString& error) {
+bool Report(const LessonFiles& files, const QString& error) {
   if (error.isEmpty()) return true;
-  ShowNotice(&panel, MessageNotice(error.toStdString()));
+  ShowNotice(&files.panel, MessageNotice(error.toStdString()));
   return false;
 }
 
@@ -63,7 +63,7 @@ QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title
 // Opens a file dropped onto a window, once the drop has ended.
 class FileDrop : public QObject {
  public:
-  FileDrop(TControl_Panel& panel, QWidget* window) : QObject(window), panel_(panel) {
+  FileDrop(const LessonFiles& files, QWidget* window) : QObject(window), files_(files) {
     window->setAcceptDrops(true);
     window->installEventFilter(this);
   }
@@ -80,8 +80,7 @@ class FileDrop : public QObject {
       const std::string path = DroppedPath(drop->mimeData());
       if (path.empty()) return false;
       drop->acceptProposedAction();
-      TControl_Panel* panel = &panel_;
-      QTimer::singleShot(0, panel, [panel, path] { OpenFile(*panel, path); });
+      QTimer::singleShot(0, &files_.panel, [files = files_, path] { OpenFile(files, path); });
       return true;
     }
     return QObject::eventFilter(watched, event);
@@ -99,79 +98,80 @@ class FileDrop : public QObject {
     return {};
   }
 
-  TControl_Panel& panel_;
+  const LessonFiles files_;
 };
 
 }  // namespace
 
-bool OpenFile(TControl_Panel& panel, const QString& path) { return OpenFile(panel, NativePath(path)); }
+bool OpenFile(const LessonFiles& files, const QString& path) { return OpenFile(files, NativePath(path)); }
 
-bool OpenFile(TControl_Panel& panel, const std::string& path) {
-  if (!MayDiscardWork(panel, &panel)) return false;
+bool OpenFile(const LessonFiles& files, const std::string& path) {
+  if (!MayDiscardWork(files.session, &files.panel)) return false;
   const io::ReadResult<std::string> file = io::ReadFileStart(path, io::kMaxInputBytes);
-  if (!Report(panel, QString::fromStdString(file.error))) return false;
-  Session& session = panel.GetSession();
-  const Outcome outcome = RunCommand(panel.Draw2D(), [&] { return session.OpenFile(path, file.value); });
-  panel.Show(outcome, &panel);
+  if (!Report(files, QString::fromStdString(file.error))) return false;
+  const Outcome outcome = RunCommand(files.plot, [&] { return files.session.OpenFile(path, file.value); });
+  files.show(outcome);
   return !outcome.refused;
 }
 
-bool SaveLesson(TControl_Panel& panel, const QString& path) {
-  const SavedFile lesson = panel.GetSession().SaveLesson();
-  if (!lesson.error.empty()) return Report(panel, QString::fromStdString(lesson.error));
-  if (!Report(panel, WriteWholeFile(NativePath(path), lesson.bytes))) return false;
-  panel.GetSession().LessonSaved();
+bool SaveLesson(const LessonFiles& files, const QString& path) {
+  const SavedFile lesson = files.session.SaveLesson();
+  if (!lesson.error.empty()) return Report(files, QString::fromStdString(lesson.error));
+  if (!Report(files, WriteWholeFile(NativePath(path), lesson.bytes))) return false;
+  files.session.LessonSaved();
   return true;
 }
 
-bool SavePoints(TControl_Panel& panel, const QString& path) {
-  const SavedFile points = panel.GetSession().SavePoints();
-  if (!points.error.empty()) return Report(panel, QString::fromStdString(points.error));
-  return Report(panel, WriteWholeFile(NativePath(path), points.bytes));
+bool SavePoints(const LessonFiles& files, const QString& path) {
+  const SavedFile points = files.session.SavePoints();
+  if (!points.error.empty()) return Report(files, QString::fromStdString(points.error));
+  return Report(files, WriteWholeFile(NativePath(path), points.bytes));
 }
 
-bool SavePicture(TControl_Panel& panel, const QString& path) {
-  return Report(panel, WritePicture(NativePath(path), panel.State().Image));
+bool SavePicture(const LessonFiles& files, const QString& path) {
+  return Report(files, WritePicture(NativePath(path), files.session.State().Image));
 }
 
-void OpenFileDialog(TControl_Panel& panel, QWidget* parent) {
+void OpenFileDialog(const LessonFiles& files, QWidget* parent) {
   const QString path = AskPath(parent, QFileDialog::AcceptOpen, help::kOpenFileTitle, OpenFilters(), FileKind::Lesson);
-  if (!path.isEmpty()) OpenFile(panel, path);
+  if (!path.isEmpty()) OpenFile(files, path);
 }
 
-void OpenPointsDialog(TControl_Panel& panel) {
+void OpenPointsDialog(const LessonFiles& files) {
   const QString path =
-      AskPath(&panel, QFileDialog::AcceptOpen, help::kOpenPointsTitle, PointFilters(), FileKind::Points);
-  if (!path.isEmpty()) OpenFile(panel, path);
+      AskPath(&files.panel, QFileDialog::AcceptOpen, help::kOpenPointsTitle, PointFilters(), FileKind::Points);
+  if (!path.isEmpty()) OpenFile(files, path);
 }
 
-void SaveLessonDialog(TControl_Panel& panel) {
-  const QString path = AskPath(&panel, QFileDialog::AcceptSave, help::kSaveLessonTitle, DialogFilter(FileKind::Lesson),
-                               FileKind::Lesson);
-  if (!path.isEmpty()) SaveLesson(panel, path);
+void SaveLessonDialog(const LessonFiles& files) {
+  const QString path = AskPath(&files.panel, QFileDialog::AcceptSave, help::kSaveLessonTitle,
+                               DialogFilter(FileKind::Lesson), FileKind::Lesson);
+  if (!path.isEmpty()) SaveLesson(files, path);
 }
 
-void SavePointsDialog(TControl_Panel& panel) {
+void SavePointsDialog(const LessonFiles& files) {
   const QString path =
-      AskPath(&panel, QFileDialog::AcceptSave, help::kSavePointsTitle, PointFilters(), FileKind::Points);
-  if (!path.isEmpty()) SavePoints(panel, path);
+      AskPath(&files.panel, QFileDialog::AcceptSave, help::kSavePointsTitle, PointFilters(), FileKind::Points);
+  if (!path.isEmpty()) SavePoints(files, path);
 }
 
-void SavePictureDialog(TControl_Panel& panel) {
-  const QString path = AskPath(&panel.Draw2D(), QFileDialog::AcceptSave, help::kSavePictureTitle,
+void SavePictureDialog(const LessonFiles& files) {
+  const QString path = AskPath(&files.plot, QFileDialog::AcceptSave, help::kSavePictureTitle,
                                DialogFilter(FileKind::Picture), FileKind::Picture);
-  if (!path.isEmpty()) SavePicture(panel, path);
+  if (!path.isEmpty()) SavePicture(files, path);
 }
 
-void InstallFileCommands(TControl_Panel& panel) {
-  TDraw2D& plot = panel.Draw2D();
-  TControl_Panel* p = &panel;
-  AddAction(&panel, "OpenFile", {}, QKeySequence::Open, Qt::WindowShortcut, [p] { OpenFileDialog(*p, p); });
-  AddAction(&panel, "SaveLesson", {}, QKeySequence::Save, Qt::WindowShortcut, [p] { SaveLessonDialog(*p); });
-  AddAction(&plot, "OpenFile", {}, QKeySequence::Open, Qt::WindowShortcut, [p] { OpenFileDialog(*p, &p->Draw2D()); });
-  AddAction(&plot, "SavePicture", {}, QKeySequence::Save, Qt::WindowShortcut, [p] { SavePictureDialog(*p); });
-  new FileDrop(panel, &panel);
-  new FileDrop(panel, &plot);
+void InstallFileCommands(const LessonFiles& files) {
+  QWidget* panel = &files.panel;
+  TDraw2D* plot = &files.plot;
+  AddAction(panel, "OpenFile", {}, QKeySequence::Open, Qt::WindowShortcut,
+            [files, panel] { OpenFileDialog(files, panel); });
+  AddAction(panel, "SaveLesson", {}, QKeySequence::Save, Qt::WindowShortcut, [files] { SaveLessonDialog(files); });
+  AddAction(plot, "OpenFile", {}, QKeySequence::Open, Qt::WindowShortcut,
+            [files, plot] { OpenFileDialog(files, plot); });
+  AddAction(plot, "SavePicture", {}, QKeySequence::Save, Qt::WindowShortcut, [files] { SavePictureDialog(files); });
+  new FileDrop(files, panel);
+  new FileDrop(files, plot);
 }
 
 }  // namespace aprox

@@ -7,34 +7,47 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 #include "io/lesson.h"
+#include "session/outcome.h"
 
 class QWidget;
 
 namespace aprox {
 
-class TControl_Panel;
+class Session;
+class TDraw2D;
+
+// What the file commands work on: the session, the control panel (the
+// parent of their boxes and of most dialogs), the plot window (whose picture
+// an opened file draws, and which parents the picture's dialog) and how an
+// action's outcome is shown on the panel.
+struct LessonFiles {
+  Session& session;
+  QWidget& panel;
+  TDraw2D& plot;
+  std::function<void(const Outcome&)> show;
+};
 
 // Each returns whether it succeeded; what went wrong is shown in a message
 // box over the panel.
-bool OpenFile(TControl_Panel& panel, const QString& path);
+bool OpenFile(const LessonFiles& files, const QString& path);
 // The path as the system's bytes, as the command line gives it.
-bool OpenFile(TControl_Panel& panel, const std::string& path);
-bool SaveLesson(TControl_Panel& panel, const QString& path);
-bool SavePoints(TControl_Panel& panel, const QString& path);
-bool SavePicture(TControl_Panel& panel, const QString& path);
+bool OpenFile(const LessonFiles& files, const std::string& path);
+bool SaveLesson(const LessonFiles& files, const QString& path);
+bool SavePoints(const LessonFiles& files, const QString& path);
+bool SavePicture(const LessonFiles& files, const QString& path);
 
 // The same through a file dialog over parent; cancelling it does nothing.
-void OpenFileDialog(TControl_Panel& panel, QWidget* parent);
-void OpenPointsDialog(TControl_Panel& panel);
-void SaveLessonDialog(TControl_Panel& panel);
-void SavePointsDialog(TControl_Panel& panel);
-void SavePictureDialog(TControl_Panel& panel);
+void OpenFileDialog(const LessonFiles& files, QWidget* parent);
+void OpenPointsDialog(const LessonFiles& files);
+void SaveLessonDialog(const LessonFiles& files);
+void SavePointsDialog(const LessonFiles& files);
+void SavePictureDialog(const LessonFiles& files);
 
-// The keys and the dropping of files on both windows; called once the plot
-// window exists.
-void InstallFileCommands(TControl_Panel& panel);
+// The keys and the dropping of files on both windows.
+void InstallFileCommands(const LessonFiles& files);
 
 }  // namespace aprox

@@ -297,7 +297,7 @@ class FilesGuiTest : public ProgramTest {
     const QString path = dir.filePath("mereni.csv");
     WriteFile(path, QByteArray("\xC8" "as [s];D\xE9lka [m]\r\n0,5;1,25\r\n1;2,5\r\n1,5;3,75\r\n"));
     BoxCatcher boxes;
-    QVERIFY(OpenFile(Panel(), path));
+    QVERIFY(OpenFile(Files(), path));
     QCOMPARE(boxes.Seen().size(), std::size_t{0});
     io::Lesson expected = io::StartUpLesson();
     expected.panel.pointCount = 3;
@@ -311,18 +311,18 @@ class FilesGuiTest : public ProgramTest {
     QTemporaryDir dir;
     const QString path = dir.filePath("odchylky.json");
     WriteFile(path, QByteArray(R"({"draw": {"fit": true, "residuals": true}})"));
-    QVERIFY(OpenFile(Panel(), path));
+    QVERIFY(OpenFile(Files(), path));
     QTest::keyClick(&Panel(), Qt::Key_F2);
-    QTRY_VERIFY(Panel().Companions().ResultWindow() && Panel().Companions().ResultWindow()->isVisible());
-    QVERIFY(Panel().Companions().ResultWindow()->CheckResiduals->isChecked());
+    QTRY_VERIFY(Companions().ResultWindow() && Companions().ResultWindow()->isVisible());
+    QVERIFY(Companions().ResultWindow()->CheckResiduals->isChecked());
     io::Lesson expected = io::StartUpLesson();
     expected.panel.drawFit = true;
     expected.panel.drawResiduals = true;
     ShowsLessonPicture(expected);
 
-    Panel().Companions().ResultWindow()->CheckResiduals->click();
+    Companions().ResultWindow()->CheckResiduals->click();
     const QString saved = dir.filePath("bez.json");
-    QVERIFY(SaveLesson(Panel(), saved));
+    QVERIFY(SaveLesson(Files(), saved));
     const auto reread = io::ReadLesson(ReadAll(saved).toStdString());
     QVERIFY(reread.Ok());
     QVERIFY(!reread.value.panel.drawResiduals);
@@ -353,7 +353,7 @@ class FilesGuiTest : public ProgramTest {
     {
       // The lesson was saved and changed since: asked about first.
       BoxCatcher boxes(kDiscardYes);
-      QVERIFY(OpenFile(Panel(), path));
+      QVERIFY(OpenFile(Files(), path));
       QCOMPARE(boxes.Seen().size(), 1u);
       QCOMPARE(boxes.Seen()[0].text, QString::fromUtf8(kDiscardQuestion));
     }
@@ -449,7 +449,7 @@ class FilesGuiTest : public ProgramTest {
     Panel().Interpolation();
     const Snapshot before = Take();
     BoxCatcher boxes;
-    QVERIFY(!OpenFile(Panel(), path));
+    QVERIFY(!OpenFile(Files(), path));
     QCOMPARE(boxes.Seen().size(), std::size_t{1});
     QCOMPARE(boxes.Seen()[0].text, message);
     QCOMPARE(boxes.Seen()[0].format, Qt::PlainText);

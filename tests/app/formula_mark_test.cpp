@@ -190,7 +190,7 @@ void FormulaMarkTest::aFormulaFromALessonIsShownAsPlainText() {
   file.close();
   {
     BoxCatcher boxes;  // Konstrukce refuses the formula
-    QVERIFY(OpenFile(Panel(), file.fileName()));
+    QVERIFY(OpenFile(Files(), file.fileName()));
   }
   QCOMPARE(edit->text(), formula);
   QTRY_VERIFY_WITH_TIMEOUT(Marked(edit), kAfterPauseMs);

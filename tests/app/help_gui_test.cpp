@@ -444,12 +444,12 @@ void HelpGuiTest::labelsNameTheirFields() {
 // installed on a window is in the manual's table, and every key the table
 // names as one (a function key or a Ctrl combination) is installed.
 void HelpGuiTest::manualListsTheKeysInstalled() {
-  Panel().Companions().ShowResultWindow();
-  Panel().Companions().ShowHelpWindow();
+  Companions().ShowResultWindow();
+  Companions().ShowHelpWindow();
   std::set<QString> installed;
   for (QWidget* window : {static_cast<QWidget*>(&Panel()), static_cast<QWidget*>(&Plot()),
-                          static_cast<QWidget*>(Panel().Companions().ResultWindow()),
-                          static_cast<QWidget*>(Panel().Companions().HelpWindow())}) {
+                          static_cast<QWidget*>(Companions().ResultWindow()),
+                          static_cast<QWidget*>(Companions().HelpWindow())}) {
     for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
       installed.insert(shortcut->key().toString(QKeySequence::PortableText));
     }

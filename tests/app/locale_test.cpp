@@ -69,8 +69,8 @@ void LocaleTest::fitTextsAgreeToTheCharacter() {
   session.SetCheck(PanelControl::CheckBox3, true);
   QTemporaryDir dir;
   const QString lesson = dir.filePath(QStringLiteral("lekce.json"));
-  QVERIFY(SaveLesson(Panel(), lesson));
-  Panel().ShowResultWindow();
+  QVERIFY(SaveLesson(Files(), lesson));
+  Companions().ShowResultWindow();
   QTest::mouseClick(Panel().Button3, Qt::LeftButton);
 
   const QString exported = ExportOutput(lesson, dir.filePath(QStringLiteral("obrazek.png")));
@@ -83,7 +83,7 @@ void LocaleTest::fitTextsAgreeToTheCharacter() {
   QCOMPARE(tip, QString::fromStdString(help::FitToolTip("CheckBox3", words.toStdString())));
   QCOMPARE(Numbers(tip.mid(tip.indexOf(QStringLiteral("P(x)")))).join(u' '), Numbers(words).join(u' '));
 
-  const QString shown = Panel().Companions().ResultWindow()->ResultText->toPlainText();
+  const QString shown = Companions().ResultWindow()->ResultText->toPlainText();
   const QStringList numbers = Numbers(words);
   QVERIFY(numbers.size() > 10);
   for (const QString& number : numbers) {
@@ -91,7 +91,7 @@ void LocaleTest::fitTextsAgreeToTheCharacter() {
     QVERIFY2(shown.contains(number), qPrintable(number + " is not in the window"));
   }
 
-  QTest::mouseClick(Panel().Companions().ResultWindow()->ButtonCopy, Qt::LeftButton);
+  QTest::mouseClick(Companions().ResultWindow()->ButtonCopy, Qt::LeftButton);
   const QString copied = QGuiApplication::clipboard()->text();
   QVERIFY2(copied.contains(QStringLiteral("\nSoučet čtverců odchylek\t")), qPrintable(copied));
   const QString sum = words.section(QStringLiteral("Součet čtverců odchylek: "), 1).section(u'\n', 0, 0);

@@ -28,13 +28,12 @@ class PaintCounter : public QObject {
 
 }  // namespace
 
-Program::Program() : session_(std::make_unique<Session>()), imagePaints_(std::make_shared<int>(0)) {
-  panel_ = std::make_unique<TControl_Panel>(*session_);
+Program::Program() : imagePaints_(std::make_shared<int>(0)) {
   Plot().Image1->installEventFilter(new PaintCounter(Plot().Image1, imagePaints_));
-  panel_->show();
-  panel_->activateWindow();
+  Panel().show();
+  Panel().activateWindow();
   const bool exposed = QTest::qWaitForWindowExposed(&Plot());
-  ready_ = exposed && QTest::qWaitForWindowActive(panel_.get());
+  ready_ = exposed && QTest::qWaitForWindowActive(&Panel());
 }
 
 Program::~Program() = default;

@@ -11,8 +11,11 @@
 #include <memory>
 #include <vector>
 
+#include "application.h"
+#include "companion_windows.h"
 #include "control_panel.h"
 #include "draw2d.h"
+#include "lesson_files.h"
 #include "session/session.h"
 
 class QLineEdit;
@@ -23,25 +26,28 @@ class TSpinEdit;
 
 namespace aprox::test {
 
-// One start of the program: its session, the control panel and, created by
-// it, the plot window; both shown, the panel active.
+// One start of the program: the application object with its session, the
+// control panel and, created by it, the plot window; both shown, the panel
+// active.
 class Program {
  public:
   Program();
   ~Program();
 
-  ProgramState& State() { return session_->State(); }
-  Session& GetSession() { return *session_; }
-  TControl_Panel& Panel() { return *panel_; }
-  TDraw2D& Plot() { return panel_->Draw2D(); }
+  ProgramState& State() { return GetSession().State(); }
+  Session& GetSession() { return application_.GetSession(); }
+  TControl_Panel& Panel() { return application_.Panel(); }
+  TDraw2D& Plot() { return application_.Plot(); }
+  TCompanionWindows& Companions() { return application_.Companions(); }
+  // What the file commands work on, for opening and saving as the keys do.
+  const LessonFiles& Files() const { return application_.Files(); }
   // Both windows shown, the panel active.
   bool Ready() const { return ready_; }
   // Paint events the image has received since start-up.
   int ImagePaints() const { return *imagePaints_; }
 
  private:
-  std::unique_ptr<Session> session_;
-  std::unique_ptr<TControl_Panel> panel_;
+  Application application_;
   std::shared_ptr<int> imagePaints_;
   bool ready_ = false;
 };
@@ -61,6 +67,8 @@ class ProgramTest : public QObject {
   TControl_Panel& Panel() { return program_->Panel(); }
   TDraw2D& Plot() { return program_->Plot(); }
   ProgramState& State() { return program_->State(); }
+  TCompanionWindows& Companions() { return program_->Companions(); }
+  const LessonFiles& Files() const { return program_->Files(); }
 
  private:
   std::unique_ptr<Program> program_;

@@ -60,7 +60,7 @@ class ResultWindowTest : public ProgramTest {
   void accessibleNames();
 
  private:
-  TResultWindow* Result() { return Panel().Companions().ResultWindow(); }
+  TResultWindow* Result() { return Companions().ResultWindow(); }
   QString Shown() { return Result()->ResultText->toPlainText(); }
 
   // Ticks the least-squares layer and presses "Konstrukce".
@@ -332,7 +332,7 @@ void ResultWindowTest::f1OpensTheHelp() {
   from->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(from));
   QTest::keyClick(from, Qt::Key_F1);
-  THelpWindow* help = Panel().Companions().HelpWindow();
+  THelpWindow* help = Companions().HelpWindow();
   QVERIFY(help && help->isVisible());
   QCOMPARE(help->windowTitle(), QStringLiteral("Nápověda"));
   const QString text = help->HelpText->toPlainText();
@@ -380,7 +380,7 @@ void ResultWindowTest::accessibleNames() {
     }
   };
   check(Result(), help::kResultWindowHelp, help::kResultHelp);
-  check(Panel().Companions().HelpWindow(), help::kHelpWindowHelp, help::kHelpHelp);
+  check(Companions().HelpWindow(), help::kHelpWindowHelp, help::kHelpHelp);
   // Every control of the result window that takes the focus is described.
   for (QWidget* control : Result()->findChildren<QWidget*>()) {
     if (control->focusPolicy() == Qt::NoFocus || control->objectName().startsWith(QStringLiteral("qt_"))) continue;

@@ -80,10 +80,10 @@ void ScreenTest::windowsOnTheScreen() {
 void ScreenTest::windowsBesideThePlotOnTheScreen() {
   QScreen* screen = Plot().screen();
   if (Framed()) QTRY_VERIFY(Plot().frameGeometry() != Plot().geometry());
-  Panel().ShowResultWindow();
-  Panel().Companions().ShowHelpWindow();
-  for (QWidget* window : {static_cast<QWidget*>(Panel().Companions().ResultWindow()),
-                          static_cast<QWidget*>(Panel().Companions().HelpWindow())}) {
+  Companions().ShowResultWindow();
+  Companions().ShowHelpWindow();
+  for (QWidget* window : {static_cast<QWidget*>(Companions().ResultWindow()),
+                          static_cast<QWidget*>(Companions().HelpWindow())}) {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     if (Framed()) QTRY_VERIFY(window->frameGeometry() != window->geometry());
     QVERIFY2(screen->availableGeometry().contains(window->frameGeometry()), qPrintable(window->windowTitle()));

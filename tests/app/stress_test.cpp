@@ -499,6 +499,8 @@ class StressRun {
  private:
   TControl_Panel& Panel() { return program_.Panel(); }
   ProgramState& State() { return program_.State(); }
+  TCompanionWindows& Companions() { return program_.Companions(); }
+  const LessonFiles& Files() const { return program_.Files(); }
   TImage* Image() { return program_.Plot().Image1; }
   bool Failed() const { return QTest::currentTestFailed(); }
   // Counts the boxes seen so far by their text and has the catcher forget
@@ -540,7 +542,7 @@ class StressRun {
   // Everything a refused file or block must leave as it was.
   QStringList PanelSnapshot();
   std::vector<std::uint8_t> PictureBytes() const;
-  TResultWindow* ResultWindow() { return Panel().Companions().ResultWindow(); }
+  TResultWindow* ResultWindow() { return Companions().ResultWindow(); }
   // Sets a sane graph window and presses "Konstrukce", then clicks until the
   // point array is full and a few times more.
   void FillThePoints();
@@ -1127,7 +1129,7 @@ void StressRun::OpenFile() {
   const QStringList before = PanelSnapshot();
   const std::vector<std::uint8_t> picture = PictureBytes();
   const bool asked = Panel().GetSession().ChangedFileWork();
-  const bool opened = aprox::OpenFile(Panel(), path);
+  const bool opened = aprox::OpenFile(Files(), path);
   Idle();
   CheckAfter(asked ? 2 : 1);
   QVERIFY2(!asked || NewBoxText(boxesBefore_) == QString::fromUtf8(kDiscardQuestion),
@@ -1151,12 +1153,12 @@ void StressRun::SaveAndReopen() {
   fileBoxes_ = true;
   UsePanel();
   if (Failed()) return;
-  QVERIFY2(SaveLesson(Panel(), first), Where("the lesson was not saved"));
-  aprox::OpenFile(Panel(), first);
+  QVERIFY2(SaveLesson(Files(), first), Where("the lesson was not saved"));
+  aprox::OpenFile(Files(), first);
   Idle();
   CheckAfter(1);
   if (Failed()) return;
-  QVERIFY2(SaveLesson(Panel(), second), Where("the reopened lesson was not saved"));
+  QVERIFY2(SaveLesson(Files(), second), Where("the reopened lesson was not saved"));
   QFile a(first), b(second);
   QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
   // The clicked points too: the press that opening makes keeps them.
@@ -1170,7 +1172,7 @@ void StressRun::CompanionWindow() {
   const int what = dice_.Below(4);
   static const char* const kWhat[] = {"F1", "F2", "close the help", "close the result"};
   Begin(QStringLiteral("%1 on %2").arg(QString::fromLatin1(kWhat[what]), window->objectName()));
-  TCompanionWindows& companions = Panel().Companions();
+  TCompanionWindows& companions = Companions();
   if (what >= 2) {
     QWidget* open = what == 2 ? static_cast<QWidget*>(companions.HelpWindow())
                               : static_cast<QWidget*>(companions.ResultWindow());
@@ -1192,7 +1194,7 @@ void StressRun::CompanionWindow() {
 // "Kreslit odchylky" in the result window, opened first if need be.
 void StressRun::SwitchResiduals() {
   Begin(QStringLiteral("Kreslit odchylky"));
-  Panel().ShowResultWindow();
+  Companions().ShowResultWindow();
   QCheckBox* box = ResultWindow()->CheckResiduals;
   QVERIFY2(QTest::qWaitForWindowExposed(ResultWindow()), Where("the result window is not shown"));
   const bool was = box->isChecked();
@@ -1205,7 +1207,7 @@ void StressRun::SwitchResiduals() {
 // formula, D(f) the graph's x range, and "zadanou funkci" is ticked.
 void StressRun::UseFitAsFunction() {
   Begin(QStringLiteral("Použít jako f(x)"));
-  Panel().ShowResultWindow();
+  Companions().ShowResultWindow();
   QPushButton* use = ResultWindow()->ButtonUse;
   QVERIFY2(QTest::qWaitForWindowExposed(ResultWindow()), Where("the result window is not shown"));
   const bool enabled = use->isEnabled();

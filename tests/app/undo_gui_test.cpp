@@ -40,7 +40,7 @@ class UndoGuiTest : public ProgramTest {
   // asked about.
   void SaveLessonNow() {
     QVERIFY(dir_.isValid());
-    QVERIFY(SaveLesson(Panel(), dir_.filePath("lekce.json")));
+    QVERIFY(SaveLesson(Files(), dir_.filePath("lekce.json")));
   }
   // A key on the panel's button, the panel active.
   void PanelKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
@@ -226,12 +226,12 @@ void UndoGuiTest::openingAnotherFileAsks() {
   ChangeCell();
   {
     BoxCatcher answers(kDiscardNo);
-    QVERIFY(!OpenFile(Panel(), points));
+    QVERIFY(!OpenFile(Files(), points));
     QCOMPARE(Texts(answers), QStringList{QString::fromUtf8(kDiscardQuestion)});
     QCOMPARE(Panel().StringGrid1->Cells(1, 1), QStringLiteral("9"));
   }
   BoxCatcher answers(kDiscardYes);
-  QVERIFY(OpenFile(Panel(), points));
+  QVERIFY(OpenFile(Files(), points));
   QCOMPARE(Panel().StringGrid1->Cells(3, 1), QStringLiteral("9"));
   QCOMPARE(answers.Seen().size(), 1u);
   // Opened: unchanged again, and undone it is the changed work once more.
