@@ -174,20 +174,20 @@ ControlView ControlValue(int index) {
   const auto i = static_cast<std::size_t>(index);
   const layout::ControlLayout& c = layout::kPanelControls[i];
   const char* field = layout::FieldNamedBy(c.name);
-  return {c.name,
-          c.kind,
-          c.text,
-          c.left,
-          c.top,
-          c.width,
-          c.height,
-          c.tab,
-          c.minimum,
-          c.maximum,
-          CssColor(c.fill),
-          field ? field : "",
-          help::kPanelHelp[i].accessibleName,
-          help::kPanelHelp[i].description};
+  return {.name = c.name,
+          .kind = c.kind,
+          .text = c.text,
+          .left = c.left,
+          .top = c.top,
+          .width = c.width,
+          .height = c.height,
+          .tab = c.tab,
+          .minimum = c.minimum,
+          .maximum = c.maximum,
+          .fill = CssColor(c.fill),
+          .labelFor = field ? field : "",
+          .accessibleName = help::kPanelHelp[i].accessibleName,
+          .description = help::kPanelHelp[i].description};
 }
 
 // A control whose value the session holds.
