@@ -1187,7 +1187,7 @@ class PageTest(unittest.TestCase):
                 repeat = "for (let i = 0; i < arguments[0]; ++i) window.aproximace." + call
                 self.js(repeat, 100)
                 before = self.js(memory)
-                self.js(repeat, 20000)
+                self.js(repeat, 100000)
                 self.assertEqual(self.js(memory), before)
 
     def test_a_fault_of_the_core_asks_for_a_reload(self):
