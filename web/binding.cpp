@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -77,69 +79,72 @@ std::string BytesOf(const val& array, std::size_t most) {
 // Bytes the page itself made (a job or a report), whole.
 std::string AllBytesOf(const val& array) { return BytesOf(array, array["length"].as<std::size_t>()); }
 
-// The boxes to show one after another; the page has no beep.
-val NoticesValue(const std::vector<Notice>& notices) {
+// A list as a plain JavaScript array of its elements' values, so that no
+// handle into the core's memory is left for the page to delete.
+template <class Range, class Convert = std::identity>
+val ArrayOf(const Range& items, Convert convert = {}) {
   val out = val::array();
-  for (const Notice& notice : notices) {
-    if (notice.kind == Notice::Kind::Beep) continue;
-    val item = val::object();
-    item.set("error", notice.kind == Notice::Kind::ErrorBox);
-    item.set("title", notice.title);
-    item.set("text", notice.text);
-    out.call<void>("push", item);
-  }
+  for (const auto& item : items) out.call<void>("push", convert(item));
   return out;
 }
 
-val OutcomeValue(const Outcome& outcome) {
-  val out = val::object();
-  out.set("surfaceChanged", outcome.surfaceChanged);
-  val changed = val::array();
-  for (PanelControl control : outcome.changed) changed.call<void>("push", NameOf(control));
-  out.set("changed", changed);
-  out.set("fitChanged", outcome.fitChanged);
-  out.set("notices", NoticesValue(Notices(outcome)));
-  return out;
+// The array of convert(0), …, convert(count - 1).
+template <class Convert>
+val ArrayOf(int count, Convert convert) {
+  std::vector<int> indices(static_cast<std::size_t>(count));
+  std::iota(indices.begin(), indices.end(), 0);
+  return ArrayOf(indices, convert);
 }
 
-const char* KindName(layout::ControlKind kind) {
-  switch (kind) {
-    case layout::Label: return "label";
-    case layout::Shape: return "shape";
-    case layout::SpinEdit: return "spin";
-    case layout::Button: return "button";
-    case layout::StringGrid: return "grid";
-    case layout::Edit: return "edit";
-    case layout::RadioButton: return "radio";
-    case layout::CheckBox: return "check";
-  }
-  return "";
+// The boxes to show one after another; the page has no beep.
+val NoticesValue(std::vector<Notice> notices) {
+  std::erase_if(notices, [](const Notice& notice) { return notice.kind == Notice::Kind::Beep; });
+  return ArrayOf(notices);
 }
 
-const char* MarkName(MarkKind kind) {
-  switch (kind) {
-    case MarkKind::None: return "";
-    case MarkKind::NotANumber: return "red";
-    case MarkKind::EmptyCell: return "empty";
-  }
-  return "";
+// What an action changed: the controls to show anew by their names.
+struct OutcomeView {
+  bool surfaceChanged = false;
+  val changed = val::undefined();
+  bool fitChanged = false;
+  val notices = val::undefined();
+};
+
+OutcomeView OutcomeValue(const Outcome& outcome) {
+  return {outcome.surfaceChanged, ArrayOf(outcome.changed, NameOf), outcome.fitChanged, NoticesValue(Notices(outcome))};
 }
 
-const char* FileKindName(FileKind kind) {
-  switch (kind) {
-    case FileKind::Lesson: return "Lesson";
-    case FileKind::Points: return "Points";
-    case FileKind::Picture: return "Picture";
-    case FileKind::Report: return "Report";
-  }
-  return "";
-}
+// A file to download, or the boxes that say why there is none; a lesson's
+// link carries its fragment as well.
+struct SavedView {
+  val bytes = val::undefined();
+  val notices = val::undefined();
+  std::string fragment;
+};
 
-val PageTexts(std::span<const PageText> texts) {
-  val out = val::object();
-  for (const PageText& text : texts) out.set(text.id, std::string(text.text));
-  return out;
-}
+struct HistoryView {
+  bool canUndo = false;
+  bool canRedo = false;
+  std::string undoLabel;
+  std::string redoLabel;
+};
+
+// The table: its column count, fixed columns, every cell it keeps and how
+// each cell is marked, and why; column by column.
+struct GridView {
+  int colCount = 0;
+  int fixedCols = 0;
+  val cells = val::undefined();
+  val marks = val::undefined();
+};
+
+// The texts of the edits and spin edits and the check boxes by the
+// controls' names, and the table.
+struct PanelView {
+  val texts = val::undefined();
+  val checks = val::undefined();
+  GridView grid;
+};
 
 std::string CssColor(Rgb rgb) {
   std::array<char, 8> text{};
@@ -147,128 +152,204 @@ std::string CssColor(Rgb rgb) {
   return text.data();
 }
 
+// A control of the panel as laid out, with its help.
+struct ControlView {
+  std::string name;
+  layout::ControlKind kind{};
+  std::string text;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int tab = 0;
+  int minimum = 0;
+  int maximum = 0;
+  std::string fill;
+  std::string labelFor;
+  std::string accessibleName;
+  std::string description;
+};
+
+ControlView ControlValue(int index) {
+  const auto i = static_cast<std::size_t>(index);
+  const layout::ControlLayout& c = layout::kPanelControls[i];
+  const char* field = layout::FieldNamedBy(c.name);
+  return {.name = c.name,
+          .kind = c.kind,
+          .text = c.text,
+          .left = c.left,
+          .top = c.top,
+          .width = c.width,
+          .height = c.height,
+          .tab = c.tab,
+          .minimum = c.minimum,
+          .maximum = c.maximum,
+          .fill = CssColor(c.fill),
+          .labelFor = field ? field : "",
+          .accessibleName = help::kPanelHelp[i].accessibleName,
+          .description = help::kPanelHelp[i].description};
+}
+
+// A control whose value the session holds.
+struct HeldControlView {
+  std::string name;
+  layout::ControlKind kind{};
+  bool holdsNumber = false;
+};
+
+// The help of one of the page's other controls, by its id; only some show
+// it as their tooltip.
+struct OtherHelpView {
+  std::string name;
+  std::string accessibleName;
+  std::string description;
+  bool toolTip = false;
+};
+
+struct DigitChoiceView {
+  int digits = 0;
+  std::string caption;
+};
+
+struct FileKindView {
+  FileKind kind{};
+  std::string mediaType;
+  std::string downloadName;
+};
+
+// A text of the page's element of the id.
+struct PageTextView {
+  std::string id;
+  std::string text;
+};
+
+val PageTexts(std::span<const PageText> texts) {
+  return ArrayOf(texts, [](const PageText& text) { return PageTextView{text.id, text.text}; });
+}
+
+std::string Text(const char* text) { return text; }
+
 // The control panel as laid out: each control with its place, caption, Tab
-// place and help; the windows' captions and help; the plot's size.
-val Layout() {
-  val controls = val::array();
-  for (std::size_t i = 0; i < layout::kPanelControls.size(); ++i) {
-    const layout::ControlLayout& c = layout::kPanelControls[i];
-    val item = val::object();
-    item.set("accessibleName", std::string(help::kPanelHelp[i].accessibleName));
-    item.set("description", std::string(help::kPanelHelp[i].description));
-    item.set("name", std::string(c.name));
-    item.set("kind", std::string(KindName(c.kind)));
-    item.set("text", std::string(c.text));
-    item.set("left", c.left);
-    item.set("top", c.top);
-    item.set("width", c.width);
-    item.set("height", c.height);
-    item.set("tab", c.tab);
-    item.set("minimum", c.minimum);
-    item.set("maximum", c.maximum);
-    item.set("fill", CssColor(c.fill));
-    const char* field = layout::FieldNamedBy(c.name);
-    item.set("labelFor", std::string(field ? field : ""));
-    controls.call<void>("push", item);
-  }
+// place and help; the windows' captions and help; the plot's size; the
+// page's own texts and limits.
+struct LayoutView {
+  val controls = val::undefined();
   // The controls whose value the session holds, in the session's order.
-  val held = val::array();
-  for (const PanelControlEntry& entry : kPanelControlList) {
-    val item = val::object();
-    item.set("name", std::string(entry.name));
-    item.set("kind", std::string(KindName(entry.kind)));
-    item.set("holdsNumber", entry.holdsNumber);
-    held.call<void>("push", item);
-  }
-  val fitControls = val::array();
-  for (const char* name : help::kFitControls) fitControls.call<void>("push", std::string(name));
-  val out = val::object();
-  out.set("controls", controls);
-  out.set("heldControls", held);
-  out.set("fitControls", fitControls);
-  out.set("panelWidth", layout::kPanelClientWidth);
-  out.set("panelHeight", layout::kPanelClientHeight);
-  out.set("panelCaption", std::string(layout::kPanelCaption));
-  out.set("plotCaption", std::string(layout::kPlotCaption));
-  out.set("helpHtml", help::HelpDocument(help::kPageKeys, help::kPageCommandHelp));
-  // The help of the page's other controls, by their ids (the page has no
-  // element for some of the desktop's, such as the plot's panel). The plot
-  // has no tooltip, so that nothing covers the picture.
-  val others = val::object();
-  const auto add = [&others](std::span<const help::ControlHelp> entries, bool withToolTip) {
+  val heldControls = val::undefined();
+  val fitControls = val::undefined();
+  int panelWidth = 0;
+  int panelHeight = 0;
+  std::string panelCaption;
+  std::string plotCaption;
+  std::string helpHtml;
+  val otherHelp = val::undefined();
+  val digitChoices = val::undefined();
+  std::string degreeLink;
+  int imageSize = 0;
+  std::string notANumberColor;
+  std::string emptyCellColor;
+  double maxInputBytes = 0;
+  double maxTextLength = 0;
+  std::string appTitle;
+  std::string pageFailed;
+  std::string linkFromDisk;
+  std::string computing;
+  std::string abortCaption;
+  std::string abortHelp;
+  int typingStepPauseMs = 0;
+  std::string discardQuestion;
+  std::string discardYes;
+  std::string discardNo;
+  val fileKinds = val::undefined();
+  std::string openTypes;
+  val captions = val::undefined();
+  val names = val::undefined();
+  val cellNames = val::undefined();
+  std::string undoCaption;
+  std::string redoCaption;
+};
+
+// The help of the page's other controls (the page has no element for some
+// of the desktop's, such as the plot's panel). The plot has no tooltip, so
+// that nothing covers the picture.
+val OtherHelp() {
+  val out = val::array();
+  const auto add = [&out](std::span<const help::ControlHelp> entries, bool withToolTip) {
     for (const help::ControlHelp& entry : entries) {
-      val item = val::object();
-      item.set("accessibleName", std::string(entry.accessibleName));
-      item.set("description", std::string(entry.description));
-      item.set("toolTip", withToolTip);
-      others.set(entry.name, item);
+      out.call<void>("push", OtherHelpView{entry.name, entry.accessibleName, entry.description, withToolTip});
     }
   };
   add(help::kPageCommandHelp, true);
   add(help::kResultHelp, true);
   add(help::kHelpHelp, false);
   add(help::kPlotHelp, false);
-  out.set("otherHelp", others);
-  val digitChoices = val::array();
-  for (const DigitChoice& choice : kDigitChoices) {
-    val item = val::object();
-    item.set("digits", choice.digits);
-    item.set("caption", std::string(choice.caption));
-    digitChoices.call<void>("push", item);
-  }
-  out.set("digitChoices", digitChoices);
-  out.set("degreeLink", std::string(kDegreeLink));
-  out.set("imageSize", kImageSize);
-  out.set("notANumberColor", CssColor(kNotANumberColor));
-  out.set("emptyCellColor", CssColor(kEmptyCellColor));
-  out.set("maxInputBytes", static_cast<double>(io::kMaxInputBytes));
-  out.set("maxTextLength", static_cast<double>(io::kMaxTextLength));
-  out.set("appTitle", std::string(kAppTitle));
-  out.set("pageFailed", std::string(kPageFailed));
-  out.set("linkFromDisk", std::string(kLinkFromDisk));
-  out.set("computing", std::string(kComputing));
-  out.set("abortCaption", std::string(kAbortCaption));
-  out.set("abortHelp", std::string(kAbortHelp));
-  out.set("typingStepPauseMs", kTypingStepPauseMs);
-  out.set("discardQuestion", std::string(kDiscardQuestion));
-  out.set("discardYes", std::string(kDiscardYes));
-  out.set("discardNo", std::string(kDiscardNo));
-  val fileKinds = val::object();
-  for (const FileKindEntry& entry : kFileKinds) {
-    val item = val::object();
-    item.set("mediaType", std::string(entry.mediaType));
-    item.set("downloadName", std::string(entry.downloadName));
-    fileKinds.set(FileKindName(entry.kind), item);
-  }
-  out.set("fileKinds", fileKinds);
-  out.set("openTypes", PageOpenTypes());
-  out.set("captions", PageTexts(kPageCaptions));
-  out.set("names", PageTexts(kPageNames));
-  val cellNames = val::array();
-  for (const char* name : kCellNames) cellNames.call<void>("push", std::string(name));
-  out.set("cellNames", cellNames);
-  out.set("undoCaption", std::string(steps::kUndo));
-  out.set("redoCaption", std::string(steps::kRedo));
   return out;
+}
+
+LayoutView Layout() {
+  return {
+      .controls = ArrayOf(static_cast<int>(layout::kPanelControls.size()), ControlValue),
+      .heldControls = ArrayOf(kPanelControlList,
+                              [](const PanelControlEntry& entry) {
+                                return HeldControlView{std::string(entry.name), entry.kind, entry.holdsNumber};
+                              }),
+      .fitControls = ArrayOf(help::kFitControls, Text),
+      .panelWidth = layout::kPanelClientWidth,
+      .panelHeight = layout::kPanelClientHeight,
+      .panelCaption = layout::kPanelCaption,
+      .plotCaption = layout::kPlotCaption,
+      .helpHtml = help::HelpDocument(help::kPageKeys, help::kPageCommandHelp),
+      .otherHelp = OtherHelp(),
+      .digitChoices = ArrayOf(kDigitChoices,
+                              [](const DigitChoice& choice) {
+                                return DigitChoiceView{choice.digits, std::string(choice.caption)};
+                              }),
+      .degreeLink = std::string(kDegreeLink),
+      .imageSize = kImageSize,
+      .notANumberColor = CssColor(kNotANumberColor),
+      .emptyCellColor = CssColor(kEmptyCellColor),
+      .maxInputBytes = static_cast<double>(io::kMaxInputBytes),
+      .maxTextLength = static_cast<double>(io::kMaxTextLength),
+      .appTitle = std::string(kAppTitle),
+      .pageFailed = std::string(kPageFailed),
+      .linkFromDisk = std::string(kLinkFromDisk),
+      .computing = std::string(kComputing),
+      .abortCaption = std::string(kAbortCaption),
+      .abortHelp = std::string(kAbortHelp),
+      .typingStepPauseMs = kTypingStepPauseMs,
+      .discardQuestion = std::string(kDiscardQuestion),
+      .discardYes = std::string(kDiscardYes),
+      .discardNo = std::string(kDiscardNo),
+      .fileKinds = ArrayOf(kFileKinds,
+                           [](const FileKindEntry& entry) {
+                             return FileKindView{entry.kind, entry.mediaType, entry.downloadName};
+                           }),
+      .openTypes = PageOpenTypes(),
+      .captions = PageTexts(kPageCaptions),
+      .names = PageTexts(kPageNames),
+      .cellNames = ArrayOf(kCellNames, Text),
+      .undoCaption = std::string(steps::kUndo),
+      .redoCaption = std::string(steps::kRedo),
+  };
 }
 
 // One run of the program behind the page.
 class Page {
  public:
   // A text longer than an edit holds is cut as an edit cuts it.
-  val SetText(const std::string& name, const val& text) {
+  OutcomeView SetText(const std::string& name, const val& text) {
     return OutcomeValue(session_.SetText(ControlNamed(name), TextOf(text, io::kMaxTextLength)));
   }
-  val SetCell(int column, int row, const val& text) {
+  OutcomeView SetCell(int column, int row, const val& text) {
     return OutcomeValue(session_.SetCell(column, row, TextOf(text, io::kMaxTextLength)));
   }
-  val SetCheck(const std::string& name, bool checked) {
+  OutcomeView SetCheck(const std::string& name, bool checked) {
     return OutcomeValue(session_.SetCheck(ControlNamed(name), checked));
   }
-  val StepSpin(const std::string& name, int steps) {
+  OutcomeView StepSpin(const std::string& name, int steps) {
     return OutcomeValue(session_.StepSpin(ControlNamed(name), steps));
   }
-  val LeaveSpin(const std::string& name) { return OutcomeValue(session_.LeaveSpin(ControlNamed(name))); }
+  OutcomeView LeaveSpin(const std::string& name) { return OutcomeValue(session_.LeaveSpin(ControlNamed(name))); }
 
   // "Konstrukce" and the opening of a file or a link run in slices, the
   // first at once: each returns the outcome once the action has ended, else
@@ -280,49 +361,48 @@ class Page {
   }
   val ContinuePress() {
     const std::optional<Outcome> outcome = session_.ContinuePress(kPressSliceNanoseconds);
-    return outcome ? OutcomeValue(*outcome) : val::null();
+    return outcome ? val(OutcomeValue(*outcome)) : val::null();
   }
-  val AbortPress() { return OutcomeValue(session_.AbortPress()); }
-  val Clear() { return OutcomeValue(session_.Clear()); }
-  val Click(int column, int row) { return OutcomeValue(session_.Click(column, row)); }
+  OutcomeView AbortPress() { return OutcomeValue(session_.AbortPress()); }
+  OutcomeView Clear() { return OutcomeValue(session_.Clear()); }
+  OutcomeView Click(int column, int row) { return OutcomeValue(session_.Click(column, row)); }
   // A block or a file one element past the limit is enough for the core to
   // refuse a larger one.
-  val Paste(const val& text, int column, int row) {
+  OutcomeView Paste(const val& text, int column, int row) {
     return OutcomeValue(session_.Paste(TextOf(text, io::kMaxInputBytes + 1), column, row));
   }
-  val UseFitAsFunction() { return OutcomeValue(session_.UseFitAsFunction()); }
+  OutcomeView UseFitAsFunction() { return OutcomeValue(session_.UseFitAsFunction()); }
   val OpenFile(const val& name, const val& bytes) {
     const std::optional<Outcome> refused =
         session_.StartOpenFile(TextOf(name, io::kMaxTextLength), BytesOf(bytes, io::kMaxInputBytes + 1));
-    return refused ? OutcomeValue(*refused) : ContinuePress();
+    return refused ? val(OutcomeValue(*refused)) : ContinuePress();
   }
 
   // A lesson from a link's fragment (the text after "#lekce="): as a file
   // of it is opened; a link that is no lesson changes nothing.
   val OpenLink(const val& payload) {
     const std::optional<Outcome> refused = session_.StartOpenLink(TextOf(payload, io::kMaxLinkLength + 1));
-    return refused ? OutcomeValue(*refused) : ContinuePress();
+    return refused ? val(OutcomeValue(*refused)) : ContinuePress();
   }
   // The lesson as it stands as a link's fragment carries it, or why it
   // cannot be saved.
-  val LessonLink() const {
+  SavedView LessonLink() const {
     const SavedFile lesson = session_.SaveLesson();
-    val out = Saved(lesson);
-    out.set("fragment", lesson.error.empty() ? io::LessonLinkFragment(lesson.bytes) : std::string());
+    SavedView out = Saved(lesson);
+    if (lesson.error.empty()) out.fragment = io::LessonLinkFragment(lesson.bytes);
     return out;
   }
 
   // The lesson's file, downloaded: the work unchanged from now on.
-  val SaveLesson() {
+  SavedView SaveLesson() {
     const SavedFile lesson = session_.SaveLesson();
     if (lesson.error.empty()) session_.LessonSaved();
     return Saved(lesson);
   }
-  val SavePoints() const { return Saved(session_.SavePoints()); }
+  SavedView SavePoints() const { return Saved(session_.SavePoints()); }
 
-  // The texts of the edits and spin edits, the check boxes, and the table:
-  // its column count, fixed columns and every cell it keeps.
-  val GetPanel() const {
+  // The session's panel; its texts and checks by the controls' names.
+  PanelView GetPanel() const {
     const Panel& panel = session_.GetPanel();
     val texts = val::object();
     val checks = val::object();
@@ -331,33 +411,15 @@ class Page {
       if (const bool* check = CheckOf(panel, entry.control)) checks.set(std::string(entry.name), *check);
     }
     const PointGrid& grid = panel.table;
-    val table = val::object();
-    table.set("colCount", grid.ColCount());
-    table.set("fixedCols", grid.FixedCols());
-    val cells = val::array();
-    val marks = val::array();
-    for (int column = 0; column < grid.ColCount(); ++column) {
-      val pair = val::array();
-      val markPair = val::array();
-      for (int row = 0; row < PointGrid::kRowCount; ++row) {
-        pair.call<void>("push", grid.Cell(column, row));
-        const NumberMark mark = grid.Mark(column, row);
-        val item = val::object();
-        item.set("kind", std::string(MarkName(mark.kind)));
-        item.set("note", mark.note);
-        markPair.call<void>("push", item);
-      }
-      cells.call<void>("push", pair);
-      marks.call<void>("push", markPair);
-    }
-    table.set("cells", cells);
-    // How each cell is marked, and why.
-    table.set("marks", marks);
-    val out = val::object();
-    out.set("texts", texts);
-    out.set("checks", checks);
-    out.set("grid", table);
-    return out;
+    const auto cells = [&grid](int column) {
+      return ArrayOf(PointGrid::kRowCount, [&grid, column](int row) { return grid.Cell(column, row); });
+    };
+    const auto marks = [&grid](int column) {
+      return ArrayOf(PointGrid::kRowCount, [&grid, column](int row) { return grid.Mark(column, row); });
+    };
+    return {texts,
+            checks,
+            {grid.ColCount(), grid.FixedCols(), ArrayOf(grid.ColCount(), cells), ArrayOf(grid.ColCount(), marks)}};
   }
 
   // The surface as the canvas takes it: red, green, blue, opaque.
@@ -378,17 +440,12 @@ class Page {
     return val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
   }
 
-  val Undo() { return OutcomeValue(session_.Undo()); }
-  val Redo() { return OutcomeValue(session_.Redo()); }
+  OutcomeView Undo() { return OutcomeValue(session_.Undo()); }
+  OutcomeView Redo() { return OutcomeValue(session_.Redo()); }
   void EndTyping() { session_.EndTyping(); }
   // What "Zpět" and "Znovu" would do, and whether there is work to lose.
-  val History() const {
-    val out = val::object();
-    out.set("canUndo", session_.CanUndo());
-    out.set("canRedo", session_.CanRedo());
-    out.set("undoLabel", session_.UndoLabel());
-    out.set("redoLabel", session_.RedoLabel());
-    return out;
+  HistoryView History() const {
+    return {session_.CanUndo(), session_.CanRedo(), session_.UndoLabel(), session_.RedoLabel()};
   }
   bool ChangedWork() const { return session_.ChangedWork(); }
 
@@ -434,12 +491,7 @@ class Page {
     return decoded;
   }
 
-  static val Saved(const SavedFile& file) {
-    val out = val::object();
-    out.set("bytes", Bytes(file.bytes));
-    out.set("notices", NoticesValue(Notices(file)));
-    return out;
-  }
+  static SavedView Saved(const SavedFile& file) { return {Bytes(file.bytes), NoticesValue(Notices(file)), {}}; }
 
   Session session_;
   std::vector<std::uint8_t> rgba_;
@@ -483,6 +535,125 @@ std::string FormulaDiagnosisText(const std::string& text) { return FormulaNote(t
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(aproximace) {
+  using emscripten::enum_;
+  using emscripten::value_object;
+  using layout::ControlKind;
+  enum_<ControlKind>("ControlKind")
+      .value("Label", ControlKind::Label)
+      .value("Shape", ControlKind::Shape)
+      .value("SpinEdit", ControlKind::SpinEdit)
+      .value("Button", ControlKind::Button)
+      .value("StringGrid", ControlKind::StringGrid)
+      .value("Edit", ControlKind::Edit)
+      .value("RadioButton", ControlKind::RadioButton)
+      .value("CheckBox", ControlKind::CheckBox);
+  enum_<MarkKind>("MarkKind")
+      .value("None", MarkKind::None)
+      .value("NotANumber", MarkKind::NotANumber)
+      .value("EmptyCell", MarkKind::EmptyCell);
+  // A beep never reaches the page.
+  enum_<Notice::Kind>("NoticeKind")
+      .value("ErrorBox", Notice::Kind::ErrorBox)
+      .value("MessageBox", Notice::Kind::MessageBox);
+  enum_<FileKind>("FileKind")
+      .value("Lesson", FileKind::Lesson)
+      .value("Points", FileKind::Points)
+      .value("Picture", FileKind::Picture)
+      .value("Report", FileKind::Report);
+  value_object<Notice>("Notice")
+      .field("kind", &Notice::kind)
+      .field("title", &Notice::title)
+      .field("text", &Notice::text);
+  value_object<NumberMark>("NumberMark").field("kind", &NumberMark::kind).field("note", &NumberMark::note);
+  value_object<OutcomeView>("Outcome")
+      .field("surfaceChanged", &OutcomeView::surfaceChanged)
+      .field("changed", &OutcomeView::changed)
+      .field("fitChanged", &OutcomeView::fitChanged)
+      .field("notices", &OutcomeView::notices);
+  value_object<SavedView>("SavedFile")
+      .field("bytes", &SavedView::bytes)
+      .field("notices", &SavedView::notices)
+      .field("fragment", &SavedView::fragment);
+  value_object<HistoryView>("History")
+      .field("canUndo", &HistoryView::canUndo)
+      .field("canRedo", &HistoryView::canRedo)
+      .field("undoLabel", &HistoryView::undoLabel)
+      .field("redoLabel", &HistoryView::redoLabel);
+  value_object<GridView>("Grid")
+      .field("colCount", &GridView::colCount)
+      .field("fixedCols", &GridView::fixedCols)
+      .field("cells", &GridView::cells)
+      .field("marks", &GridView::marks);
+  value_object<PanelView>("Panel")
+      .field("texts", &PanelView::texts)
+      .field("checks", &PanelView::checks)
+      .field("grid", &PanelView::grid);
+  value_object<ControlView>("Control")
+      .field("name", &ControlView::name)
+      .field("kind", &ControlView::kind)
+      .field("text", &ControlView::text)
+      .field("left", &ControlView::left)
+      .field("top", &ControlView::top)
+      .field("width", &ControlView::width)
+      .field("height", &ControlView::height)
+      .field("tab", &ControlView::tab)
+      .field("minimum", &ControlView::minimum)
+      .field("maximum", &ControlView::maximum)
+      .field("fill", &ControlView::fill)
+      .field("labelFor", &ControlView::labelFor)
+      .field("accessibleName", &ControlView::accessibleName)
+      .field("description", &ControlView::description);
+  value_object<HeldControlView>("HeldControl")
+      .field("name", &HeldControlView::name)
+      .field("kind", &HeldControlView::kind)
+      .field("holdsNumber", &HeldControlView::holdsNumber);
+  value_object<OtherHelpView>("OtherHelp")
+      .field("name", &OtherHelpView::name)
+      .field("accessibleName", &OtherHelpView::accessibleName)
+      .field("description", &OtherHelpView::description)
+      .field("toolTip", &OtherHelpView::toolTip);
+  value_object<DigitChoiceView>("DigitChoice")
+      .field("digits", &DigitChoiceView::digits)
+      .field("caption", &DigitChoiceView::caption);
+  value_object<FileKindView>("FileKindEntry")
+      .field("kind", &FileKindView::kind)
+      .field("mediaType", &FileKindView::mediaType)
+      .field("downloadName", &FileKindView::downloadName);
+  value_object<PageTextView>("PageText").field("id", &PageTextView::id).field("text", &PageTextView::text);
+  value_object<LayoutView>("Layout")
+      .field("controls", &LayoutView::controls)
+      .field("heldControls", &LayoutView::heldControls)
+      .field("fitControls", &LayoutView::fitControls)
+      .field("panelWidth", &LayoutView::panelWidth)
+      .field("panelHeight", &LayoutView::panelHeight)
+      .field("panelCaption", &LayoutView::panelCaption)
+      .field("plotCaption", &LayoutView::plotCaption)
+      .field("helpHtml", &LayoutView::helpHtml)
+      .field("otherHelp", &LayoutView::otherHelp)
+      .field("digitChoices", &LayoutView::digitChoices)
+      .field("degreeLink", &LayoutView::degreeLink)
+      .field("imageSize", &LayoutView::imageSize)
+      .field("notANumberColor", &LayoutView::notANumberColor)
+      .field("emptyCellColor", &LayoutView::emptyCellColor)
+      .field("maxInputBytes", &LayoutView::maxInputBytes)
+      .field("maxTextLength", &LayoutView::maxTextLength)
+      .field("appTitle", &LayoutView::appTitle)
+      .field("pageFailed", &LayoutView::pageFailed)
+      .field("linkFromDisk", &LayoutView::linkFromDisk)
+      .field("computing", &LayoutView::computing)
+      .field("abortCaption", &LayoutView::abortCaption)
+      .field("abortHelp", &LayoutView::abortHelp)
+      .field("typingStepPauseMs", &LayoutView::typingStepPauseMs)
+      .field("discardQuestion", &LayoutView::discardQuestion)
+      .field("discardYes", &LayoutView::discardYes)
+      .field("discardNo", &LayoutView::discardNo)
+      .field("fileKinds", &LayoutView::fileKinds)
+      .field("openTypes", &LayoutView::openTypes)
+      .field("captions", &LayoutView::captions)
+      .field("names", &LayoutView::names)
+      .field("cellNames", &LayoutView::cellNames)
+      .field("undoCaption", &LayoutView::undoCaption)
+      .field("redoCaption", &LayoutView::redoCaption);
   emscripten::function("layout", &Layout);
   emscripten::function("numberNote", &NumberNote);
   emscripten::function("notedDescription", &NotedHelp);

@@ -9,6 +9,8 @@
   const core = await createAproximace();
   const layout = core.layout();
   const page = new core.Page();
+  const { ControlKind, MarkKind, NoticeKind, FileKind } = core;
+  const fileKind = (kind) => layout.fileKinds.find((entry) => entry.kind === kind);
   // The session, for scripts that drive the page.
   window.aproximace = page;
   const $ = (id) => document.getElementById(id);
@@ -32,7 +34,7 @@
   });
   // The core's boxes, each once the one before was closed.
   async function showNotices(notices) {
-    for (const notice of notices) await showMessage(notice.title, notice.text, notice.error);
+    for (const notice of notices) await showMessage(notice.title, notice.text, notice.kind === NoticeKind.ErrorBox);
   }
   function showMessage(title, text, isError) {
     $("MessageTitle").textContent = title;
@@ -55,7 +57,7 @@
   // After "Konstrukce" the plot's description tells what it drew, before its
   // help; the help alone before the first press and once the plot is wiped.
   function describePicture() {
-    const help = layout.otherHelp.Image1.description;
+    const help = layout.otherHelp.find((c) => c.name === canvas.id).description;
     const picture = page.pictureDescription();
     canvas.setAttribute("aria-description", picture ? picture + "\n" + help : help);
   }
@@ -68,8 +70,8 @@
   $("Panel").prepend(inner);
   $("PanelCaption").textContent = layout.panelCaption;
   $("PlotCaption").textContent = layout.plotCaption;
-  for (const [id, text] of Object.entries(layout.captions)) $(id).textContent = text;
-  for (const [id, text] of Object.entries(layout.names)) $(id).setAttribute("aria-label", text);
+  for (const { id, text } of layout.captions) $(id).textContent = text;
+  for (const { id, text } of layout.names) $(id).setAttribute("aria-label", text);
 
   // The desktop's place of a control; the style lays the panel out anew on
   // a small screen.
@@ -106,32 +108,32 @@
   for (const c of layout.controls) {
     let element;
     switch (c.kind) {
-      case "label":
+      case ControlKind.Label:
         element = document.createElement("label");
         element.className = "label";
         element.textContent = c.text;
         break;
-      case "shape":
+      case ControlKind.Shape:
         element = document.createElement("div");
         element.className = "shape";
         element.style.background = c.fill;
         break;
-      case "button":
+      case ControlKind.Button:
         element = document.createElement("button");
         element.type = "button";
         element.textContent = c.text;
         break;
-      case "edit":
+      case ControlKind.Edit:
         element = textInput(c.name);
         element.className = "edit";
         break;
-      case "grid":
+      case ControlKind.StringGrid:
         element = gridBox = document.createElement("div");
         element.className = "grid";
         element.setAttribute("role", "grid");
         gridTab = c.tab;
         break;
-      case "spin": {
+      case ControlKind.SpinEdit: {
         element = document.createElement("div");
         element.className = "spin";
         const input = textInput(c.name);
@@ -155,13 +157,13 @@
         spins[c.name] = input;
         break;
       }
-      case "radio":
-      case "check": {
+      case ControlKind.RadioButton:
+      case ControlKind.CheckBox: {
         element = document.createElement("label");
         element.className = "choice";
         const input = document.createElement("input");
-        input.type = c.kind === "radio" ? "radio" : "checkbox";
-        if (c.kind === "radio") input.name = "BodyZadany";
+        input.type = c.kind === ControlKind.RadioButton ? "radio" : "checkbox";
+        if (c.kind === ControlKind.RadioButton) input.name = "BodyZadany";
         input.id = c.name;
         element.append(input, document.createTextNode(c.text));
         break;
@@ -169,21 +171,21 @@
       default:
         continue;
     }
-    if (!element.id) element.id = c.kind === "spin" ? c.name + "-box" : c.name + (c.kind === "radio" || c.kind === "check" ? "-label" : "");
+    if (!element.id) element.id = c.kind === ControlKind.SpinEdit ? c.name + "-box" : c.name + (c.kind === ControlKind.RadioButton || c.kind === ControlKind.CheckBox ? "-label" : "");
     place(element, c);
     inner.appendChild(element);
     shownBy[c.name] = element;
     if (c.labelFor) element.htmlFor = c.labelFor;
-    if (c.tab >= 0 && c.kind !== "grid") $(c.name).tabIndex = c.tab + 1;
+    if (c.tab >= 0 && c.kind !== ControlKind.StringGrid) $(c.name).tabIndex = c.tab + 1;
     // Every control has its help as its tooltip and description, and its
     // name for screen readers, as on the desktop.
     element.title = c.description;
     describe($(c.name) || element, c);
   }
-  for (const [name, c] of Object.entries(layout.otherHelp)) {
-    if (!$(name)) continue;
-    if (c.toolTip) $(name).title = c.description;
-    describe($(name), c);
+  for (const c of layout.otherHelp) {
+    if (!$(c.name)) continue;
+    if (c.toolTip) $(c.name).title = c.description;
+    describe($(c.name), c);
   }
 
   // ---- showing the session's panel -----------------------------------------
@@ -201,8 +203,8 @@
     const mark = cellMarks[input.dataset.column][input.dataset.row];
     const text = mark.note;
     if (input === document.activeElement) $("CellNote").textContent = text;
-    input.classList.toggle("empty", mark.kind === "empty");
-    input.classList.toggle("red", mark.kind === "red");
+    input.classList.toggle("empty", mark.kind === MarkKind.EmptyCell);
+    input.classList.toggle("red", mark.kind === MarkKind.NotANumber);
     input.title = text;
     if (text) input.setAttribute("aria-description", text);
     else input.removeAttribute("aria-description");
@@ -288,16 +290,16 @@
     });
   }
 
-  const radios = layout.controls.filter((c) => c.kind === "radio");
+  const radios = layout.controls.filter((c) => c.kind === ControlKind.RadioButton);
   function showPanel() {
     const panel = page.panel();
     for (const c of layout.heldControls) {
-      if (c.kind === "edit" || c.kind === "spin") {
+      if (c.kind === ControlKind.Edit || c.kind === ControlKind.SpinEdit) {
         setValue($(c.name), panel.texts[c.name]);
         if (c.holdsNumber) markNumber($(c.name));
-      } else if (c.kind === "check") {
+      } else if (c.kind === ControlKind.CheckBox) {
         $(c.name).checked = panel.checks[c.name];
-      } else if (c.kind === "radio") {
+      } else if (c.kind === ControlKind.RadioButton) {
         // The panel's radio buttons are one group: the held one is checked
         // when its value is on, else the other; only the checked one is a
         // Tab stop.
@@ -422,19 +424,19 @@
   // Typing into the edits and spin edits; a spin edit refuses what is not a
   // digit, sign or point, and Enter.
   for (const c of layout.controls) {
-    if (c.kind !== "edit" && c.kind !== "spin") continue;
+    if (c.kind !== ControlKind.Edit && c.kind !== ControlKind.SpinEdit) continue;
     const input = $(c.name);
     let accepted = "";
     input.addEventListener("focus", () => { accepted = input.value; });
     input.addEventListener("input", () => {
-      if (c.kind === "spin" && !core.isSpinText(input.value)) {
+      if (c.kind === ControlKind.SpinEdit && !core.isSpinText(input.value)) {
         input.value = accepted;
         return;
       }
       accepted = input.value;
       act(() => page.setText(c.name, input.value));
     });
-    if (c.kind === "spin") {
+    if (c.kind === ControlKind.SpinEdit) {
       input.addEventListener("keydown", (event) => {
         if (event.key === "ArrowUp" || event.key === "ArrowDown") {
           event.preventDefault();
@@ -472,9 +474,9 @@
   });
 
   for (const c of layout.heldControls) {
-    if (c.kind === "check") {
+    if (c.kind === ControlKind.CheckBox) {
       $(c.name).addEventListener("change", () => act(() => page.setCheck(c.name, $(c.name).checked)));
-    } else if (c.kind === "radio") {
+    } else if (c.kind === ControlKind.RadioButton) {
       for (const radio of radios) {
         $(radio.name).addEventListener("change", () => act(() => page.setCheck(c.name, radio.name === c.name)));
       }
@@ -652,7 +654,7 @@
   });
   $("SaveReport").addEventListener("click", async () => {
     const report = await arrivedExactReport();
-    download(page.reportJsonOf(report), layout.fileKinds.Report);
+    download(page.reportJsonOf(report), fileKind(FileKind.Report));
   });
 
   // The picture to the clipboard as PNG, the surface's pixels as they are.
@@ -660,7 +662,7 @@
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem === "undefined") {
       return Promise.resolve(false);
     }
-    const type = layout.fileKinds.Picture.mediaType;
+    const type = fileKind(FileKind.Picture).mediaType;
     return new Promise((resolve) => canvas.toBlob(resolve, type))
       .then((blob) => navigator.clipboard.write([new ClipboardItem({ [type]: blob })]))
       .then(() => true, () => false);
@@ -727,12 +729,12 @@
     download(saved.bytes, kind);
     return Promise.resolve();
   }
-  $("SaveLesson").addEventListener("click", () => saveFile(page.saveLesson(), layout.fileKinds.Lesson));
-  $("SavePoints").addEventListener("click", () => saveFile(page.savePoints(), layout.fileKinds.Points));
+  $("SaveLesson").addEventListener("click", () => saveFile(page.saveLesson(), fileKind(FileKind.Lesson)));
+  $("SavePoints").addEventListener("click", () => saveFile(page.savePoints(), fileKind(FileKind.Points)));
   // The canvas holds the surface's pixels as they are, opaque: its PNG is
   // the surface pixel for pixel.
   $("SavePicture").addEventListener("click", () => {
-    canvas.toBlob((blob) => download(blob, layout.fileKinds.Picture), layout.fileKinds.Picture.mediaType);
+    canvas.toBlob((blob) => download(blob, fileKind(FileKind.Picture)), fileKind(FileKind.Picture).mediaType);
   });
 
   const kLinkKey = "#lekce=";

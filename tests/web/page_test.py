@@ -58,6 +58,13 @@ def start_browser(download_dir, width=1366, height=768):
     return driver
 
 
+# The name of a value of one of the core's kinds, in a script of the page.
+ENUM_NAME = """
+    const enumName = (value) =>
+      Object.entries(Object.getPrototypeOf(value).constructor).find(([, v]) => v === value)[0];
+"""
+
+
 def base64url(data):
     return base64.urlsafe_b64encode(data).decode("ascii").rstrip("=")
 
@@ -1154,13 +1161,34 @@ class PageTest(unittest.TestCase):
         WebDriverWait(self.driver, 10).until(lambda d: self.message() is not None)
         self.assertTrue(self.message()[1].startswith("Odkaz na lekci nelze otevřít: "))
         self.close_message()
-        refused = self.js("return window.aproximace.openFile('x', {length: 1e9})")
-        self.assertEqual([(notice["error"], notice["title"]) for notice in refused["notices"]], [(False, "Aproximace")])
-        self.assertIn("1\u00a0MB", refused["notices"][0]["text"])
+        refused = self.js(ENUM_NAME + """
+            return window.aproximace.openFile('x', {length: 1e9}).notices
+              .map((notice) => [enumName(notice.kind), notice.title, notice.text]);""")
+        self.assertEqual([notice[:2] for notice in refused], [["MessageBox", "Aproximace"]])
+        self.assertIn("1\u00a0MB", refused[0][2])
         self.js("window.aproximace.setText('Edit1', 'x'.repeat(10 * 1000 * 1000))")
         self.assertEqual(len(self.js("return window.aproximace.panel().texts.Edit1")), 32767)
         self.assertLessEqual(self.js(memory), before + 2 * 1024 * 1024, "the core's memory kept its size")
         self.assertEqual(self.el("Edit1").get_attribute("maxlength"), "32767")
+
+    def test_what_the_core_returns_leaves_nothing_behind_in_its_memory(self):
+        # What the page asks for after every action (the panel with its
+        # table, the history, a refusal's boxes, a file, a link) crosses as
+        # plain values: asked for many times, the core's memory stays as it
+        # was, which it would not if any list were left in it for the page
+        # to delete.
+        self.open()
+        self.open_through_chooser(os.path.join(ROOT, "examples", "parabola.json"))
+        memory = "return window.aproximace.pixels().buffer.byteLength"
+        for what, call in [("panel", "panel()"), ("history", "history()"),
+                           ("refusal", "openLink('%%%')"), ("points", "savePoints()"),
+                           ("link", "lessonLink()")]:
+            with self.subTest(what):
+                repeat = "for (let i = 0; i < arguments[0]; ++i) window.aproximace." + call
+                self.js(repeat, 100)
+                before = self.js(memory)
+                self.js(repeat, 100000)
+                self.assertEqual(self.js(memory), before)
 
     def test_a_fault_of_the_core_asks_for_a_reload(self):
         self.open()
