@@ -10,7 +10,7 @@
 #include "discard_question.h"
 #include "draw2d.h"
 #include "result_window.h"
-#include "session/panel_layout.h"
+#include "panel/panel_layout.h"
 #include "session/session.h"
 #include "table_clipboard.h"
 #include "undo_keys.h"

@@ -19,7 +19,7 @@
 #include "formula_mark.h"
 #include "io/text_length.h"
 #include "number_marks.h"
-#include "session/panel_layout.h"
+#include "panel/panel_layout.h"
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"

@@ -14,7 +14,7 @@
 #include "io/io_limits.h"
 #include "io/shown_text.h"
 #include "session/file_kinds.h"
-#include "session/panel_layout.h"
+#include "panel/panel_layout.h"
 #include "session/session.h"
 #include "session/window_texts.h"
 #include "run_command.h"

@@ -30,7 +30,7 @@ class TSpinEdit : public QAbstractSpinBox {
 
   // Whether the focus going away for that reason leaves the field: not when
   // the window loses activation (or closes) or a menu opens
-  // (session/spin_text.h).
+  // (panel/spin_text.h).
   static bool Leaves(Qt::FocusReason reason);
 
   QValidator::State validate(QString& input, int& pos) const override;

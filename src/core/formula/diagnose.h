@@ -22,7 +22,7 @@ struct FormulaDiagnosis {
   // „<otherFix>“."; without the last sentence when there is no fix; a long
   // fix is cut to the part around the change, a long name quoted in the
   // problem to its start); empty when the text is not faulty. The panel
-  // shows it as session/formula_note.h gives it.
+  // shows it as help/formula_note.h gives it.
   std::string message;
 };
 
