@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "io/lesson.h"
 #include "session/outcome.h"
 
 class QWidget;
