@@ -130,7 +130,10 @@ void CheckArguments(std::string_view bytes) {
     return;
   }
   if (!args.error.empty()) Fail("command line taken with an error");
-  if ((args.action == CommandArgs::Action::Export) == args.exportTo.empty()) Fail("an export without a picture");
+  // Export runs without windows and writes a picture, a report or both;
+  // no other action writes either.
+  const bool writes = !args.exportTo.empty() || !args.reportTo.empty();
+  if ((args.action == CommandArgs::Action::Export) != writes) Fail("an export that writes nothing, or an output without export");
 }
 
 }  // namespace
