@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -34,9 +36,7 @@ namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kPi = 3.141592653589793;
 
-std::string Digits(std::string_view head, std::size_t zeros) {
-  return std::string(head) + std::string(zeros, '0');
-}
+std::string Digits(std::string_view head, std::size_t zeros) { return std::string(head) + std::string(zeros, '0'); }
 
 // One formula at one value of X and what it must give: a value (exact when
 // tolerance is 0) or an error text.
@@ -51,9 +51,7 @@ struct Outcome {
 Outcome Value(std::string formula, double x, double value, double tolerance = 0) {
   return {std::move(formula), x, {}, value, tolerance};
 }
-Outcome Error(std::string formula, double x, std::string_view error) {
-  return {std::move(formula), x, error};
-}
+Outcome Error(std::string formula, double x, std::string_view error) { return {std::move(formula), x, error}; }
 
 const Outcome kOutcomes[] = {
     Value("2^3", 5, 8),
@@ -64,7 +62,7 @@ const Outcome kOutcomes[] = {
     Error("0^(-1)", 5, "Nepřípustný základ reálné mocniny"),
     Error("0^0.5", 5, "Nepřípustný základ reálné mocniny"),
     Error("x^(-1)", 9e-16, "Nepřípustný základ reálné mocniny"),  // below the threshold
-    Value("x^2", 9e-16, 9e-16 * 9e-16),  // a whole power of a tiny base is allowed
+    Value("x^2", 9e-16, 9e-16 * 9e-16),                           // a whole power of a tiny base is allowed
     Error("x^0.5", 1e-15 * 0.5, "Nepřípustný základ reálné mocniny"),
     Value("2^0.5", 5, std::sqrt(2.0), 4e-16),
     Value("2^(-2)", 5, 0.25),
@@ -108,13 +106,11 @@ const Outcome kOutcomes[] = {
     Value("fa(1)", 5, 1),
     Value("fa(5)", 5, 120),
     Value("fa(12)", 5, 479001600),
-    Value("fa(13)", 5, 1932053504),
-    Value("fa(17)", 5, -288522240),
-    Value("fa(32)", 5, -2147483648.0),
-    Value("fa(33)", 5, -2147483648.0),
-    Value("fa(34)", 5, 0),
-    Value("fa(4294967296)", 5, 0),        // beyond the 32-bit range
-    Value(Digits("fa(1", 300) + ")", 5, 0),  // beyond the 64-bit integers
+    Value("fa(13)", 5, 6227020800),
+    Value("fa(17)", 5, 355687428096000),
+    Value("fa(23)", 5, 2.585201673888498e+22),
+    Value("fa(34)", 5, 2.9523279903960416e+38),
+    Value("fa(170)", 5, 7.257415615307999e+306),
     Error("fa(2.5)", 5, "Nepřípustný argument faktoriálu"),
     Error("fa(-1)", 5, "Nepřípustný argument faktoriálu"),
     Value("z", 5, 0),
@@ -232,6 +228,9 @@ const FaultCase kFaults[] = {
     {"2^4294967296", 0, Fault::Overflow},
     {"2^(-4294967296)", 0, Fault::Overflow},
     {"0.5^(-4294967296)", 0, Fault::DivideByZero},
+    {"fa(171)", 0, Fault::Overflow},  // the first factorial beyond the 64-bit range
+    {"fa(4294967296)", 0, Fault::Overflow},           // beyond the 32-bit range
+    {Digits("fa(1", 300) + ")", 0, Fault::Overflow},  // beyond the 64-bit integers
 };
 
 TEST(EvaluateFormula, RaisesArithmeticFaults) {
@@ -241,9 +240,7 @@ TEST(EvaluateFormula, RaisesArithmeticFaults) {
     std::string error;
     const std::string label = "'" + c.formula.substr(0, 40) + "'";
     switch (c.fault) {
-      case Fault::Overflow:
-        EXPECT_THROW(EvaluateFormula(c.formula, error, vars), FloatOverflow) << label;
-        break;
+      case Fault::Overflow: EXPECT_THROW(EvaluateFormula(c.formula, error, vars), FloatOverflow) << label; break;
       case Fault::DivideByZero:
         EXPECT_THROW(EvaluateFormula(c.formula, error, vars), FloatDivideByZero) << label;
         break;
@@ -258,8 +255,8 @@ TEST(EvaluateFormula, AllocatesNothingButAnErrorText) {
   // place (ten in the 32-bit WebAssembly library), storing one allocates.
   std::string error;
   error.reserve(64);
-  const std::string formulas[] = {"1.00*x^2-0.02*x+1.00", "sin(x)^2+cos(x)^2",
-                                  "sqrt(abs(x))*exp(-x)/(1+x^2)", "x y", "1..2"};
+  const std::string formulas[] = {"1.00*x^2-0.02*x+1.00", "sin(x)^2+cos(x)^2", "sqrt(abs(x))*exp(-x)/(1+x^2)", "x y",
+                                  "1..2"};
   const long before = allocations;
   for (const std::string& formula : formulas) EvaluateFormula(formula, error, vars);
   EXPECT_EQ(allocations - before, 0);
@@ -298,8 +295,8 @@ TEST(EvaluatePostfix, ToleratesProgramsNoCompilerWrites) {
   std::string error;
 
   TPostfixProgram program;
-  for (const std::uint8_t kind : {std::uint8_t{'('}, std::uint8_t{'P'}, std::uint8_t{'#'},
-                                  std::uint8_t{0}, std::uint8_t{0xC6}, std::uint8_t{0xD4}}) {
+  for (const std::uint8_t kind : {std::uint8_t{'('}, std::uint8_t{'P'}, std::uint8_t{'#'}, std::uint8_t{0},
+                                  std::uint8_t{0xC6}, std::uint8_t{0xD4}}) {
     program[0] = {'X', 0};
     program[1] = {kind, 0};
     EXPECT_EQ(EvaluatePostfix(program, error, vars), 0);
@@ -355,8 +352,7 @@ TEST(IntPower, MatchesTheRepeatedProduct) {
   for (int trial = 0; trial < 3000; ++trial) {
     const double x = trial < 1500 ? bases[trial % std::size(bases)] : uniform(random);
     const auto n = static_cast<std::int32_t>(static_cast<int>(random() % 24001) - 12000);
-    ASSERT_EQ(OutcomeOf([&] { return IntPower(n, x); }),
-              OutcomeOf([&] { return PlainIntPower(n, x); }))
+    ASSERT_EQ(OutcomeOf([&] { return IntPower(n, x); }), OutcomeOf([&] { return PlainIntPower(n, x); }))
         << "IntPower(" << n << ", " << x << ")";
   }
   // The rounding after every product shows: this is not the correctly rounded power.
@@ -437,18 +433,21 @@ TEST(IntPower, ZeroAndNegativeExponents) {
   EXPECT_THROW(IntPower(-1, 0), FloatDivideByZero);
 }
 
-TEST(Factorial, WrapsInThirtyTwoBits) {
-  struct Case {
-    std::int32_t n;
-    std::int32_t factorial;
-  };
-  constexpr Case kCases[] = {
-      {-5, 1},         {0, 1},          {1, 1},          {2, 2},
-      {5, 120},        {12, 479001600}, {13, 1932053504}, {17, -288522240},
-      {32, std::numeric_limits<std::int32_t>::min()},     {33, std::numeric_limits<std::int32_t>::min()},
-      {34, 0},         {35, 0},         {std::numeric_limits<std::int32_t>::max(), 0},
-  };
-  for (const Case& c : kCases) EXPECT_EQ(Factorial(c.n), c.factorial) << "n = " << c.n;
+// Each factorial is the 64-bit real nearest to the exact product: no
+// neighbour of it lies nearer, and of two as near the even one is taken.
+TEST(Factorial, IsTheExactProductRoundedOnce) {
+  using boost::multiprecision::cpp_rational;
+  cpp_rational exact = 1;
+  for (int n = 0; n <= 170; ++n) {
+    if (n > 1) exact *= n;
+    const double value = Factorial(n);
+    const cpp_rational error = abs(cpp_rational(value) - exact);
+    for (const double neighbour : {std::nextafter(value, 0.0), std::nextafter(value, HUGE_VAL)}) {
+      const cpp_rational other = abs(cpp_rational(neighbour) - exact);
+      EXPECT_TRUE(error < other || (error == other && std::fmod(std::ldexp(std::frexp(value, nullptr), 53), 2) == 0))
+          << "n = " << n;
+    }
+  }
 }
 
 }  // namespace

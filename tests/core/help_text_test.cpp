@@ -214,10 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
         MathCase{"SingularMeansInfinitelyMany", Warnings(), "nekonečně mnoho řešení"},
         MathCase{"SingularGivesTheZeroPolynomial", Warnings(), "nulovému polynomu P(x) = 0"},
         MathCase{"MorePointsDoNotHelpConditioning", Warnings(), "více bodů nepomůže"},
-        // The factorial is computed in 32-bit integers.
-        MathCase{"FactorialRangeInTheManual", kManual, "FA (faktoriál, správně jen pro celá čísla 0 až 12)"},
-        MathCase{"FactorialRangeInTheTooltip", Control("Edit1"), "FA (faktoriál, správně jen pro celá čísla 0 až 12)"},
-        MathCase{"FactorialMessage", kManual, "správně jen celých čísel 0 až 12"},
+        // The factorial is the exact product rounded to a 64-bit real, up to 170!.
+        MathCase{"FactorialRangeInTheManual", kManual, "FA (faktoriál celého čísla 0 až 170)"},
+        MathCase{"FactorialRangeInTheTooltip", Control("Edit1"), "FA (faktoriál celého čísla 0 až 170)"},
+        MathCase{"FactorialMessage", kManual, "faktoriál čísla většího než 170 je pro program příliš velký"},
+        MathCase{"NoWrongFactorialLeft", kManual, "0 až 12", false},
         // A divisor is zero for some x of the interval, never of the domain.
         MathCase{"DivisorInTheInterval", kManual, "Dělitel je pro některé x z\u00A0intervalu D(f) nula"},
         MathCase{"DivisorThreshold", kManual, "menší než 10⁻¹⁵"},

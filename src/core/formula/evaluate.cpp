@@ -8,6 +8,8 @@
 #include <numbers>
 #include <optional>
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include "base/arith_fault.h"
 #include "base/ext_math.h"
 #include "formula/compile.h"
@@ -163,8 +165,7 @@ std::optional<EvaluationError> ApplyFunction(std::uint8_t op, double& x) {
       break;
     default:  // opFact
       if (x < 0 || !IsWhole(x)) return EvaluationError::BadFactorialArgument;
-      // Every n from 34 on gives 0, so a larger argument is passed on as 34.
-      x = Factorial(x < 34 ? static_cast<std::int32_t>(x) : 34);
+      x = Factorial(x);
       break;
   }
   return std::nullopt;
@@ -277,12 +278,23 @@ double IntPower(std::int32_t n, double x) {
   return r;
 }
 
-// The product in unsigned 32-bit arithmetic, read back as signed. From 34 on
-// it holds 2^32 as a factor: it is 0 and stays 0.
-std::int32_t Factorial(std::int32_t n) {
-  std::uint32_t product = 1;
-  for (std::int32_t k = 2; k <= n && product != 0; ++k) product *= static_cast<std::uint32_t>(k);
-  return static_cast<std::int32_t>(product);
+// The product is exact in whole numbers of any length; its leading 53 bits
+// are rounded by the bits below them.
+double Factorial(double n) {
+  if (n > kLargestFactorial) throw FloatOverflow();
+  using boost::multiprecision::cpp_int;
+  cpp_int product = 1;
+  for (std::int32_t k = 2; k <= n; ++k) product *= k;
+  constexpr unsigned kSignificandBits = std::numeric_limits<double>::digits;
+  const unsigned bits = boost::multiprecision::msb(product) + 1;
+  if (bits <= kSignificandBits) return product.convert_to<double>();
+  const unsigned dropped = bits - kSignificandBits;
+  cpp_int leading = product >> dropped;
+  const cpp_int rest = product - (leading << dropped);
+  const cpp_int half = cpp_int(1) << (dropped - 1);
+  if (rest > half || (rest == half && boost::multiprecision::bit_test(leading, 0))) ++leading;
+  // leading has at most 54 bits, each held exactly.
+  return std::ldexp(leading.convert_to<double>(), static_cast<int>(dropped));
 }
 
 }  // namespace aprox

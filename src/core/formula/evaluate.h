@@ -77,7 +77,11 @@ double EvaluateFormula(std::string_view text, std::string& error, const FormulaV
 // at most 12288 products one by one (evaluate.cpp tells how it goes on).
 double IntPower(std::int32_t n, double x);
 
-// 2 * 3 * ... * n in 32-bit two's-complement arithmetic (1 for n <= 1).
-std::int32_t Factorial(std::int32_t n);
+// The largest n whose factorial lies within the 64-bit range.
+constexpr double kLargestFactorial = 170;
+
+// n! for a whole n >= 0, the exact product rounded once to the nearest
+// 64-bit real (ties to even); beyond kLargestFactorial a FloatOverflow.
+double Factorial(double n);
 
 }  // namespace aprox

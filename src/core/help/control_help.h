@@ -64,7 +64,7 @@ inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHe
    "Znaménko + nebo - smí stát jen na začátku nebo hned za „(“.\n"
    "Funkce: ABS, SIN, COS, TAN, ARCTAN, ARCSIN, ARCCOS, EXP, LN,\n"
    "SQR (druhá mocnina), SQRT (druhá odmocnina),\n"
-   "FA (faktoriál, správně jen pro celá čísla 0 až 12);\n"
+   "FA (faktoriál celého čísla 0 až 170);\n"
    "za jménem funkce následuje hned „(“.\n"
    "Konstanta PI, proměnná X.\n"
    "Čísla s desetinnou čárkou nebo tečkou, bez semilogaritmického tvaru.\n"

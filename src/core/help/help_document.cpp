@@ -86,8 +86,8 @@ std::array<MessageHelp, 15> Messages() {
       {evaluation(EvaluationError::BadArcsinArgument), "ARCSIN čísla mimo interval ⟨−1; 1⟩. Zužte interval D(f)."},
       {evaluation(EvaluationError::BadArccosArgument), "ARCCOS čísla mimo interval ⟨−1; 1⟩. Zužte interval D(f)."},
       {evaluation(EvaluationError::BadFactorialArgument),
-       "FA počítá faktoriál jen celých nezáporných čísel, a správně jen celých čísel 0 až 12: větší faktoriál "
-       "se do celých čísel programu nevejde a výsledek je chybný. Opravte argument."},
+       "FA počítá faktoriál jen celých nezáporných čísel; faktoriál čísla většího než 170 je pro program "
+       "příliš velký. Opravte argument."},
       {ErrorBoxText(FloatOverflow().what()),
        "Chybové okno: výsledek výpočtu je pro program příliš velký (obvykle příliš velká čísla v tabulce, "
        "v měřítku pro graf nebo ve vzorci). Co bylo do té chvíle nakresleno, zůstane. Zmenšete čísla nebo "
@@ -161,7 +161,7 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
       "počítá mocniny zleva, 2^3^2 je u něj (2^3)^2 = 64, kdežto v matematice je 2^3^2 = 2^9 = 512; pište proto "
       "závorky, 2^(3^2). Znaménko + nebo - smí stát jen na začátku vzorce nebo hned za „(“. Funkce ABS, SIN, "
       "COS, TAN, ARCTAN, ARCSIN, ARCCOS, EXP, LN (přirozený logaritmus), SQR (druhá mocnina), SQRT (druhá "
-      "odmocnina) a FA (faktoriál, správně jen pro celá čísla 0 až 12); za jménem funkce následuje hned „(“. "
+      "odmocnina) a FA (faktoriál celého čísla 0 až 170); za jménem funkce následuje hned „(“. "
       "Příklady:");
   html += "<ul>";
   for (const FormulaExample& example : kFormulaExamples) {
