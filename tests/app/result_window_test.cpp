@@ -208,8 +208,12 @@ void ResultWindowTest::theExactSolutionNeverHoldsTheWindow() {
   QVERIFY(!Shown().contains(Q(kExactPending)));
   QCOMPARE(QApplication::clipboard()->text(), Result()->PlainText());
   QVERIFY(QApplication::clipboard()->text().contains(Q(kDegreesTitle)));
-  // Every report was made off the window's thread.
-  QCOMPARE(program().GetSession().ExactReportsMade(), 0);
+  // Every report was made off the window's thread, and the copy is byte for
+  // byte the text of the report made at once.
+  const Session& session = program().GetSession();
+  QCOMPARE(session.ExactReportsMade(), 0);
+  QCOMPARE(QApplication::clipboard()->text().toStdString(),
+           session.ResultText(QLocale().decimalPoint().toStdString(), 0, exact::MakeExactReport(*session.ExactJob())));
 }
 
 void ResultWindowTest::copyFillsTheClipboard() {
