@@ -10,6 +10,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "widget_help.h"
 #include "help/exact_sheet.h"
@@ -76,14 +77,36 @@ TResultWindow::TResultWindow(Session& session, QWidget* parent)
   });
   connect(ButtonCopy, &QPushButton::clicked, this, &TResultWindow::Copy);
   connect(ButtonUse, &QPushButton::clicked, this, &TResultWindow::UseAsFunction);
+  connect(&exactWork_, &QFutureWatcher<exact::ExactReport>::finished, this, &TResultWindow::ExactReportMade);
   resize(kWidth, kHeight);
 }
 
 int TResultWindow::Digits() const { return DigitChoice->currentData().toInt(); }
 
 void TResultWindow::Refresh() {
-  ResultText->setHtml(QString::fromStdString(session_.ResultHtml(Digits())));
   ButtonUse->setEnabled(session_.HasFit());
+  if (session_.ExactResultKnown()) {
+    ResultText->setHtml(QString::fromStdString(session_.ResultHtml(Digits())));
+    return;
+  }
+  ResultText->setHtml(QString::fromStdString(session_.PendingResultHtml(Digits())));
+  MakeExactReport();
+}
+
+void TResultWindow::MakeExactReport() {
+  if (workJob_) return;
+  workJob_ = session_.ExactJob();
+  exactWork_.setFuture(QtConcurrent::run([job = *workJob_] { return exact::MakeExactReport(job); }));
+}
+
+// The answer is kept for its job; the window shows the lesson as it stands,
+// and makes its report in turn when the lesson changed meanwhile.
+void TResultWindow::ExactReportMade() {
+  session_.KeepExactResult(*workJob_, exactWork_.result());
+  workJob_.reset();
+  if (isVisible()) Refresh();
+  if (copyWanted_ && !session_.ExactResultKnown()) MakeExactReport();
+  CopyWhenKnown();
 }
 
 // A spreadsheet of the user's locale reads numbers with its decimal
@@ -97,6 +120,16 @@ void TResultWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void TResultWindow::Copy() { QGuiApplication::clipboard()->setText(PlainText()); }
+void TResultWindow::Copy() {
+  copyWanted_ = true;
+  if (!session_.ExactResultKnown()) MakeExactReport();
+  CopyWhenKnown();
+}
+
+void TResultWindow::CopyWhenKnown() {
+  if (!copyWanted_ || !session_.ExactResultKnown()) return;
+  copyWanted_ = false;
+  QGuiApplication::clipboard()->setText(PlainText());
+}
 
 }  // namespace aprox

@@ -91,7 +91,10 @@ void LocaleTest::fitTextsAgreeToTheCharacter() {
     QVERIFY2(shown.contains(number), qPrintable(number + " is not in the window"));
   }
 
+  QGuiApplication::clipboard()->clear();
   QTest::mouseClick(Companions().ResultWindow()->ButtonCopy, Qt::LeftButton);
+  // Copied once the exact solution is made.
+  QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::clipboard()->text().isEmpty(), 60000);
   const QString copied = QGuiApplication::clipboard()->text();
   QVERIFY2(copied.contains(QStringLiteral("\nSoučet čtverců odchylek\t")), qPrintable(copied));
   const QString sum = words.section(QStringLiteral("Součet čtverců odchylek: "), 1).section(u'\n', 0, 0);

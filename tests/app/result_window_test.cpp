@@ -1,7 +1,8 @@
 // The window "Výsledek aproximace" and the help, driven like a user: F2 and
 // a double click on the blue swatch open the result, a press brings it up
 // to date, "Kopírovat", "Kreslit odchylky" and "Použít jako f(x)" do what
-// they say, F1 opens the help.
+// they say, F1 opens the help. The exact solution comes from a thread of
+// its own, so a check of its figures waits for them to be shown.
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -47,6 +48,7 @@ class ResultWindowTest : public ProgramTest {
   void tableMenuOpensIt();
   void closingHidesIt();
   void aPressBringsItUpToDate();
+  void theExactSolutionNeverHoldsTheWindow();
   void copyFillsTheClipboard();
   void residualSwitchChangesTheNextPicture();
   void exactSwitchChangesTheNextPicture();
@@ -80,6 +82,11 @@ class ResultWindowTest : public ProgramTest {
     QVERIFY(Result() && Result()->isVisible());
     QVERIFY(QTest::qWaitForWindowExposed(Result()));
   }
+  // The exact solution's figures are shown in place of the note.
+  void WaitForFigures() {
+    QTRY_VERIFY2_WITH_TIMEOUT(!Shown().contains(Q(kExactPending)), qPrintable(Shown()), kFiguresTimeout);
+  }
+  static constexpr int kFiguresTimeout = 60000;
 };
 
 void ResultWindowTest::f2OpensIt_data() {
@@ -121,7 +128,8 @@ void ResultWindowTest::f2InThePointTableEditsTheCell() {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 2)).center());
   }
   QTest::keyClick(grid, Qt::Key_F2);
-  QVERIFY2(qobject_cast<QLineEdit*>(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+  QVERIFY2(qobject_cast<QLineEdit*>(QApplication::focusWidget()),
+           qPrintable(QApplication::focusWidget()->objectName()));
   QVERIFY(!Result());
 }
 
@@ -172,11 +180,48 @@ void ResultWindowTest::aPressBringsItUpToDate() {
   QVERIFY(Shown().contains(polynomial));
 }
 
+// The exact report is made on a thread of its own, once for each lesson: F2
+// shows the window at once with a note in the exact solution's place, then
+// the figures; a press with the window open shows its fit at once, with the
+// note again. "Kopírovat" meanwhile copies the text with the figures once
+// they are there.
+void ResultWindowTest::theExactSolutionNeverHoldsTheWindow() {
+  PressWithFit();
+  Panel().activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&Panel()));
+  QTest::keyClick(&Panel(), Qt::Key_F2);
+  QVERIFY(Result() && Result()->isVisible());
+  QVERIFY2(Shown().contains(Q(kExactPending)), qPrintable(Shown()));
+  QVERIFY(Shown().contains(QStringLiteral("Počet bodů: 5, stupeň polynomu: 2")));
+  QVERIFY(!Shown().contains(Q(kDegreesTitle)));
+  WaitForFigures();
+  QVERIFY(Shown().contains(Q(kDegreesTitle)));
+
+  SetSpinEdit(Panel().SpinEdit2, QStringLiteral("3"));
+  QApplication::clipboard()->clear();
+  Press();
+  QVERIFY(Shown().contains(QStringLiteral("Počet bodů: 5, stupeň polynomu: 3")));
+  QVERIFY2(Shown().contains(Q(kExactPending)), qPrintable(Shown()));
+  QTest::mouseClick(Result()->ButtonCopy, Qt::LeftButton);
+  QVERIFY(QApplication::clipboard()->text().isEmpty());
+  QTRY_VERIFY_WITH_TIMEOUT(!QApplication::clipboard()->text().isEmpty(), kFiguresTimeout);
+  QVERIFY(!Shown().contains(Q(kExactPending)));
+  QCOMPARE(QApplication::clipboard()->text(), Result()->PlainText());
+  QVERIFY(QApplication::clipboard()->text().contains(Q(kDegreesTitle)));
+  // Every report was made off the window's thread, and the copy is byte for
+  // byte the text of the report made at once.
+  const Session& session = program().GetSession();
+  QCOMPARE(session.ExactReportsMade(), 0);
+  QCOMPARE(QApplication::clipboard()->text().toStdString(),
+           session.ResultText(QLocale().decimalPoint().toStdString(), 0, exact::MakeExactReport(*session.ExactJob())));
+}
+
 void ResultWindowTest::copyFillsTheClipboard() {
   PressWithFit();
   OpenByF2();
   QApplication::clipboard()->clear();
   QTest::mouseClick(Result()->ButtonCopy, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!QApplication::clipboard()->text().isEmpty(), kFiguresTimeout);
   const QString copied = QApplication::clipboard()->text();
   QCOMPARE(copied, Result()->PlainText());
   QVERIFY(copied.startsWith(QStringLiteral("P(x) = ")));
@@ -241,6 +286,7 @@ void ResultWindowTest::exactSwitchChangesTheNextPicture() {
 void ResultWindowTest::precisionChangesWhatIsShownAndCopied() {
   PressWithFit();
   OpenByF2();
+  WaitForFigures();
   QCOMPARE(Result()->DigitChoice->currentText(), QString::fromUtf8("všechny číslice"));
   QVERIFY(Shown().contains(QString::fromUtf8("Přesné řešení")));
   QVERIFY(Shown().contains(QString::fromUtf8("doporučený stupeň")));
@@ -250,11 +296,14 @@ void ResultWindowTest::precisionChangesWhatIsShownAndCopied() {
   const QString coefficient = QString::fromStdString(program().GetSession().ResultSheet().coefficients.rows[0][1]);
   QVERIFY2(coefficient.size() > 8, qPrintable(coefficient));  // the start-up fit's, at full precision
   QVERIFY(!Shown().contains(coefficient));
-  QVERIFY(Shown().contains(QString::fromStdString(program().GetSession().ResultSheet().coefficients.rows[0][1]).left(3)));
+  QVERIFY(
+      Shown().contains(QString::fromStdString(program().GetSession().ResultSheet().coefficients.rows[0][1]).left(3)));
   QApplication::clipboard()->clear();
   QTest::mouseClick(Result()->ButtonCopy, Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!QApplication::clipboard()->text().isEmpty(), kFiguresTimeout);
   QCOMPARE(QApplication::clipboard()->text(), Result()->PlainText());
-  QCOMPARE(Result()->PlainText(), QString::fromStdString(program().GetSession().ResultText(QLocale().decimalPoint().toStdString(), 4)));
+  QCOMPARE(Result()->PlainText(),
+           QString::fromStdString(program().GetSession().ResultText(QLocale().decimalPoint().toStdString(), 4)));
 }
 
 // A degree in the table of degrees is a link: Tab reaches it, Enter sets
@@ -262,6 +311,7 @@ void ResultWindowTest::precisionChangesWhatIsShownAndCopied() {
 void ResultWindowTest::choosingADegreePressesKonstrukce() {
   PressWithFit();
   OpenByF2();
+  WaitForFigures();
   Result()->ResultText->setFocus();
   QTest::keyClick(Result()->ResultText, Qt::Key_Tab);
   BoxCatcher boxes;
@@ -326,7 +376,7 @@ void ResultWindowTest::f1OpensTheHelp_data() {
 void ResultWindowTest::f1OpensTheHelp() {
   QFETCH(int, window);
   if (window == 2) OpenByF2();
-  QWidget* from = window == 0 ? static_cast<QWidget*>(&Panel())
+  QWidget* from = window == 0   ? static_cast<QWidget*>(&Panel())
                   : window == 1 ? static_cast<QWidget*>(&Plot())
                                 : static_cast<QWidget*>(Result());
   from->activateWindow();

@@ -48,12 +48,6 @@ std::optional<ExactJob> LastFitJob(const ProgramState& state, std::string_view f
       *state.LastFit, {state.GraphX1, state.GraphX2, state.GraphY1, state.GraphY2}, FunctionAtPoints(state, formula)};
 }
 
-std::optional<ExactReport> LastFitReport(const ProgramState& state, std::string_view formula) {
-  const std::optional<ExactJob> job = LastFitJob(state, formula);
-  if (!job) return std::nullopt;
-  return MakeExactReport(*job);
-}
-
 std::string ReportJson(const ProgramState& state, const std::optional<ExactReport>& report) {
   json j = json::object();
   for (const char* key :

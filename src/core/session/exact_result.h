@@ -12,12 +12,10 @@
 
 namespace aprox::exact {
 
-// The last fit measured against the exact solution in the graph window it
-// was drawn in, with the formula f(x) at its points when f can be evaluated
-// at every one of them; none before any fit. The job is what the report is
-// made of.
+// What the exact report of the last fit is made of: the fit, the graph
+// window it was drawn in and the formula f(x) at its points when f can be
+// evaluated at every one of them; none before any fit.
 std::optional<ExactJob> LastFitJob(const ProgramState& state, std::string_view formula);
-std::optional<ExactReport> LastFitReport(const ProgramState& state, std::string_view formula);
 
 // The report as a JSON object with the keys degree, points, coefficients
 // (the drawn ones, a0 first, as the shortest texts that read back),

@@ -182,9 +182,22 @@ std::string Session::FitSummary() const { return aprox::FitSummary(*state_); }
 
 FitSheet Session::ResultSheet() const { return aprox::ResultSheet(*state_); }
 
-std::optional<exact::ExactReport> Session::ExactResult() const { return exact::LastFitReport(*state_, panel_.formula); }
+std::optional<exact::ExactReport> Session::ExactResult() const {
+  const std::optional<exact::ExactJob> job = ExactJob();
+  if (!job) return std::nullopt;
+  return exactReports_.Get(*job);
+}
 
 std::optional<exact::ExactJob> Session::ExactJob() const { return exact::LastFitJob(*state_, panel_.formula); }
+
+bool Session::ExactResultKnown() const {
+  const std::optional<exact::ExactJob> job = ExactJob();
+  return !job || exactReports_.Find(*job);
+}
+
+void Session::KeepExactResult(const exact::ExactJob& job, exact::ExactReport report) {
+  exactReports_.Keep(job, std::move(report));
+}
 
 std::string Session::ReportJson() const { return ReportJson(ExactResult()); }
 

@@ -19,6 +19,7 @@
 #include "commands/program_state.h"
 #include "exact/exact_report.h"
 #include "fit/fit_sheet.h"
+#include "session/exact_cache.h"
 #include "session/exact_job.h"
 #include "help/exact_sheet.h"
 #include "session/history.h"
@@ -119,7 +120,7 @@ class Session {
   FitSheet ResultSheet() const;
   // "Výsledek aproximace" as rich text: the sheet and, after a fit, its
   // exact solution (ExactSheet), every number with the digits chosen (0:
-  // all). It computes the exact solution: only when the window is shown.
+  // all). It waits for the exact report (ExactResult) unless it is known.
   std::string ResultHtml(int digits) const;
   // "Kopírovat" of the result window: the same as plain text, its numbers
   // with the decimal separator of the user's locale (UTF-8) as the
@@ -139,11 +140,20 @@ class Session {
   // A row of the table of degrees chosen: the degree set, then "Konstrukce".
   Outcome ChooseDegree(int degree);
   // The last fit against the exact least-squares polynomial, with the
-  // panel's f(x) at its points; none before any fit. Computed only when
-  // asked for: it takes milliseconds.
+  // panel's f(x) at its points; none before any fit. Made when first asked
+  // for (it may take seconds) and kept: made once for the lesson as it
+  // stands, however often it is asked for.
   std::optional<exact::ExactReport> ExactResult() const;
   // What ExactResult is made of; none before any fit.
   std::optional<exact::ExactJob> ExactJob() const;
+  // Whether ExactResult is at hand without being made: before any fit, and
+  // once it was made or kept for the lesson as it stands.
+  bool ExactResultKnown() const;
+  // The report of job made elsewhere (a thread of the front end): it stands
+  // only while the lesson still gives that job.
+  void KeepExactResult(const exact::ExactJob& job, exact::ExactReport report);
+  // How many exact reports ExactResult has made in the run.
+  int ExactReportsMade() const { return exactReports_.Made(); }
   // The report of --report and of the page's download: ExactResult as JSON.
   std::string ReportJson() const;
   std::string ReportJson(const std::optional<exact::ExactReport>& report) const;
@@ -203,6 +213,8 @@ class Session {
   std::string picture_;
   std::unique_ptr<PendingPress> press_;  // while a press runs in slices
   History history_;
+  // What the exact reports are in the run: the lesson's, once made.
+  mutable exact::ReportCache exactReports_;
   Panel unchangedPanel_;
   std::vector<io::ClickedPoint> unchangedClicked_;
   bool fromFile_ = false;
