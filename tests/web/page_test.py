@@ -780,7 +780,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(lesson["clicked"]), 1)
         points = self.download("SavePoints", "body.csv").decode("utf-8").splitlines()
         self.assertEqual(points[0], "x;y")
-        self.assertEqual(points[3], "0;1.25")
+        self.assertEqual(points[3], "0;1,25")
         self.assertEqual(len(points), 6)
         self.download("SavePicture", "graf.png")
         width, height, png = read_png(os.path.join(self.downloads, "graf.png"))
