@@ -135,6 +135,14 @@ class ExportTest : public QObject {
                                        "10.\n");
     QTest::newRow("no such file") << QStringList{"--export", "OUT", "IN-missing"}
                                   << QString::fromUtf8("Soubor „špatná.json-missing“ nelze otevřít: neexistuje.\n");
+    QTest::newRow("a file as a folder") << QStringList{"--export", "OUT", "IN/body.csv"}
+                                        << QString::fromUtf8(
+                                               "Soubor „body.csv“ nelze otevřít: „IN“ je soubor, ne složka.\n");
+    QTest::newRow("a name too long") << QStringList{"--export", "OUT", "IN" + QString(256, 'a')}
+                                     << QString::fromUtf8("Soubor „špatná.json") + QString(256, 'a') +
+                                            QString::fromUtf8(
+                                                "“ nelze otevřít: název v\u00A0cestě je delší, než systém dovolí "
+                                                "(nejvýše 255 bajtů).\n");
     QTest::newRow("a FIFO as the file") << QStringList{"--export", "OUT", "FIFO"}
                                         << QString::fromUtf8(
                                                "Soubor „roura.json“ nelze otevřít: je to roura (FIFO), ne soubor.\n");
@@ -171,6 +179,7 @@ class ExportTest : public QObject {
     for (QString& argument : arguments) {
       argument.replace("OUT", png).replace("IN", bad).replace("FIFO", fifo);
     }
+    err.replace("IN", bad);
     const Run run = RunProgram(arguments);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, err);
