@@ -5,8 +5,9 @@
 // Each must give either a complete result within the panel's ranges, every
 // text within what an edit holds, or an error text and nothing; an error
 // text is UTF-8 without a control character, whatever it quotes. What a
-// reader accepts must be written and read back unchanged. Anything else
-// aborts, and so does any sanitizer report.
+// reader accepts must be written and read back unchanged, and a written
+// point set pasted gives the same points. Anything else aborts, and so does
+// any sanitizer report.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -65,6 +66,13 @@ void CheckPointSet(std::string_view bytes) {
     if (again.value[i].x != read.value[i].x || again.value[i].y != read.value[i].y) {
       Fail("a written point set reads back differently");
     }
+  }
+  // The written file pasted into the table gives the same points.
+  const PasteResult pasted = PasteBlock(written.value, 1, 0, kMinPointCount);
+  if (!pasted.error.empty() || pasted.cells.size() != 2 * count) Fail("a written point set pastes differently");
+  for (const CellText& cell : pasted.cells) {
+    const aprox::TableCell& point = read.value[static_cast<std::size_t>(cell.column - 1)];
+    if (cell.text != (cell.row == 0 ? point.x : point.y)) Fail("a written point set pastes differently");
   }
 }
 

@@ -21,6 +21,7 @@
 #include "formula/diagnose.h"
 #include "io/io_limits.h"
 #include "io/lesson_link.h"
+#include "io/table_block.h"
 #include "io/text_length.h"
 #include "help/control_help.h"
 #include "session/discard_question.h"
@@ -529,6 +530,10 @@ std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
 // A control's help with the note of its mark in front.
 std::string NotedHelp(const std::string& name, const std::string& note) { return help::NotedDescription(name, note); }
 bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
+// Whether a text pasted into a cell goes to the table as a block.
+bool PastesAsBlock(const val& text, bool editorHoldsCellText) {
+  return io::PastesAsBlock(TextOf(text, io::kMaxInputBytes + 1), editorHoldsCellText);
+}
 // What is wrong with a formula and the usual fix; empty when it is sound.
 std::string FormulaDiagnosisText(const std::string& text) { return FormulaNote(text); }
 
@@ -658,6 +663,7 @@ EMSCRIPTEN_BINDINGS(aproximace) {
   emscripten::function("numberNote", &NumberNote);
   emscripten::function("notedDescription", &NotedHelp);
   emscripten::function("isSpinText", &IsSpinTyping);
+  emscripten::function("pastesAsBlock", &PastesAsBlock);
   emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
   emscripten::function("exactReport", &ExactReportOf);
   emscripten::class_<FormulaCheck>("FormulaCheckTiming")

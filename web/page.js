@@ -212,6 +212,8 @@
   function setValue(input, text) {
     if (input.value !== text) input.value = text;
   }
+  // The text each cell had when entered or was last given by the session.
+  const ownCellText = new WeakMap();
 
   // The table: one input per cell of the shown columns, the fixed ones
   // read-only in the face colour.
@@ -248,7 +250,11 @@
     for (let column = 0; column < grid.colCount; ++column) {
       for (let row = 0; row < 2; ++row) {
         const input = $(`StringGrid1-${column}-${row}`);
-        setValue(input, grid.cells[column][row]);
+        const text = grid.cells[column][row];
+        if (input.value !== text || !ownCellText.has(input)) {
+          input.value = text;
+          ownCellText.set(input, text);
+        }
         markCell(input);
       }
     }
@@ -463,12 +469,16 @@
   // stays when the focus moves on, so that a press elsewhere is not moved
   // away under the pointer.
   gridBox.addEventListener("focusin", (event) => {
+    ownCellText.set(event.target, event.target.value);
     if (!event.target.readOnly) markCell(event.target);
   });
+  // A cell holds its own text until it is typed in: the text the session
+  // last gave it, or that it held when entered. Whether a paste goes to the
+  // table is the core's rule, as on the desktop.
   gridBox.addEventListener("paste", (event) => {
     const cell = event.target;
     const text = event.clipboardData ? event.clipboardData.getData("text/plain") : "";
-    if (!/[\t\r\n]/.test(text.replace(/[\r\n]+$/, ""))) return;
+    if (!core.pastesAsBlock(text, cell.value === ownCellText.get(cell))) return;
     event.preventDefault();
     act(() => page.paste(text, Number(cell.dataset.column), Number(cell.dataset.row)));
   });

@@ -135,6 +135,17 @@ class ExportTest : public QObject {
                                        "10.\n");
     QTest::newRow("no such file") << QStringList{"--export", "OUT", "IN-missing"}
                                   << QString::fromUtf8("Soubor „špatná.json-missing“ nelze otevřít: neexistuje.\n");
+    QTest::newRow("a file as a folder") << QStringList{"--export", "OUT", "IN/body.csv"}
+                                        << QString::fromUtf8(
+                                               "Soubor „body.csv“ nelze otevřít: „IN“ je soubor, ne složka.\n");
+    QTest::newRow("a name too long") << QStringList{"--export", "OUT", "IN" + QString(256, 'a')}
+                                     << QString::fromUtf8("Soubor „špatná.json") + QString(256, 'a') +
+                                            QString::fromUtf8(
+                                                "“ nelze otevřít: název v\u00A0cestě je delší, než systém dovolí "
+                                                "(nejvýše 255 bajtů).\n");
+    QTest::newRow("a picture as the file")
+        << QStringList{"--export", "OUT", "PICTURE"}
+        << QString::fromUtf8("Soubor „graf.png“ nelze otevřít: je to obrázek PNG, ne text.\n");
     QTest::newRow("a FIFO as the file") << QStringList{"--export", "OUT", "FIFO"}
                                         << QString::fromUtf8(
                                                "Soubor „roura.json“ nelze otevřít: je to roura (FIFO), ne soubor.\n");
@@ -168,9 +179,17 @@ class ExportTest : public QObject {
     file.close();
     const QString fifo = dir.filePath("roura.json");
     QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    // A picture named as the file, in a folder of its own.
+    QTemporaryDir pictures;
+    const QString picture = pictures.filePath("graf.png");
+    QFile pictureFile(picture);
+    QVERIFY(pictureFile.open(QIODevice::WriteOnly) &&
+            pictureFile.write(QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)) == 16);
+    pictureFile.close();
     for (QString& argument : arguments) {
-      argument.replace("OUT", png).replace("IN", bad).replace("FIFO", fifo);
+      argument.replace("PICTURE", picture).replace("OUT", png).replace("IN", bad).replace("FIFO", fifo);
     }
+    err.replace("IN", bad);
     const Run run = RunProgram(arguments);
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, err);

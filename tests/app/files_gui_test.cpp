@@ -372,7 +372,7 @@ class FilesGuiTest : public ProgramTest {
     DialogAnswer answer(path);
     Action(Panel().StringGrid1, "SavePoints")->trigger();
     QCOMPARE(answer.Titles(), QStringList{QString::fromUtf8("Uložit body")});
-    QCOMPARE(ReadAll(path), QByteArray("x;y\n-2;5.1\n-1;1.9\n0;1.1\n"));
+    QCOMPARE(ReadAll(path), QByteArray("x;y\n-2;5,1\n-1;1,9\n0;1,1\n"));
   }
 
   void badFileChangesNothing_data() {

@@ -259,15 +259,31 @@ void GridTest::pasteIntoAnOpenEditor_data() {
   QTest::addColumn<QString>("how");  // how the editor of cell (1, 0) was opened
   QTest::addColumn<QString>("clipboard");
   QTest::addColumn<bool>("toTable");
+  // The point count and the cells from column 1 on after a paste to the table.
+  QTest::addColumn<int>("count");
+  QTest::addColumn<QStringList>("xs");
+  QTest::addColumn<QStringList>("ys");
   // Twelve points under a line of names, decimal commas, as a spreadsheet copies them.
   QString block = QString::fromUtf8("čas\tteplota\n");
-  for (int i = 0; i < 12; ++i) block += QStringLiteral("%1\t%2,5\n").arg(i).arg(20 + i);
-  QTest::newRow("block at once after a click on the current cell") << "click, at once" << block << true;
-  QTest::newRow("block after a click on the current cell") << "click" << block << true;
-  QTest::newRow("block into the editor of F2") << "F2" << block << true;
-  QTest::newRow("block after selecting the editor's text") << "F2, Ctrl+A" << block << true;
-  QTest::newRow("number into the editor") << "F2" << "7,5" << false;
-  QTest::newRow("block into a typed text") << "type" << block << false;
+  QStringList xs;
+  QStringList ys;
+  for (int i = 0; i < 12; ++i) {
+    block += QStringLiteral("%1\t%2,5\n").arg(i).arg(20 + i);
+    xs << QString::number(i);
+    ys << QStringLiteral("%1.5").arg(20 + i);
+  }
+  QTest::newRow("block at once after a click on the current cell")
+      << "click, at once" << block << true << 12 << xs << ys;
+  QTest::newRow("block after a click on the current cell") << "click" << block << true << 12 << xs << ys;
+  QTest::newRow("block into the editor of F2") << "F2" << block << true << 12 << xs << ys;
+  QTest::newRow("block after selecting the editor's text") << "F2, Ctrl+A" << block << true << 12 << xs << ys;
+  // One cell copied from a spreadsheet, with its line end.
+  QTest::newRow("spreadsheet cell into the editor of F2") << "F2"
+                                                          << "2,5\n"
+                                                          << true << 5 << QStringList{"2.5"} << QStringList{"5.1"};
+  QTest::newRow("number into the editor") << "F2"
+                                          << "7,5" << false << 5 << QStringList() << QStringList();
+  QTest::newRow("block into a typed text") << "type" << block << false << 5 << QStringList() << QStringList();
 }
 
 // A block pasted into a cell editor that still holds the cell's own text
@@ -277,6 +293,9 @@ void GridTest::pasteIntoAnOpenEditor() {
   QFETCH(QString, how);
   QFETCH(QString, clipboard);
   QFETCH(bool, toTable);
+  QFETCH(int, count);
+  QFETCH(QStringList, xs);
+  QFETCH(QStringList, ys);
   TStringGrid* grid = Grid();
   if (how.startsWith("click")) {
     ClickCell(grid, 0, 1);
@@ -294,22 +313,21 @@ void GridTest::pasteIntoAnOpenEditor() {
   BoxCatcher boxes;
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   QVERIFY(boxes.Seen().empty());
+  QCOMPARE(Panel().SpinEdit1->Text(), QString::number(count));
   if (toTable) {
     // No editor opens later on the pasted cell.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     QVERIFY(!OpenEditor(grid));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));
-    QCOMPARE(Panel().SpinEdit1->Text(), QStringLiteral("12"));
-    QCOMPARE(grid->ColCount(), 13);
-    for (int i = 0; i < 12; ++i) {
-      QCOMPARE(grid->Cells(i + 1, 0), QString::number(i));
-      QCOMPARE(grid->Cells(i + 1, 1), QStringLiteral("%1.5").arg(20 + i));
+    QCOMPARE(grid->ColCount(), count + 1);
+    for (int i = 0; i < xs.size(); ++i) {
+      QCOMPARE(grid->Cells(i + 1, 0), xs[i]);
+      QCOMPARE(grid->Cells(i + 1, 1), ys[i]);
     }
   } else {
     QLineEdit* editor = OpenEditor(grid);
     QVERIFY(editor);
     QVERIFY(editor->text().contains(clipboard.left(3)));
-    QCOMPARE(Panel().SpinEdit1->Text(), QStringLiteral("5"));
     QCOMPARE(grid->Cells(1, 0), QStringLiteral("-2"));
   }
 }

@@ -90,6 +90,36 @@ TEST_F(DiskFile, WritingThroughALinkLeadingNowhereKeepsTheLink) {
   }
 }
 
+// A path the system refuses is reported for what is wrong with it, with
+// the system's limit, in reading and in writing alike.
+TEST_F(DiskFile, APathTheSystemRefusesIsReportedForItsFault) {
+  Make("body.csv", "1;2\n3;4\n");
+  std::filesystem::create_symlink(Path("circle_b.csv"), Path("circle_a.csv"));
+  std::filesystem::create_symlink(Path("circle_a.csv"), Path("circle_b.csv"));
+  std::string deep = folder_;
+  while (deep.size() <= 4096) deep += "/slozka";
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string shown;  // the file's name in the message
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"name_too_long", Path(std::string(256, 'a')), std::string(256, 'a'),
+       "název v\u00A0cestě je delší, než systém dovolí (nejvýše 255 bajtů)"},
+      {"path_too_long", deep + "/body.csv", "body.csv", "cesta je delší, než systém dovolí (nejvýše 4096 bajtů)"},
+      {"file_as_folder", Path("body.csv/x.csv"), "x.csv", "„" + Path("body.csv") + "“ je soubor, ne složka"},
+      {"file_as_folder_further_up", Path("body.csv/sub/x.csv"), "x.csv",
+       "„" + Path("body.csv") + "“ je soubor, ne složka"},
+      {"links_in_a_circle", Path("circle_a.csv"), "circle_a.csv", "odkazy vedou dokola"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadFileStart(c.path, 10).error, "Soubor „" + c.shown + "“ nelze otevřít: " + c.reason + ".") << c.name;
+    EXPECT_EQ(WriteWholeFile(c.path, "x"), "Soubor „" + c.shown + "“ nelze uložit: " + c.reason + ".") << c.name;
+  }
+  EXPECT_EQ(ReadFileStart(Path("body.csv"), 10).value, "1;2\n3;4\n");
+}
+
 // The temporary file beside the output fits the longest name a folder
 // holds, and none is left behind.
 TEST_F(DiskFile, WritesAFileOfTheLongestName) {

@@ -116,7 +116,8 @@ TEST(LessonLinkTest, LinkThatIsNoLessonIsRefusedAndChangesNothing) {
   const Case cases[] = {
       {"a character outside the alphabet", "e30*", broken},
       {"one character too many", "e30xA", broken},
-      {"longer than any lesson", std::string(io::kMaxLinkLength + 1, 'A'), broken},
+      {"longer than any lesson", std::string(io::kMaxLinkLength + 1, 'A'),
+       "odkaz je delší, než program přečte: lekce v\u00A0něm smí mít nejvýše 1\u00A0MB"},
       {"no lesson in the bytes", io::LessonLinkFragment("{\"degree\": 11}"), lessonReason},
   };
   for (const Case& c : cases) {

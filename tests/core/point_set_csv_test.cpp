@@ -43,6 +43,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"windows_1250_czech_header",
                  "\xC8" "as [s];Teplota [\xB0" "C]\r\n0,5;20,3\r\n1,5;-21,75\r\n",
                  {{"0.5", "20.3"}, {"1.5", "-21.75"}}},
+        // Fields in quotes, as spreadsheets write them: a decimal comma
+        // inside quotes whatever the separator.
+        GoodFile{"quoted_fields_semicolons", "\"x\";\"y\"\n\"1,5\";\"2\"\n\"-3\"; \"4,25\" \n",
+                 {{"1.5", "2"}, {"-3", "4.25"}}},
+        GoodFile{"quoted_fields_commas", "\"x\",\"y\"\r\n\"1,5\",\"2\"\r\n3,\"4,25\"\r\n",
+                 {{"1.5", "2"}, {"3", "4.25"}}},
+        GoodFile{"quoted_fields_tabs", "\"1,5\"\t2\n3\t\"4\"\n", {{"1.5", "2"}, {"3", "4"}}},
         GoodFile{"blank_lines_and_spaces", "\n  \nčas ; výška\n\n 1 ; 2 \n\n3;4", {{"1", "2"}, {"3", "4"}}},
         GoodFile{"fifteen_points",
                  "0;0\n1;1\n2;2\n3;3\n4;4\n5;5\n6;6\n7;7\n8;8\n9;9\n10;10\n11;11\n12;12\n13;13\n14;14\n",
@@ -76,6 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"undefined_in_windows_1250", "x;y\n1;2\n3;\xE9\x81\n",
                 "řádek 3: text není v kódování UTF-8 ani windows-1250"},
         BadFile{"bytes_after_nul", std::string("x;y\n1;2\n3;4\0\n5;6\n", 17), "řádek 3: v textu je nulový bajt"},
+        BadFile{"doubled_quotes_are_no_number", "\"1\"\"5\";2\n3;4\n",
+                "řádek 1: místo dvou čísel (x a y) je tu „\"1\"\"5\";2“"},
+        // Files that are no text say what they are.
+        BadFile{"png_picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "je to obrázek PNG, ne text"},
+        BadFile{"xlsx_workbook", std::string("PK\x03\x04\x14\0\x06\0\x08\0", 10),
+                "je to sešit tabulkového procesoru (.xlsx, .ods) nebo jiný archiv ZIP, ne text; body ze sešitu uložte "
+                "jako CSV"},
+        BadFile{"xls_workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10),
+                "je to sešit .xls nebo jiný dokument starého binárního formátu, ne text; body ze sešitu uložte jako CSV"},
+        BadFile{"jpeg_picture", "\xFF\xD8\xFF\xE0", "je to obrázek JPEG, ne text"},
+        BadFile{"gif_picture", "GIF89a\x01", "je to obrázek GIF, ne text"},
+        BadFile{"pdf_document", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", "je to dokument PDF, ne text"},
+        BadFile{"gzip_archive", std::string("\x1F\x8B\x08\0", 4), "je to archiv gzip, ne text"},
+        BadFile{"binary_data", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16),
+                "soubor není text, jsou v\u00A0něm binární data"},
         BadFile{"text_in_data", "x;y\n1;2\n3;abc\n", "řádek 3: místo dvou čísel (x a y) je tu „3;abc“"},
         BadFile{"three_fields", "1;2;3\n4;5\n", "řádek 1: místo dvou čísel (x a y) je tu „1;2;3“"},
         BadFile{"one_field", "1;2\n\n4\n", "řádek 3: místo dvou čísel (x a y) je tu „4“"},
@@ -99,10 +121,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "řádek 1: číslo je delší než 32\u202F767 znaků"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(WritePointSet, HeaderThenOneLinePerPointWithDecimalPoints) {
+// Decimal commas, as a Czech spreadsheet reads numbers.
+TEST(WritePointSet, HeaderThenOneLinePerPointWithDecimalCommas) {
   const ReadResult<std::string> written = WritePointSet({{"-2", "5,1"}, {" 1e3", "0.5 "}});
   ASSERT_TRUE(written.Ok());
-  EXPECT_EQ(written.value, "x;y\n-2;5.1\n1e3;0.5\n");
+  EXPECT_EQ(written.value, "x;y\n-2;5,1\n1e3;0,5\n");
   const ReadResult<std::vector<TableCell>> read = ReadPointSet(written.value);
   ASSERT_TRUE(read.Ok());
   EXPECT_EQ(read.value[0].y, "5.1");

@@ -58,7 +58,20 @@ INSTANTIATE_TEST_SUITE_P(
               {"5,0=1", "6,0=2", "7,0=3", "5,1=4", "6,1=5", "7,1=6"}, 7},
         Paste{"up_to_fifteen", "1\t2\n3\t4", 14, 0, 5, {"14,0=1", "15,0=2", "14,1=3", "15,1=4"}, 15},
         Paste{"count_never_shrinks", "1\t2", 1, 0, 9, {"1,0=1", "2,0=2"}, 9},
-        Paste{"empty_field_clears_cell", "1\t\t3", 1, 0, 5, {"1,0=1", "2,0=", "3,0=3"}, 5}),
+        Paste{"empty_field_clears_cell", "1\t\t3", 1, 0, 5, {"1,0=1", "2,0=", "3,0=3"}, 5},
+        // Blank lines are skipped, as a point set's reader skips them.
+        Paste{"blank_lines_skipped", "1\t2\n\n3\t4\n \t \n5\t6\n\n", 1, 0, 5,
+              {"1,0=1", "2,0=3", "3,0=5", "1,1=2", "2,1=4", "3,1=6"}, 5},
+        // The program's own point sets: one point per semicolon line.
+        Paste{"point_set_as_saved", "x;y\n-2;5,1\n-1;1,9\n0;1,1\n", 1, 0, 5,
+              {"1,0=-2", "2,0=-1", "3,0=0", "1,1=5.1", "2,1=1.9", "3,1=1.1"}, 5},
+        Paste{"two_semicolon_lines_are_two_points", "1;2\r\n3;4\r\n", 2, 1, 5,
+              {"2,0=1", "3,0=3", "2,1=2", "3,1=4"}, 5},
+        // Fields in quotes, as spreadsheets write them.
+        Paste{"quoted_semicolon_fields", "\"x\";\"y\"\n\"1,5\";\"2\"\n\"3\";\"-4,25\"\n", 1, 0, 5,
+              {"1,0=1.5", "2,0=3", "1,1=2", "2,1=-4.25"}, 5},
+        Paste{"quoted_tab_fields", "\"1,5\"\t\"2\"\n\"3\"\t4\n", 1, 0, 5,
+              {"1,0=1.5", "2,0=2", "1,1=3", "2,1=4"}, 5}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct Refused {

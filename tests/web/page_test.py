@@ -780,7 +780,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(len(lesson["clicked"]), 1)
         points = self.download("SavePoints", "body.csv").decode("utf-8").splitlines()
         self.assertEqual(points[0], "x;y")
-        self.assertEqual(points[3], "0;1.25")
+        self.assertEqual(points[3], "0;1,25")
         self.assertEqual(len(points), 6)
         self.download("SavePicture", "graf.png")
         width, height, png = read_png(os.path.join(self.downloads, "graf.png"))
@@ -848,19 +848,41 @@ class PageTest(unittest.TestCase):
                 self.assert_same_picture(start, self.canvas_pixels(), what)
 
     # ---- pasting and help --------------------------------------------------
+    def paste_into(self, cell_id, text):
+        """Pastes the text into the cell as Ctrl+V does; whether the page took
+        it (or left it to the browser, which puts it into the cell)."""
+        taken = self.js("""
+            const transfer = new DataTransfer();
+            transfer.setData('text/plain', arguments[1]);
+            return !document.getElementById(arguments[0]).dispatchEvent(
+                new ClipboardEvent('paste', {clipboardData: transfer, bubbles: true, cancelable: true}));""",
+                cell_id, text)
+        self.wait_ready()
+        return taken
+
     def test_pasted_block_fills_the_table(self):
         self.open()
-        self.js("""
-            const transfer = new DataTransfer();
-            transfer.setData('text/plain', arguments[0]);
-            document.getElementById('StringGrid1-1-0').dispatchEvent(
-                new ClipboardEvent('paste', {clipboardData: transfer, bubbles: true, cancelable: true}));""",
-                "x\ty\n1\t2,5\n2\t3\n3\t4\n4\t4,5\n5\t6\n6\t7\n7\t9\n")
-        self.wait_ready()
+        self.paste_into("StringGrid1-1-0", "x\ty\n1\t2,5\n2\t3\n3\t4\n4\t4,5\n5\t6\n6\t7\n7\t9\n")
         self.assertEqual(self.value("SpinEdit1"), "7")
         self.assertEqual(self.shown_columns(), 8)
         self.assertEqual((self.value("StringGrid1-1-0"), self.value("StringGrid1-1-1")), ("1", "2.5"))
         self.assertEqual((self.value("StringGrid1-7-0"), self.value("StringGrid1-7-1")), ("7", "9"))
+
+    def test_a_block_goes_to_the_table_while_the_cell_holds_its_own_text(self):
+        self.open()
+        # One spreadsheet cell, with its line end, into a cell just entered.
+        self.el("StringGrid1-1-0").click()
+        self.assertTrue(self.paste_into("StringGrid1-1-0", "2,5\n"))
+        self.assertEqual(self.value("StringGrid1-1-0"), "2.5")
+        self.assertEqual(self.value("SpinEdit1"), "5")
+        # After a paste the cell holds the session's text: a block goes in too.
+        self.assertTrue(self.paste_into("StringGrid1-1-0", "7\t8\n"))
+        self.assertEqual((self.value("StringGrid1-1-0"), self.value("StringGrid1-2-0")), ("7", "8"))
+        # A number alone and any text into a cell typed in go into the cell.
+        self.assertFalse(self.paste_into("StringGrid1-3-0", "4,5"))
+        self.type_into("StringGrid1-3-0", "3")
+        self.assertFalse(self.paste_into("StringGrid1-3-0", "1\t2\n3\t4\n"))
+        self.assertEqual((self.value("StringGrid1-3-0"), self.value("StringGrid1-4-0")), ("3", "1"))
 
     def test_help_opens_on_f1_and_by_its_link(self):
         self.open()

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
 
+#include "base/const_text.h"
 #include "io/shown_text.h"
 
 namespace aprox::io {
@@ -25,9 +27,41 @@ std::string FolderOf(const std::string& path) {
   return (error ? std::filesystem::path(path) : absolute).parent_path().string();
 }
 
-// Why a file could not be written: no such folder, the folder or the file
-// may not be written to, or the writing itself failed (a full disk).
+// Why the system refused a path with the error, where the path itself is
+// at fault: a name in it or the whole of it longer than the system allows,
+// a file named as a folder, links leading round in a circle; otherwise
+// nothing.
+std::string PathProblem(const std::string& path, int error) {
+  static constexpr auto kLongName =
+      Joined("název v\u00A0cestě je delší, než systém dovolí (nejvýše ", DecimalText<NAME_MAX, true>(), " bajtů)");
+  static constexpr auto kLongPath =
+      Joined("cesta je delší, než systém dovolí (nejvýše ", DecimalText<PATH_MAX, true>(), " bajtů)");
+  if (error == ENAMETOOLONG) {
+    for (std::size_t begin = 0; begin <= path.size();) {
+      const std::size_t end = std::min(path.find('/', begin), path.size());
+      if (end - begin > NAME_MAX) return std::string(kLongName);
+      begin = end + 1;
+    }
+    return std::string(kLongPath);
+  }
+  if (error == ENOTDIR) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+      const std::string part = path.substr(0, slash);
+      struct stat info {};
+      if (::stat(part.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+        return "„" + ShownText(part) + "“ je soubor, ne složka";
+      }
+    }
+  }
+  if (error == ELOOP) return "odkazy vedou dokola";
+  return {};
+}
+
+// Why a file could not be written: the path itself (PathProblem), no such
+// folder, the folder or the file may not be written to, or the writing
+// itself failed (a full disk).
 std::string WriteReason(const std::string& path, int error) {
+  if (std::string problem = PathProblem(path, error); !problem.empty()) return problem;
   const std::string folder = FolderOf(path);
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
@@ -105,7 +139,10 @@ ReadResult<std::string> ReadFileStart(const std::string& path, std::size_t limit
   ReadResult<std::string> result;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    result.error = OpenError(path, errno == EACCES ? "chybí oprávnění ke čtení" : "neexistuje");
+    const int error = errno;
+    std::string reason = PathProblem(path, error);
+    if (reason.empty()) reason = error == EACCES ? "chybí oprávnění ke čtení" : "neexistuje";
+    result.error = OpenError(path, reason);
     return result;
   }
   if (std::string reason = NotRegularReason(info); !reason.empty()) {
@@ -146,7 +183,7 @@ ReadResult<std::string> ReadFileStart(const std::string& path, std::size_t limit
 std::string WriteWholeFile(const std::string& path, std::string_view bytes) {
   // A link is followed: the file it leads to is replaced, the link stays.
   const std::string target = LinkTarget(path);
-  if (target.empty()) return SaveError(path, "odkazy vedou dokola");
+  if (target.empty()) return SaveError(path, PathProblem(path, ELOOP));
   if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
     return SaveError(path, "chybí oprávnění k zápisu");
   }

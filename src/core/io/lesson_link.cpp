@@ -17,7 +17,11 @@ constexpr std::string_view kBrokenLink = "Odkaz na lekci nelze otevřít: ";
 std::string LessonLinkFragment(std::string_view lessonBytes) { return Base64UrlText(lessonBytes); }
 
 ReadResult<Lesson> ReadLessonLink(std::string_view fragment) {
-  const std::optional<std::string> bytes = fragment.size() > kMaxLinkLength ? std::nullopt : Base64UrlBytes(fragment);
+  if (fragment.size() > kMaxLinkLength) {
+    return {{},
+            "odkaz je delší, než program přečte: lekce v\u00A0něm smí mít nejvýše " + std::string(kMaxInputSizeText)};
+  }
+  const std::optional<std::string> bytes = Base64UrlBytes(fragment);
   if (!bytes) return {{}, "odkaz je poškozený"};
   return ReadLesson(*bytes);
 }

@@ -1,12 +1,19 @@
 #include "io/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "base/text_to_real.h"
 #include "base/utf8.h"
 
 namespace aprox::io {
+namespace {
+
+constexpr std::string_view kUtf16 = "soubor je v kódování UTF-16, program čte jen UTF-8";
+constexpr std::string_view kBinary = "soubor není text, jsou v\u00A0něm binární data";
+
+}  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
@@ -28,6 +35,12 @@ std::string WithDecimalPoints(std::string_view text) {
   return result;
 }
 
+std::string WithDecimalCommas(std::string_view text) {
+  std::string result(text);
+  std::replace(result.begin(), result.end(), '.', ',');
+  return result;
+}
+
 std::size_t FirstBadUtf8Line(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = Utf8Length(text, i);
@@ -38,13 +51,34 @@ std::size_t FirstBadUtf8Line(std::string_view text) {
 }
 
 std::string NotTextProblem(std::string_view bytes) {
-  // UTF-16 writes every character of the ASCII range as that byte and a 0.
-  const auto zeros = std::count(bytes.begin(), bytes.end(), '\0');
-  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF") ||
-                     (zeros > 0 && static_cast<std::size_t>(zeros) * 4 >= bytes.size());
-  if (utf16) return "soubor je v kódování UTF-16, program čte jen UTF-8";
-  if (zeros > 0) return "řádek " + std::to_string(LineOfOffset(bytes, bytes.find('\0'))) + ": v textu je nulový bajt";
-  return {};
+  // Files that are no text, known by their first bytes.
+  struct Signature {
+    std::string_view start;
+    std::string_view what;
+  };
+  static constexpr std::array<Signature, 7> kSignatures{{
+      {"\x89PNG\r\n\x1A\n", "je to obrázek PNG, ne text"},
+      {"\xFF\xD8\xFF", "je to obrázek JPEG, ne text"},
+      {"GIF8", "je to obrázek GIF, ne text"},
+      {"%PDF-", "je to dokument PDF, ne text"},
+      {"PK\x03\x04",
+       "je to sešit tabulkového procesoru (.xlsx, .ods) nebo jiný archiv ZIP, ne text; body ze sešitu uložte jako CSV"},
+      {"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1",
+       "je to sešit .xls nebo jiný dokument starého binárního formátu, ne text; body ze sešitu uložte jako CSV"},
+      {"\x1F\x8B", "je to archiv gzip, ne text"},
+  }};
+  for (const Signature& signature : kSignatures) {
+    if (bytes.starts_with(signature.start)) return std::string(signature.what);
+  }
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return std::string(kUtf16);
+  // UTF-16 writes every character of the ASCII range as that byte and a 0:
+  // a zero in every other byte. Zeros as many anywhere else are binary data.
+  std::array<std::size_t, 2> zeros{};
+  for (std::size_t i = 0; i < bytes.size(); ++i) zeros[i % 2] += bytes[i] == '\0' ? 1 : 0;
+  const std::size_t all = zeros[0] + zeros[1];
+  if (all == 0) return {};
+  if (all * 4 >= bytes.size()) return std::string(zeros[0] == 0 || zeros[1] == 0 ? kUtf16 : kBinary);
+  return "řádek " + std::to_string(LineOfOffset(bytes, bytes.find('\0'))) + ": v textu je nulový bajt";
 }
 
 std::string EncodingProblem(std::string_view bytes) {

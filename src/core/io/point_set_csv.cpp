@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "io/io_limits.h"
+#include "io/line_fields.h"
 #include "io/number_text.h"
 #include "io/point_set_text.h"
 #include "io/shown_text.h"
@@ -31,18 +32,12 @@ char SeparatorOf(std::string_view line) {
   return ',';
 }
 
-// The two fields of a line, trimmed, decimal commas turned into points when
-// the separator is not a comma; nothing when the line has not two fields.
+// The two fields of a line (line_fields.h); nothing when the line has not
+// two fields.
 std::optional<std::array<std::string, 2>> SplitPair(std::string_view line, char separator) {
-  const std::size_t at = line.find(separator);
-  if (at == std::string_view::npos) return std::nullopt;
-  const std::string_view rest = line.substr(at + 1);
-  if (rest.find(separator) != std::string_view::npos) return std::nullopt;
-  std::array<std::string, 2> fields{std::string(TrimBlanks(line.substr(0, at))), std::string(TrimBlanks(rest))};
-  if (separator != ',') {
-    for (std::string& field : fields) field = WithDecimalPoints(field);
-  }
-  return fields;
+  std::vector<std::string> fields = LineFields(line, separator);
+  if (fields.size() != 2) return std::nullopt;
+  return std::array<std::string, 2>{std::move(fields[0]), std::move(fields[1])};
 }
 
 }  // namespace
@@ -118,7 +113,7 @@ ReadResult<std::string> WritePointSet(const std::vector<TableCell>& points) {
       result.error = "bod " + std::to_string(i + 1) + " nemá v tabulce dvě čísla";
       return result;
     }
-    text += x + ";" + y + "\n";
+    text += WithDecimalCommas(x) + ";" + WithDecimalCommas(y) + "\n";
   }
   result.value = std::move(text);
   return result;

@@ -1,8 +1,10 @@
 #include "io/table_block.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "io/io_limits.h"
+#include "io/line_fields.h"
 #include "io/number_text.h"
 #include "io/text_length.h"
 
@@ -11,27 +13,30 @@ namespace {
 
 using Block = std::vector<std::vector<std::string>>;
 
-// The lines of the text, split at tabs, each field trimmed and with decimal
-// points. A line end after the last line does not start another line.
-Block SplitBlock(std::string_view text) {
-  Block block;
-  if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-  if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-  for (std::size_t begin = 0; begin <= text.size();) {
+// The lines of the text that are not blank, each split into fields
+// (line_fields.h) at tabs, or at semicolons when the first line holds one,
+// as the program's point sets are written: then every line is a point. A
+// line end after the last line does not start another line.
+struct Lines {
+  Block fields;
+  bool points = false;
+};
+
+Lines SplitBlock(std::string_view text) {
+  Lines lines;
+  std::optional<char> separator;
+  for (std::size_t begin = 0; begin < text.size();) {
     std::size_t end = text.find('\n', begin);
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(begin, end - begin);
     begin = end + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    std::vector<std::string>& fields = block.emplace_back();
-    for (std::size_t from = 0; from <= line.size();) {
-      std::size_t tab = line.find('\t', from);
-      if (tab == std::string_view::npos) tab = line.size();
-      fields.push_back(WithDecimalPoints(TrimBlanks(line.substr(from, tab - from))));
-      from = tab + 1;
-    }
+    if (TrimBlanks(line).empty()) continue;
+    if (!separator) separator = line.find(';') != std::string_view::npos ? ';' : '\t';
+    lines.fields.push_back(LineFields(line, *separator));
   }
-  return block;
+  lines.points = separator == ';';
+  return lines;
 }
 
 bool IsName(const std::string& field) { return !field.empty() && !IsNumberText(field); }
@@ -73,7 +78,7 @@ PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t 
     result.error = kShape;
     return result;
   }
-  const Block lines = SplitBlock(text);
+  const auto [lines, point_lines] = SplitBlock(text);
   for (const std::vector<std::string>& fields : lines) {
     if (!std::all_of(fields.begin(), fields.end(), FitsEdit)) {
       result.error = "Do buňky tabulky se vejde nejvýše " + std::string(kMaxTextLengthText) + " znaků.";
@@ -87,7 +92,7 @@ PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t 
                                    AllNames(lines[0]) && !AllNames({lines[0][0], lines[1][0]});
 
   Block rows;
-  if (all_narrow && (lines.size() > 2 || columns_under_names)) {
+  if (all_narrow && (lines.size() > 2 || columns_under_names || point_lines)) {
     rows = Transposed(lines);
   } else if (lines.size() <= 2) {
     rows = lines;

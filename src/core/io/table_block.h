@@ -27,11 +27,14 @@ struct PasteResult {
 };
 
 // A block pasted at (column, row) of the table, the point columns being
-// 1..15. A block of two lines goes in as it lies, x row and y row, from row
-// 0; a block of more lines with one or two fields each (one point per line)
-// is turned to rows; a single line goes into the given row. A first line or
-// column of names (no number in it) is skipped; decimal commas become
-// decimal points. The point count grows to hold the block; a block that
+// 1..15. Its fields are separated by tabs, or by semicolons as in the
+// program's point sets (a first line that holds a semicolon says so), and
+// may stand in double quotes (line_fields.h); blank lines are skipped. A
+// block of two lines goes in as it lies, x row and y row, from row 0; a
+// block of more lines with one or two fields each (one point per line), and
+// any block of semicolon lines, is turned to rows; a single line goes into
+// the given row. A first line or column of names (no number in it) is
+// skipped; decimal commas become decimal points. The point count grows to hold the block; a block that
 // needs more than 15 points, holds no number, has another shape or a field
 // longer than a cell holds is refused with a message.
 PasteResult PasteBlock(std::string_view text, int column, int row, std::int32_t pointCount);
