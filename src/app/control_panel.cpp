@@ -282,8 +282,10 @@ void TControl_Panel::ClearImage() {
   Show(RunCommand(*draw2D_, [this] { return session_.Clear(); }), this);
 }
 
+// The answer given, the program ends: the event loop stops without closing
+// the windows, whose own close would ask again.
 void TControl_Panel::Button2Click() {
-  if (MayDiscardWork(session_, this)) QCoreApplication::quit();
+  if (MayDiscardWork(session_, this)) QCoreApplication::exit(0);
 }
 
 void TControl_Panel::SetPoint(int column, int row) {

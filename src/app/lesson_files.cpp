@@ -29,15 +29,16 @@ bool Report(const LessonFiles& files, const QString& error) {
   return false;
 }
 
-// A file dialog of the program's own, in Czech, offering filters; a name
-// typed without a suffix gets that of kind.
+// A file dialog of the program's own, in Czech, offering filters. A name
+// typed without a suffix gets saveSuffix when saving; opening takes the name
+// as typed, as the command line does.
 QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const char* title, const std::string& filters,
-                FileKind kind) {
+                const char* saveSuffix = "") {
   QFileDialog dialog(parent, QString::fromUtf8(title), QString(), QString::fromStdString(filters));
   dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(QString::fromLatin1(KindEntry(kind).suffix));
+  dialog.setDefaultSuffix(QString::fromLatin1(saveSuffix));
   dialog.setLabelText(QFileDialog::LookIn, QString::fromUtf8(help::kFolderLabel));
   dialog.setLabelText(QFileDialog::FileName, QString::fromUtf8(help::kFileNameLabel));
   dialog.setLabelText(QFileDialog::FileType, QString::fromUtf8(help::kFileTypeLabel));
@@ -133,31 +134,30 @@ bool SavePicture(const LessonFiles& files, const QString& path) {
 }
 
 void OpenFileDialog(const LessonFiles& files, QWidget* parent) {
-  const QString path = AskPath(parent, QFileDialog::AcceptOpen, help::kOpenFileTitle, OpenFilters(), FileKind::Lesson);
+  const QString path = AskPath(parent, QFileDialog::AcceptOpen, help::kOpenFileTitle, OpenFilters());
   if (!path.isEmpty()) OpenFile(files, path);
 }
 
 void OpenPointsDialog(const LessonFiles& files) {
-  const QString path =
-      AskPath(&files.panel, QFileDialog::AcceptOpen, help::kOpenPointsTitle, PointFilters(), FileKind::Points);
+  const QString path = AskPath(&files.panel, QFileDialog::AcceptOpen, help::kOpenPointsTitle, PointFilters());
   if (!path.isEmpty()) OpenFile(files, path);
 }
 
 void SaveLessonDialog(const LessonFiles& files) {
   const QString path = AskPath(&files.panel, QFileDialog::AcceptSave, help::kSaveLessonTitle,
-                               DialogFilter(FileKind::Lesson), FileKind::Lesson);
+                               DialogFilter(FileKind::Lesson), KindEntry(FileKind::Lesson).suffix);
   if (!path.isEmpty()) SaveLesson(files, path);
 }
 
 void SavePointsDialog(const LessonFiles& files) {
-  const QString path =
-      AskPath(&files.panel, QFileDialog::AcceptSave, help::kSavePointsTitle, PointFilters(), FileKind::Points);
+  const QString path = AskPath(&files.panel, QFileDialog::AcceptSave, help::kSavePointsTitle, PointFilters(),
+                               KindEntry(FileKind::Points).suffix);
   if (!path.isEmpty()) SavePoints(files, path);
 }
 
 void SavePictureDialog(const LessonFiles& files) {
   const QString path = AskPath(&files.plot, QFileDialog::AcceptSave, help::kSavePictureTitle,
-                               DialogFilter(FileKind::Picture), FileKind::Picture);
+                               DialogFilter(FileKind::Picture), KindEntry(FileKind::Picture).suffix);
   if (!path.isEmpty()) SavePicture(files, path);
 }
 

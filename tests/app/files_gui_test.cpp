@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -247,6 +249,39 @@ class FilesGuiTest : public ProgramTest {
     ShowsLessonPicture(lesson.value);
   }
 
+  // A name typed into the dialog opens as typed, without a suffix too, as
+  // the command line opens it.
+  void openANameTypedWithoutSuffix() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("parabola");
+    WriteFile(path, ReadAll(QStringLiteral(APROX_EXAMPLES "/parabola.json")));
+    bool typed = false;
+    QTimer type;
+    connect(&type, &QTimer::timeout, [&] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!modal || !modal->isVisible()) return;
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (typed || !dialog) {
+        modal->reject();  // the typed name was not taken
+        return;
+      }
+      typed = true;
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+      QVERIFY(name && buttons);
+      dialog->setDirectory(dir.path());  // the folder chosen, the name typed
+      name->setFocus();
+      QTest::keyClicks(name, QStringLiteral("parabola"));
+      if (QWidget* completion = QApplication::activePopupWidget()) completion->close();
+      QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
+    });
+    type.start(5);
+    QTest::keyClick(&Panel(), Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(typed);
+    QCOMPARE(Panel().Edit1->text(), QString("0.5*x^2-x+1"));
+    QCOMPARE(Panel().SpinEdit1->Text(), QString("7"));
+  }
+
   void openADroppedPointSet() {
     Panel().RadioButton2->setChecked(true);
     const QString path = QStringLiteral(APROX_EXAMPLES "/mereni.csv");
@@ -357,9 +392,11 @@ class FilesGuiTest : public ProgramTest {
       QCOMPARE(boxes.Seen().size(), 1u);
       QCOMPARE(boxes.Seen()[0].text, QString::fromUtf8(kDiscardQuestion));
     }
-    // The clicked points stay the file's, though "Konstrukce" read the table
-    // into the same store.
-    QVERIFY(io::SameLesson(Panel().GetSession().Lesson(), saved));
+    // The clicked point still counts, but "Konstrukce" read the table's first
+    // point into the same store: the program holds that one now.
+    io::Lesson held = saved;
+    held.clicked = {{-2, 5.1}};
+    QVERIFY(io::SameLesson(Panel().GetSession().Lesson(), held));
     QCOMPARE(Panel().StringGrid1->ColCount(), 4);
     QCOMPARE(Panel().StringGrid1->Cells(5, 0), QString("2"));
     ShowsLessonPicture(saved);

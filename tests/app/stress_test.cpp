@@ -38,6 +38,7 @@
 #include "application.h"
 #include "base/number_note.h"
 #include "base/text_to_real.h"
+#include "commands/fit_result.h"
 #include "companion_windows.h"
 #include "help_window.h"
 #include "io/table_block.h"
@@ -70,6 +71,7 @@ const char* const kMessageTexts[] = {
     "Nepřípustný argument arcsin",
     "Nepřípustný argument arccos",
     "Nepřípustný argument faktoriálu",
+    kNoFitToUse.data(),
 };
 const char* const kFaultTexts[] = {
     "Floating point overflow.",
@@ -1145,10 +1147,12 @@ void StressRun::OpenFile() {
 }
 
 // Ctrl+S on the panel, then the saved lesson opened again: saved anew, it
-// gives the same lesson.
+// gives the lesson the program holds after the press of opening, which
+// opened and saved once more stays the same lesson.
 void StressRun::SaveAndReopen() {
   const QString first = files_.filePath(QStringLiteral("ulozeno.json"));
   const QString second = files_.filePath(QStringLiteral("ulozeno-znovu.json"));
+  const QString third = files_.filePath(QStringLiteral("ulozeno-potreti.json"));
   Begin(QStringLiteral("save the lesson, open it again and save it anew"));
   fileBoxes_ = true;
   UsePanel();
@@ -1159,9 +1163,13 @@ void StressRun::SaveAndReopen() {
   CheckAfter(1);
   if (Failed()) return;
   QVERIFY2(SaveLesson(Files(), second), Where("the reopened lesson was not saved"));
-  QFile a(first), b(second);
+  aprox::OpenFile(Files(), second);
+  Idle();
+  CheckAfter(2);
+  if (Failed()) return;
+  QVERIFY2(SaveLesson(Files(), third), Where("the lesson reopened twice was not saved"));
+  QFile a(second), b(third);
   QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-  // The clicked points too: the press that opening makes keeps them.
   QVERIFY2(a.readAll() == b.readAll(), Where("a saved lesson reopened is another lesson"));
 }
 

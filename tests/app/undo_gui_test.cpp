@@ -65,6 +65,8 @@ class UndoGuiTest : public ProgramTest {
   void spinEditLeftOutOfRangeIsOneStepWithItsTyping();
   void konecAsksOnlyAboutWorkOfAFile();
   void answerNeKeepsEverything();
+  void oneQuestionOneAnswer_data();
+  void oneQuestionOneAnswer();
   void openingAnotherFileAsks();
 };
 
@@ -214,6 +216,31 @@ void UndoGuiTest::answerNeKeepsEverything() {
   PanelKey(Qt::Key_Z);
   QCOMPARE(RunEventLoop([this] { Plot().close(); }, 3000), 0);
   QCOMPARE(answers.Seen().size(), 2u);
+}
+
+void UndoGuiTest::oneQuestionOneAnswer_data() {
+  QTest::addColumn<bool>("byPlot");
+  QTest::newRow("Konec") << false;
+  QTest::newRow("the plot window closed") << true;
+}
+
+// "Ano" ends the program: the windows closing with it ask nothing more.
+void UndoGuiTest::oneQuestionOneAnswer() {
+  QFETCH(bool, byPlot);
+  SaveLessonNow();
+  ChangeCell();
+  BoxCatcher answers(kDiscardYes);
+  QCOMPARE(RunEventLoop(
+               [this, byPlot] {
+                 if (byPlot) {
+                   Plot().close();
+                 } else {
+                   Press(Panel().Button2);
+                 }
+               },
+               3000),
+           0);
+  QCOMPARE(Texts(answers), QStringList{QString::fromUtf8(kDiscardQuestion)});
 }
 
 void UndoGuiTest::openingAnotherFileAsks() {

@@ -78,8 +78,8 @@ TEST_F(HistoryTest, EveryActionIsOneStepUndoneAndRedoneWhole) {
       {"Volba Kreslit přesné řešení", [](Session& s) { s.SetCheck(C::CheckExact, true); }},
       {"Změna zadávání bodů", [](Session& s) { s.SetCheck(C::RadioButton2, true); }},
       {"Konstrukce", [](Session& s) { s.SetCheck(C::RadioButton2, true), s.Construct(); }},
-      {"Vymaž graf", [](Session& s) { s.Clear(); }},
       {"Bod v grafu", [](Session& s) { s.Click(100, 100); }},
+      {"Vymaž graf", [](Session& s) { s.Clear(); }},  // wipes the click
       {"Vložení bodů", [](Session& s) { s.Paste("1\t2\n3\t4\n", 1, 0); }},
       {"Otevření souboru", [&](Session& s) { s.OpenFile("lekce.json", lesson); }},
       {"Otevření souboru", [](Session& s) { s.OpenFile("body.csv", "1;1\n2;4\n3;9\n"); }},
@@ -212,6 +212,28 @@ TEST_F(HistoryTest, ChangedWorkIsCountedFromWhatWasOpenedOrSaved) {
   // A link's lesson is work unchanged too.
   refused.OpenLesson(io::StartUpLesson());
   EXPECT_FALSE(refused.ChangedWork());
+}
+
+// Work is what a lesson keeps: a switch it does not keep, or a spin edit's
+// text for the same value, changes none.
+TEST(ChangedWork, IsWhatALessonKeeps) {
+  struct Case {
+    const char* action;
+    std::function<void(Session&)> act;
+    bool work;
+  };
+  const std::vector<Case> cases = {
+      {"Kreslit přesné řešení", [](Session& s) { s.SetCheck(C::CheckExact, true); }, false},
+      {"stupeň 02", [](Session& s) { s.SetText(C::SpinEdit2, "02"); }, false},
+      {"Kreslit odchylky", [](Session& s) { s.SetCheck(C::CheckResiduals, true); }, true},
+      {"stupeň 3", [](Session& s) { s.SetText(C::SpinEdit2, "3"); }, true},
+  };
+  for (const Case& c : cases) {
+    Session session;
+    session.OpenFile("lekce.json", session.SaveLesson().bytes);
+    c.act(session);
+    EXPECT_EQ(session.ChangedFileWork(), c.work) << c.action;
+  }
 }
 
 }  // namespace

@@ -68,25 +68,99 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTrip{"formula_message", [](ProgramState&, PanelInputs& in) { in.formula = "ln(x)"; }}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// Opening a lesson runs "Konstrukce"; saving it then gives back the points
-// it was opened with, though a table's points went through the same store.
-class ClickedPointsKept : public ::testing::TestWithParam<const char*> {};
+// A lesson saved after a press, opened in a fresh program, shows the picture
+// and the message that were shown and leaves the program holding the same
+// clicked points, so that the next press of both is the same too.
+struct ShownLesson {
+  const char* name;
+  std::function<void(Session&)> use;  // what the user did before the press
+};
 
-TEST_P(ClickedPointsKept, ThroughOpeningAndSavingAgain) {
-  const std::string file = std::string(R"j({"clicked": [[-1.5, 4], [0.5, 1], [2.5, 3]], )j") + GetParam() + "}";
-  const io::ReadResult<io::Lesson> opened = io::ReadLesson(file);
-  ASSERT_TRUE(opened.Ok()) << opened.error;
-  Session session;
-  session.OpenLesson(opened.value);
-  const std::vector<io::ClickedPoint> expected{{-1.5, 4}, {0.5, 1}, {2.5, 3}};
-  EXPECT_EQ(ClickedPoints(session.State()), expected);
+class SavedAfterAPress : public ::testing::TestWithParam<ShownLesson> {};
+
+TEST_P(SavedAfterAPress, OpensAsShownHoldingTheSamePoints) {
+  Session author;
+  GetParam().use(author);
+  const Outcome shown = author.Construct();
+  const SavedFile saved = author.SaveLesson();
+  ASSERT_EQ(saved.error, "");
+
+  Session fresh;
+  const Outcome opened = fresh.OpenFile("lekce.json", saved.bytes);
+  EXPECT_EQ(opened.message, shown.message);
+  EXPECT_TRUE(SameBytes(fresh.State().Image, author.State().Image));
+  EXPECT_EQ(ClickedPoints(fresh.State()), ClickedPoints(author.State()));
+  EXPECT_EQ(fresh.State().PointCount, author.State().PointCount);
+
+  EXPECT_EQ(fresh.Construct().message, author.Construct().message);
+  EXPECT_TRUE(SameBytes(fresh.State().Image, author.State().Image));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, ClickedPointsKept,
-                         ::testing::Values(R"j("input": "table", "pointCount": 2)j",
-                                           R"j("input": "table", "draw": {"fit": true})j",
-                                           R"j("input": "mouse", "draw": {"fit": true}, "degree": 1)j",
-                                           R"j("input": "mouse", "degree": 5)j"));
+void ClickThree(Session& session) {
+  for (const auto& [column, row] : {std::pair{100, 300}, {250, 200}, {400, 300}}) session.Click(column, row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Uses, SavedAfterAPress,
+                         ::testing::Values(
+                             // The fit of the table used the clicked points up: the press in mouse
+                             // mode has too few.
+                             ShownLesson{"clicked_points_used_by_a_fit_of_the_table",
+                                         [](Session& s) {
+                                           ClickThree(s);
+                                           s.SetCheck(PanelControl::CheckBox3, true);
+                                           s.Construct();
+                                           s.SetCheck(PanelControl::RadioButton2, true);
+                                         }},
+                             // The table's points were written over the clicked ones, which still
+                             // count: the press in mouse mode draws the table's.
+                             ShownLesson{"clicked_points_written_over_by_the_table",
+                                         [](Session& s) {
+                                           ClickThree(s);
+                                           s.Construct();
+                                           s.SetCheck(PanelControl::RadioButton2, true);
+                                         }},
+                             // The fit in mouse mode draws the clicked points and uses them up.
+                             ShownLesson{"clicked_points_fitted_in_mouse_mode",
+                                         [](Session& s) {
+                                           s.SetCheck(PanelControl::RadioButton2, true);
+                                           s.SetCheck(PanelControl::CheckBox3, true);
+                                           ClickThree(s);
+                                         }},
+                             ShownLesson{"too_few_clicked_points",
+                                         [](Session& s) {
+                                           s.SetCheck(PanelControl::RadioButton2, true);
+                                           s.Click(250, 250);
+                                         }}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Opening a lesson runs "Konstrukce"; saving it then gives the clicked points
+// the program holds after that press, and these opened again stay as they are.
+struct OpenedPoints {
+  const char* lesson;  // beside its three clicked points
+  std::vector<io::ClickedPoint> held;
+};
+
+class ClickedPointsHeld : public ::testing::TestWithParam<OpenedPoints> {};
+
+TEST_P(ClickedPointsHeld, ThroughOpeningAndSavingAgain) {
+  const std::string file = std::string(R"j({"clicked": [[-1.5, 4], [0.5, 1], [2.5, 3]], )j") + GetParam().lesson + "}";
+  Session session;
+  ASSERT_FALSE(session.OpenFile("lekce.json", file).refused);
+  EXPECT_EQ(session.Lesson().clicked, GetParam().held);
+
+  Session again;
+  again.OpenFile("lekce.json", session.SaveLesson().bytes);
+  EXPECT_EQ(again.Lesson().clicked, GetParam().held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, ClickedPointsHeld,
+                         ::testing::Values(
+                             // The table's first two points written over the clicked ones.
+                             OpenedPoints{R"j("input": "table", "pointCount": 2)j", {{-2, 5.1}, {-1, 1.9}, {2.5, 3}}},
+                             OpenedPoints{R"j("input": "table", "draw": {"fit": true})j", {}},
+                             OpenedPoints{R"j("input": "mouse", "draw": {"fit": true}, "degree": 1)j",
+                                          {{-1.5, 4}, {0.5, 1}, {2.5, 3}}},
+                             OpenedPoints{R"j("input": "mouse", "degree": 5)j", {}}));
 
 TEST_F(StartedProgram, ClickedPointsAreWhatWasClickedSinceTheLastClearOrUse) {
   LoadClickedPoints(state, {{1, 2}, {3, 4}});

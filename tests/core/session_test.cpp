@@ -149,6 +149,46 @@ TEST_F(SessionTest, FitUsedAsTheFunction) {
   EXPECT_GT(CountColor(session.State().Image, kFunctionColor), 0);
 }
 
+// The normal equations had no unique solution: the zeros the solver left are
+// no polynomial of the points, and the panel stays as it was.
+TEST_F(SessionTest, FitWithoutAUniqueSolutionIsNotUsedAsTheFunction) {
+  session.SetCheck(C::CheckBox3, true);
+  session.SetText(C::SpinEdit2, "5");  // six coefficients of five points
+  session.Construct();
+  ASSERT_TRUE(session.State().LastFit->solverGaveUp);
+  const Outcome refused = session.UseFitAsFunction();
+  EXPECT_EQ(refused.message, kNoFitToUse);
+  EXPECT_EQ(refused.messageTitle, kAppTitle);
+  EXPECT_TRUE(refused.refused);
+  EXPECT_TRUE(refused.changed.empty());
+  EXPECT_EQ(panel().formula, startup::kFormula);
+}
+
+// The fit that made the result used the clicked points up; a degree chosen in
+// the result fits them, also after a click has begun a new set.
+TEST_F(SessionTest, DegreeChosenInMouseModeFitsThePointsOfTheResult) {
+  session.SetCheck(C::RadioButton2, true);
+  session.SetCheck(C::CheckBox3, true);
+  for (const auto& [column, row] : {std::pair{100, 300}, {200, 150}, {300, 200}, {400, 350}}) {
+    session.Click(column, row);
+  }
+  ASSERT_EQ(session.Construct().message, "");
+  const FitRecord made = *session.State().LastFit;
+  session.Click(250, 250);
+
+  const Outcome chosen = session.ChooseDegree(3);
+  EXPECT_EQ(chosen.message, "");
+  EXPECT_EQ(panel().degree, "3");
+  ASSERT_TRUE(session.State().FitDrawnByLastPress);
+  const FitRecord& refit = *session.State().LastFit;
+  ASSERT_EQ(refit.pointCount, 4);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(refit.points[i].x, made.points[i].x) << i;
+    EXPECT_EQ(refit.points[i].y, made.points[i].y) << i;
+  }
+  EXPECT_NE(session.FitSummary().find("Počet bodů: 4, stupeň polynomu: 3"), std::string::npos);
+}
+
 TEST_F(SessionTest, ResidualSwitchDrawsAtTheNextPress) {
   session.SetCheck(C::CheckBox3, true);
   const Outcome switched = session.SetCheck(C::CheckResiduals, true);

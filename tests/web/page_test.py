@@ -1121,6 +1121,16 @@ class PageTest(unittest.TestCase):
         self.assertIsNone(self.message())
         self.assertFalse(self.el("Page").is_displayed())
 
+    def test_a_switch_lessons_do_not_keep_is_no_changed_work(self):
+        self.open(self.lesson_link({"draw": {"fit": True}}))
+        ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.wait_ready()
+        self.press("CheckExact")
+        self.assertTrue(self.el("CheckExact").is_selected())
+        self.assertFalse(self.js("return window.aproximace.changedWork()"))
+        self.press("CheckResiduals")  # kept by lessons
+        self.assertTrue(self.js("return window.aproximace.changedWork()"))
+
     def leaving_is_asked(self):
         """Whether the page asks the browser to question leaving it."""
         return self.js("""const leaving = new Event('beforeunload', {cancelable: true});

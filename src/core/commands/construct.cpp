@@ -28,6 +28,7 @@ void ReadTable(ProgramState& state, const PanelInputs& inputs, std::int32_t n) {
 // bounds set.
 ConstructPress::ConstructPress(ProgramState& state, const PanelInputs& inputs) {
   state.FitDrawnByLastPress = false;
+  state.ClickedCount = state.PointCount;
   state.Image.FillImage(kWhite);
   state.GraphX1 = TextToReal(inputs.windowX1);
   state.GraphX2 = TextToReal(inputs.windowX2);
@@ -41,7 +42,7 @@ ConstructPress::ConstructPress(ProgramState& state, const PanelInputs& inputs) {
   if (inputs.mouseMode) {
     n = std::clamp(state.PointCount, 0, kBufferSize);
     if (FitDegreeOf(inputs) + 1 > n) {
-      state.PointCount = 0;
+      state.PointCount = state.ClickedCount = 0;
       message_ = kTooFewPoints;
       return;
     }

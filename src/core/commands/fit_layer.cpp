@@ -12,7 +12,7 @@ namespace aprox {
 // 201 samples across the graph window, whatever the range of the points, at
 // FitSampleXs; their values are FitValue's.
 void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
-  if (!inputs.mouseMode) state.PointCount = TablePointCount(inputs);
+  if (!inputs.mouseMode) state.PointCount = state.ClickedCount = TablePointCount(inputs);
 
   LeastSquares ls;
   ls.FitDegree = FitDegreeOf(inputs);
@@ -36,6 +36,9 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   DrawPolyline(state.Image, state.Map, curve, kFitSamples, state.FitColor);
   state.Image.Repaint();
   state.PointCount = 0;
+  // The points the picture shows stay the clicked ones in mouse mode; the
+  // table's are no clicked points.
+  if (!inputs.mouseMode) state.ClickedCount = 0;
 }
 
 }  // namespace aprox

@@ -22,16 +22,26 @@ inline constexpr std::string_view kFitOfEarlierPress =
 // numbers as FitSheetOf writes them with the digits.
 FitSheet ResultSheet(const ProgramState& state, int digits = 0);
 
+// "Použít jako f(x)" after a fit whose normal equations had no unique
+// solution: its coefficients are the zeros the solver leaves, no polynomial
+// of the points.
+inline constexpr std::string_view kNoFitToUse =
+    "Polynom nelze použít jako zadanou funkci f(x): soustava normálních rovnic nemá jednoznačné řešení "
+    "(matice soustavy normálních rovnic je singulární), a\u00A0tak program koeficienty nevypočítal. Pomůže "
+    "nižší stupeň polynomu nebo více bodů s\u00A0různým x.";
+
 // What makes the last fit the given function on the panel: the formula for
 // Edit1 (FitFormula) and D(f), EditDX1 and EditDX2, set to the stored graph
 // window's x range; and CheckBox2 ("zadanou funkci") ticked, so that the
-// next press draws it. Nothing before any fit. A coefficient beyond the
-// range of a 64-bit real is an overflow.
+// next press draws it. Nothing before any fit; only the refusal kNoFitToUse
+// when the solver gave up. A coefficient beyond the range of a 64-bit real
+// is an overflow.
 struct FunctionTexts {
   std::string formula;
   std::string domainFrom;
   std::string domainTo;
   bool CheckBox2 = false;
+  std::string_view refusal;  // why the fit cannot be used; empty when it can
 };
 std::optional<FunctionTexts> FitAsFunction(const ProgramState& state);
 

@@ -11,7 +11,6 @@ bool SetPoint(ProgramState& state, std::int32_t column, std::int32_t row) {
   TPoint3& stored = state.Points[static_cast<std::size_t>(state.PointCount)];
   stored.x = p.x;
   stored.y = p.y;
-  state.Clicked[static_cast<std::size_t>(state.PointCount)] = stored;
   ++state.PointCount;
   state.ClickedCount = state.PointCount;
   return true;

@@ -28,10 +28,10 @@ struct ProgramState {
   double GraphY2 = 0;
   PointBuffer Points{};
   std::int32_t PointCount = 0;
-  // The points as they were clicked into the plot (or opened with a
-  // lesson), the first ClickedCount of them: a "Konstrukce" from the table
-  // overwrites Points, not these, so a lesson keeps what was clicked.
-  PointBuffer Clicked{};
+  // The first ClickedCount of Points are what a lesson keeps as the clicked
+  // points: the points counted (PointCount), and after a fit in mouse mode,
+  // which counts them no more, the points it drew, until the next click,
+  // press or "Vymaž graf".
   std::int32_t ClickedCount = 0;
   PointBuffer CurveBuf{};
   double SampleStep = 0;

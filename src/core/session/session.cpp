@@ -23,12 +23,7 @@ std::unique_ptr<ProgramState> StartedState() {
 
 }  // namespace
 
-Session::Session()
-    : state_(StartedState()),
-      panel_(StartUpPanel()),
-      history_(panel_, *state_),
-      unchangedPanel_(panel_),
-      unchangedClicked_(ClickedPoints(*state_)) {}
+Session::Session() : state_(StartedState()), panel_(StartUpPanel()), history_(panel_, *state_), unchanged_(Lesson()) {}
 
 bool Session::Guarded(Outcome& outcome, const std::function<void()>& work) {
   try {
@@ -144,9 +139,14 @@ Outcome Session::Paste(std::string_view text, int column, int row) {
 }
 
 Outcome Session::UseFitAsFunction() {
-  return Run(steps::kUseFit, [&](Outcome&) {
+  return Run(steps::kUseFit, [&](Outcome& outcome) {
     const std::optional<FunctionTexts> texts = FitAsFunction(*state_);
     if (!texts) return;
+    if (!texts->refusal.empty()) {
+      outcome.message = texts->refusal;
+      outcome.refused = true;
+      return;
+    }
     panel_.formula = texts->formula;
     panel_.domainFrom = texts->domainFrom;
     panel_.domainTo = texts->domainTo;
@@ -270,16 +270,13 @@ std::string Session::UndoLabel() const { return steps::StepLabel(steps::kUndo, h
 
 std::string Session::RedoLabel() const { return steps::StepLabel(steps::kRedo, history_.RedoName()); }
 
-bool Session::ChangedWork() const { return panel_ != unchangedPanel_ || ClickedPoints(*state_) != unchangedClicked_; }
+bool Session::ChangedWork() const { return !io::SameLesson(Lesson(), unchanged_); }
 
 void Session::LessonSaved() {
   fromFile_ = true;
   KeepAsUnchanged();
 }
 
-void Session::KeepAsUnchanged() {
-  unchangedPanel_ = panel_;
-  unchangedClicked_ = ClickedPoints(*state_);
-}
+void Session::KeepAsUnchanged() { unchanged_ = Lesson(); }
 
 }  // namespace aprox

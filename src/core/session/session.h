@@ -92,7 +92,8 @@ class Session {
 
   // A block of text pasted at the table's cell (column, row).
   Outcome Paste(std::string_view text, int column, int row);
-  // "Použít jako f(x)": the last fit becomes the given function.
+  // "Použít jako f(x)": the last fit becomes the given function; refused
+  // with its message when the fit had no unique solution.
   Outcome UseFitAsFunction();
 
   // A file opened by its path and bytes: a lesson sets
@@ -137,7 +138,8 @@ class Session {
   // The picture of the last press of "Konstrukce" in words; empty before
   // the first press and after "Vymaž graf".
   const std::string& PictureDescription() const { return picture_; }
-  // A row of the table of degrees chosen: the degree set, then "Konstrukce".
+  // A row of the table of degrees chosen: the degree set, then "Konstrukce";
+  // in mouse mode of the points the last fit was made from.
   Outcome ChooseDegree(int degree);
   // The last fit against the exact least-squares polynomial, with the
   // panel's f(x) at its points; none before any fit. Made when first asked
@@ -171,7 +173,8 @@ class Session {
   std::string UndoLabel() const;
   std::string RedoLabel() const;
 
-  // Changed work: the panel or the clicked points differ from what the run
+  // Changed work: the lesson a save would write (the panel but for what
+  // lessons do not keep, and the clicked points) differs from what the run
   // started with, or what was last opened or saved.
   bool ChangedWork() const;
   // The same, once a lesson came from a file or was saved in this run: the
@@ -215,8 +218,7 @@ class Session {
   History history_;
   // What the exact reports are in the run: the lesson's, once made.
   mutable exact::ReportCache exactReports_;
-  Panel unchangedPanel_;
-  std::vector<io::ClickedPoint> unchangedClicked_;
+  io::Lesson unchanged_;
   bool fromFile_ = false;
 };
 

@@ -19,6 +19,9 @@ void Session::StartConstruct() {
 void Session::StartChooseDegree(int degree) {
   KeepStateBefore(steps::kConstruct);
   panel_.degree = SpinText(degree, kDegreeRange);
+  // The fit that made the result used its clicked points up: the degree
+  // chosen fits them again.
+  if (panel_.mouseMode) LoadFitPoints(*state_);
   BeginPress();
 }
 
