@@ -114,7 +114,7 @@ TEST_P(NotedDescriptionTest, NoteFirstThenTheDescription) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NotedDescriptionTest,
                          ::testing::Values(NotedCase{"no_note", "EditX1", ""},
-                                           NotedCase{"number_note", "EditDX2", NotANumberNote("1x")},
+                                           NotedCase{"number_note", "EditDX2", NumberTextMark("1x").note},
                                            NotedCase{"formula_note", "Edit1", FormulaNote("SIN(")}),
                          [](const ::testing::TestParamInfo<NotedCase>& param) {
                            return std::string(param.param.label);
