@@ -14,7 +14,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "colour_shape.h"
 #include "commands/commands.h"
@@ -54,6 +58,7 @@ class ResultWindowTest : public ProgramTest {
   void choosingADegreePressesKonstrukce();
   void useAsFunctionFillsTheFormulaAndTheDomain();
   void everyXEqualHasNoRSquaredAnywhere();
+  void numbersNeverBreakAcrossLines();
   void f1OpensTheHelp_data();
   void f1OpensTheHelp();
   void helpExamplesAreFormulasTheEngineReads();
@@ -121,7 +126,8 @@ void ResultWindowTest::f2InThePointTableEditsTheCell() {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 2)).center());
   }
   QTest::keyClick(grid, Qt::Key_F2);
-  QVERIFY2(qobject_cast<QLineEdit*>(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+  QVERIFY2(qobject_cast<QLineEdit*>(QApplication::focusWidget()),
+           qPrintable(QApplication::focusWidget()->objectName()));
   QVERIFY(!Result());
 }
 
@@ -250,11 +256,13 @@ void ResultWindowTest::precisionChangesWhatIsShownAndCopied() {
   const QString coefficient = QString::fromStdString(program().GetSession().ResultSheet().coefficients.rows[0][1]);
   QVERIFY2(coefficient.size() > 8, qPrintable(coefficient));  // the start-up fit's, at full precision
   QVERIFY(!Shown().contains(coefficient));
-  QVERIFY(Shown().contains(QString::fromStdString(program().GetSession().ResultSheet().coefficients.rows[0][1]).left(3)));
+  QVERIFY(
+      Shown().contains(QString::fromStdString(program().GetSession().ResultSheet().coefficients.rows[0][1]).left(3)));
   QApplication::clipboard()->clear();
   QTest::mouseClick(Result()->ButtonCopy, Qt::LeftButton);
   QCOMPARE(QApplication::clipboard()->text(), Result()->PlainText());
-  QCOMPARE(Result()->PlainText(), QString::fromStdString(program().GetSession().ResultText(QLocale().decimalPoint().toStdString(), 4)));
+  QCOMPARE(Result()->PlainText(),
+           QString::fromStdString(program().GetSession().ResultText(QLocale().decimalPoint().toStdString(), 4)));
 }
 
 // A degree in the table of degrees is a link: Tab reaches it, Enter sets
@@ -315,6 +323,33 @@ void ResultWindowTest::everyXEqualHasNoRSquaredAnywhere() {
   QVERIFY2(Shown().contains(QString::fromUtf8("nelze určit")), qPrintable(Shown()));
 }
 
+// However narrow the window, a number of the sheet stands on one line: a
+// table grows wider than the view rather than split a number in its cell.
+void ResultWindowTest::numbersNeverBreakAcrossLines() {
+  Panel().StringGrid1->SetCells(1, 0, QStringLiteral("-1.4758546782052117e-06"));
+  PressWithFit();
+  OpenByF2();
+  Result()->resize(Result()->minimumSizeHint().width(), Result()->height());
+  QTest::qWait(50);
+  QTextDocument* document = Result()->ResultText->document();
+  document->documentLayout()->documentSize();  // laid out to the end
+  static const QRegularExpression kNumber(QStringLiteral("[-−]?\\d+([.,]\\d+)?([eE][-+]?\\d+)?"));
+  int numbers = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    for (auto match = kNumber.globalMatch(block.text()); match.hasNext();) {
+      const QRegularExpressionMatch number = match.next();
+      ++numbers;
+      for (int line = 1; line < layout->lineCount(); ++line) {
+        const int start = layout->lineAt(line).textStart();
+        QVERIFY2(start <= number.capturedStart() || start >= number.capturedEnd(), qPrintable(number.captured()));
+      }
+    }
+  }
+  QVERIFY(numbers > 20);
+  QVERIFY(Shown().contains(QStringLiteral("\n-1.4758546782052118e-06\n")));
+}
+
 void ResultWindowTest::f1OpensTheHelp_data() {
   QTest::addColumn<int>("window");
   QTest::newRow("control panel") << 0;
@@ -326,7 +361,7 @@ void ResultWindowTest::f1OpensTheHelp_data() {
 void ResultWindowTest::f1OpensTheHelp() {
   QFETCH(int, window);
   if (window == 2) OpenByF2();
-  QWidget* from = window == 0 ? static_cast<QWidget*>(&Panel())
+  QWidget* from = window == 0   ? static_cast<QWidget*>(&Panel())
                   : window == 1 ? static_cast<QWidget*>(&Plot())
                                 : static_cast<QWidget*>(Result());
   from->activateWindow();
