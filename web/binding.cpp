@@ -30,6 +30,7 @@
 #include "help/formula_note.h"
 #include "help/help_document.h"
 #include "session/page_texts.h"
+#include "panel/edit_mark.h"
 #include "panel/panel_control.h"
 #include "panel/panel_layout.h"
 #include "session/exact_job.h"
@@ -140,10 +141,12 @@ struct GridView {
 };
 
 // The texts of the edits and spin edits and the check boxes by the
-// controls' names, and the table.
+// controls' names, the notes of the number edits' marks (empty for none),
+// and the table.
 struct PanelView {
   val texts = val::undefined();
   val checks = val::undefined();
+  val notes = val::undefined();
   GridView grid;
 };
 
@@ -407,9 +410,11 @@ class Page {
     const Panel& panel = session_.GetPanel();
     val texts = val::object();
     val checks = val::object();
+    val notes = val::object();
     for (const PanelControlEntry& entry : kPanelControlList) {
       if (const std::string* text = TextOf(panel, entry.control)) texts.set(std::string(entry.name), *text);
       if (const bool* check = CheckOf(panel, entry.control)) checks.set(std::string(entry.name), *check);
+      if (entry.holdsNumber) notes.set(std::string(entry.name), EditMark(panel, entry.control).note);
     }
     const PointGrid& grid = panel.table;
     const auto cells = [&grid](int column) {
@@ -420,6 +425,7 @@ class Page {
     };
     return {texts,
             checks,
+            notes,
             {grid.ColCount(), grid.FixedCols(), ArrayOf(grid.ColCount(), cells), ArrayOf(grid.ColCount(), marks)}};
   }
 
@@ -525,8 +531,6 @@ class FormulaCheck {
   FormulaCheckTiming timing_;
 };
 
-// Why a number's text is marked; empty when it is wholly a number.
-std::string NumberNote(const std::string& text) { return NotANumberNote(text); }
 // A control's help with the note of its mark in front.
 std::string NotedHelp(const std::string& name, const std::string& note) { return help::NotedDescription(name, note); }
 bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
@@ -592,6 +596,7 @@ EMSCRIPTEN_BINDINGS(aproximace) {
   value_object<PanelView>("Panel")
       .field("texts", &PanelView::texts)
       .field("checks", &PanelView::checks)
+      .field("notes", &PanelView::notes)
       .field("grid", &PanelView::grid);
   value_object<ControlView>("Control")
       .field("name", &ControlView::name)
@@ -660,7 +665,6 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .field("undoCaption", &LayoutView::undoCaption)
       .field("redoCaption", &LayoutView::redoCaption);
   emscripten::function("layout", &Layout);
-  emscripten::function("numberNote", &NumberNote);
   emscripten::function("notedDescription", &NotedHelp);
   emscripten::function("isSpinText", &IsSpinTyping);
   emscripten::function("pastesAsBlock", &PastesAsBlock);

@@ -189,10 +189,10 @@
   }
 
   // ---- showing the session's panel -----------------------------------------
-  // A number's text that is not wholly a number shows red, with what
-  // "Konstrukce" reads from it as its tooltip and description.
-  function markNumber(input) {
-    const text = core.numberNote(input.value);
+  // A number edit that "Konstrukce" reads otherwise than it looks shows
+  // red, with what the press does with it as its tooltip and description,
+  // as the session's panel says.
+  function markNumber(input, text) {
     input.classList.toggle("red", text !== "");
     note(input, text);
   }
@@ -302,7 +302,7 @@
     for (const c of layout.heldControls) {
       if (c.kind === ControlKind.Edit || c.kind === ControlKind.SpinEdit) {
         setValue($(c.name), panel.texts[c.name]);
-        if (c.holdsNumber) markNumber($(c.name));
+        if (c.holdsNumber) markNumber($(c.name), panel.notes[c.name]);
       } else if (c.kind === ControlKind.CheckBox) {
         $(c.name).checked = panel.checks[c.name];
       } else if (c.kind === ControlKind.RadioButton) {

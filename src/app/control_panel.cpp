@@ -19,6 +19,7 @@
 #include "formula_mark.h"
 #include "io/text_length.h"
 #include "number_marks.h"
+#include "panel/edit_mark.h"
 #include "panel/panel_layout.h"
 #include "run_command.h"
 #include "spin_edit.h"
@@ -101,9 +102,7 @@ TControl_Panel::TControl_Panel(Session& session, PanelHooks hooks, QWidget* pare
   BuildControls();
   ShowControls(AllControls());
   help::ApplyPanelHelp(this);
-  for (const PanelControlEntry& entry : kPanelControlList) {
-    if (entry.holdsNumber) MarkNotANumber(static_cast<QLineEdit*>(Control(entry.name)));
-  }
+  ShowNumberMarks();
   MarkFaultyFormula(Edit1);
   for (QPushButton* button : {Button1, Button2, Button3}) ClickOnEnter(button);
   ForgetUndoOnLeaving(this);
@@ -188,8 +187,10 @@ void TControl_Panel::BindControls() {
     const PanelControl control = entry.control;
     switch (entry.kind) {
       case ControlKind::Edit:
-        connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this,
-                [this, control](const QString& text) { session_.SetText(control, text.toStdString()); });
+        connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this, [this, control](const QString& text) {
+          session_.SetText(control, text.toStdString());
+          ShowNumberMarks();
+        });
         break;
       case ControlKind::SpinEdit: {
         auto* spin = static_cast<TSpinEdit*>(widget);
@@ -224,7 +225,10 @@ void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
       case ControlKind::Edit: {
         auto* edit = static_cast<QLineEdit*>(widget);
         const QString text = QString::fromStdString(*TextOf(panel, control));
-        if (edit->text() != text) edit->setText(text);
+        if (edit->text() != text) {
+          edit->setText(text);
+          edit->setCursorPosition(0);
+        }
         break;
       }
       case ControlKind::SpinEdit: {
@@ -252,6 +256,13 @@ void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
         break;
       default: break;
     }
+  }
+}
+
+void TControl_Panel::ShowNumberMarks() {
+  for (const PanelControlEntry& entry : kPanelControlList) {
+    if (!entry.holdsNumber) continue;
+    ShowMark(static_cast<QLineEdit*>(Control(entry.name)), EditMark(session_.GetPanel(), entry.control).note);
   }
 }
 

@@ -105,8 +105,12 @@ class TControl_Panel : public QWidget {
   void BindControls();
   // The panel's control of that name (the layout's); null for none.
   QWidget* Control(std::string_view name) const;
-  // The controls' widgets show the session's panel.
+  // The controls' widgets show the session's panel; an edit's new text
+  // shows from its beginning, as a number is read.
   void ShowControls(const std::vector<PanelControl>& controls);
+  // Every number edit shows its mark in the session's panel: one edit's
+  // text can mark the other end of its pair as well.
+  void ShowNumberMarks();
 
   Session& session_;
   PanelHooks hooks_;

@@ -31,9 +31,4 @@ void ShowMark(QLineEdit* edit, const std::string& note) {
   edit->setToolTip(PlainToolTip(description));
 }
 
-void MarkNotANumber(QLineEdit* edit) {
-  QObject::connect(edit, &QLineEdit::textChanged, edit,
-                   [edit](const QString& text) { ShowMark(edit, NotANumberNote(text.toStdString())); });
-}
-
 }  // namespace aprox

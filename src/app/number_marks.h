@@ -1,7 +1,7 @@
-// Numbers typed into the panel that are not wholly numbers ("12abc", "1e",
-// a lone "-"), and empty cells of the point table: the Construct command
-// reads only their leading part, or 0, without a word, so the panel shows
-// them in red and says why (the notes of base/number_note.h).
+// Numbers typed into the panel that the Construct command reads otherwise
+// than they look ("12abc", "1e400", a graph range whose ends are reversed),
+// and empty cells of the point table: the panel shows them in red and says
+// why (base/number_note.h, panel/edit_mark.h).
 #pragma once
 
 #include <QColor>
@@ -20,8 +20,5 @@ QColor EmptyCellColor();
 // description and tooltip (help::NotedDescription); unmarked when the note
 // is empty.
 void ShowMark(QLineEdit* edit, const std::string& note);
-
-// From now on edit shows its text in red while it is not wholly a number.
-void MarkNotANumber(QLineEdit* edit);
 
 }  // namespace aprox

@@ -15,7 +15,11 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "colour_shape.h"
 #include "commands/commands.h"
@@ -56,6 +60,7 @@ class ResultWindowTest : public ProgramTest {
   void choosingADegreePressesKonstrukce();
   void useAsFunctionFillsTheFormulaAndTheDomain();
   void everyXEqualHasNoRSquaredAnywhere();
+  void numbersNeverBreakAcrossLines();
   void f1OpensTheHelp_data();
   void f1OpensTheHelp();
   void helpExamplesAreFormulasTheEngineReads();
@@ -363,6 +368,33 @@ void ResultWindowTest::everyXEqualHasNoRSquaredAnywhere() {
   QVERIFY2(Result()->PlainText().contains(QString::fromUtf8("\nKoeficient determinace R²\tnelze určit\n")),
            qPrintable(Result()->PlainText()));
   QVERIFY2(Shown().contains(QString::fromUtf8("nelze určit")), qPrintable(Shown()));
+}
+
+// However narrow the window, a number of the sheet stands on one line: a
+// table grows wider than the view rather than split a number in its cell.
+void ResultWindowTest::numbersNeverBreakAcrossLines() {
+  Panel().StringGrid1->SetCells(1, 0, QStringLiteral("-1.4758546782052117e-06"));
+  PressWithFit();
+  OpenByF2();
+  Result()->resize(Result()->minimumSizeHint().width(), Result()->height());
+  QTest::qWait(50);
+  QTextDocument* document = Result()->ResultText->document();
+  document->documentLayout()->documentSize();  // laid out to the end
+  static const QRegularExpression kNumber(QStringLiteral("[-−]?\\d+([.,]\\d+)?([eE][-+]?\\d+)?"));
+  int numbers = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    for (auto match = kNumber.globalMatch(block.text()); match.hasNext();) {
+      const QRegularExpressionMatch number = match.next();
+      ++numbers;
+      for (int line = 1; line < layout->lineCount(); ++line) {
+        const int start = layout->lineAt(line).textStart();
+        QVERIFY2(start <= number.capturedStart() || start >= number.capturedEnd(), qPrintable(number.captured()));
+      }
+    }
+  }
+  QVERIFY(numbers > 20);
+  QVERIFY(Shown().contains(QStringLiteral("\n-1.4758546782052118e-06\n")));
 }
 
 void ResultWindowTest::f1OpensTheHelp_data() {

@@ -5,14 +5,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBrush>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <iterator>
 
+#include "base/number_note.h"
 #include "commands/commands.h"
 #include "control_panel.h"
 #include "formula/diagnose.h"
+#include "lesson_files.h"
 #include "formula_mark.h"
 #include "number_marks.h"
 #include "program_fixture.h"
@@ -23,7 +28,8 @@ namespace aprox::test {
 
 namespace {
 
-// The edits read as numbers; Edit1, the formula, is not one of them.
+// The edits read as numbers, by pairs of a lower and an upper end; Edit1,
+// the formula, is not one of them.
 const char* const kNumberEdits[] = {"EditDX1", "EditDX2", "EditX1", "EditX2", "EditY1", "EditY2"};
 
 void TypeOver(QLineEdit* edit, const QString& text) {
@@ -38,7 +44,8 @@ void TypeOver(QLineEdit* edit, const QString& text) {
 // editor only after a delay.
 void TypeIntoCell(TStringGrid* grid, int column, int row, const QString& text) {
   const auto click = [grid](int atColumn, int atRow) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(atRow, atColumn)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(atRow, atColumn)).center());
   };
   click(column, 1 - row);
   click(column, row);
@@ -60,6 +67,8 @@ const QString kNoteStart = QStringLiteral("Toto není číslo: Konstrukce z něj
 
 const QString kEmptyCellNote = QStringLiteral("Prázdná buňka: Konstrukce z ní přečte 0.");
 
+const QString kOverflow = QString::fromUtf8(kOverflowNote.data(), static_cast<qsizetype>(kOverflowNote.size()));
+
 // Texts and their notes; an empty edit is not marked, an empty cell is.
 void AddTextRows(bool cells) {
   QTest::addColumn<QString>("text");
@@ -78,6 +87,7 @@ void AddTextRows(bool cells) {
   QTest::newRow("spaces around") << " 7 " << QString();
   QTest::newRow("empty") << "" << (cells ? kEmptyCellNote : QString());
   QTest::newRow("spaces only") << "  " << (cells ? kEmptyCellNote : QString());
+  QTest::newRow("beyond the range") << "-1e400" << kOverflow;
 }
 
 }  // namespace
@@ -92,6 +102,8 @@ class TypedNumbersTest : public ProgramTest {
   void cellShowsTextsThatAreNotNumbers_data();
   void cellShowsTextsThatAreNotNumbers();
   void emptyCellsAreMarkedLabelsAreNot();
+  void endsOutOfOrderAreMarkedBoth();
+  void aLessonsNumbersShowFromTheirBeginning();
   void konstrukceReadsTheTypedTexts_data();
   void konstrukceReadsTheTypedTexts();
 };
@@ -101,9 +113,11 @@ void TypedNumbersTest::editShowsTextsThatAreNotNumbers_data() { AddTextRows(fals
 void TypedNumbersTest::editShowsTextsThatAreNotNumbers() {
   QFETCH(QString, text);
   QFETCH(QString, note);
-  for (const char* name : kNumberEdits) {
-    auto* edit = Panel().findChild<QLineEdit*>(name);
+  for (std::size_t i = 0; i < std::size(kNumberEdits); ++i) {
+    auto* edit = Panel().findChild<QLineEdit*>(kNumberEdits[i]);
     QVERIFY(edit);
+    // The other end of the pair far off, so that the two stay in order.
+    TypeOver(Panel().findChild<QLineEdit*>(kNumberEdits[i ^ 1]), i % 2 ? "-1e300" : "1e300");
     const QString description = edit->accessibleDescription();
     const QString toolTip = edit->toolTip();
     const QString marked = note.isEmpty() ? QString() : note + u'\n';
@@ -230,12 +244,79 @@ void TypedNumbersTest::emptyCellsAreMarkedLabelsAreNot() {
   QVERIFY(!anyMarked());
 }
 
+// Both ends of D(f) or of a range of the graph that the press reads as
+// equal or reversed are marked, with what the press will do, until either
+// end puts them in order again; the press itself is as it was.
+void TypedNumbersTest::endsOutOfOrderAreMarkedBoth() {
+  const struct {
+    QLineEdit* lower;
+    QLineEdit* upper;
+    QString reversed, equal;
+    QString errorBox;
+  } pairs[] = {
+      {Panel().EditDX1, Panel().EditDX2, QStringLiteral("Interval D(f) je obrácený, od > do: "),
+       QStringLiteral("Interval D(f) je jediný bod, od = do: "), QString()},
+      {Panel().EditX1, Panel().EditX2, QStringLiteral("Rozsah osy x je obrácený, x1 > x2: "),
+       QStringLiteral("Rozsah osy x je prázdný, x1 = x2: "), QStringLiteral("Floating point division by zero.")},
+      {Panel().EditY1, Panel().EditY2, QStringLiteral("Rozsah osy y je obrácený, y1 > y2: "),
+       QStringLiteral("Rozsah osy y je prázdný, y1 = y2: "), QStringLiteral("Floating point division by zero.")},
+  };
+  const auto marked = [](QLineEdit* edit, const QString& note) {
+    return edit->palette().color(QPalette::Text) == NotANumberColor() && MarkPixels(edit->grab().toImage()) > 0 &&
+           AccessibleDescription(edit).startsWith(note) && edit->toolTip().startsWith(note);
+  };
+  const auto unmarked = [](QLineEdit* edit) {
+    return edit->palette().color(QPalette::Text) != NotANumberColor() && MarkPixels(edit->grab().toImage()) == 0;
+  };
+  for (const auto& pair : pairs) {
+    TypeOver(pair.lower, QStringLiteral("5"));
+    TypeOver(pair.upper, QStringLiteral("-5"));
+    QVERIFY(marked(pair.lower, pair.reversed));
+    QVERIFY(marked(pair.upper, pair.reversed));
+    BoxCatcher boxes;
+    QTest::mouseClick(Panel().Button3, Qt::LeftButton);
+    QCOMPARE(boxes.Seen().empty(), pair.errorBox.isEmpty());
+    if (!pair.errorBox.isEmpty()) QCOMPARE(boxes.Seen().front().text, pair.errorBox);
+    TypeOver(pair.upper, QStringLiteral("5,0"));
+    QVERIFY(marked(pair.lower, pair.equal));
+    QVERIFY(marked(pair.upper, pair.equal));
+    TypeOver(pair.lower, QStringLiteral("-5"));
+    QVERIFY(unmarked(pair.lower));
+    QVERIFY(unmarked(pair.upper));
+  }
+}
+
+// A number longer than its edit shows its first digits after a lesson
+// opens, as a person reads it, in the edit that has the cursor too.
+void TypedNumbersTest::aLessonsNumbersShowFromTheirBeginning() {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("lekce.json")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(R"({"aproximace": 1, "domain": ["-7.3942498142", "7.39424981421234"],
+                 "window": {"x": ["-7.3942498142", "7.39424981421234"],
+                            "y": ["-123456.78901234", "123456.78901234"]}})");
+  file.close();
+  QTest::mouseClick(Panel().EditX1, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), Panel().EditX1);
+  QVERIFY(OpenFile(Files(), file.fileName()));
+  QCOMPARE(Panel().EditX1->text(), QStringLiteral("-7.3942498142"));
+  for (const char* name : kNumberEdits) {
+    auto* edit = Panel().findChild<QLineEdit*>(name);
+    QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width());
+    QCOMPARE(edit->cursorPosition(), 0);
+    // The first character stands at the edit's left margin.
+    QVERIFY2(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() <
+                 edit->fontMetrics().averageCharWidth() * 2,
+             name);
+  }
+}
+
 void TypedNumbersTest::konstrukceReadsTheTypedTexts_data() {
   QTest::addColumn<QStringList>("typed");  // x of the first point, then x2, y2 and the upper end of D(f)
   QTest::addColumn<QStringList>("plain");  // the same numbers as the program has always read them
   QTest::addColumn<bool>("marked");
-  QTest::newRow("decimal commas") << QStringList{"-1,5", "3,5", "6,5", "2,5"} << QStringList{"-1.5", "3.5", "6.5", "2.5"}
-                                  << false;
+  QTest::newRow("decimal commas") << QStringList{"-1,5", "3,5", "6,5", "2,5"}
+                                  << QStringList{"-1.5", "3.5", "6.5", "2.5"} << false;
   QTest::newRow("not wholly numbers") << QStringList{"-1.5.5", "3e", "6x", "2,5,"}
                                       << QStringList{"-1.5", "3", "6", "2.5"} << true;
 }

@@ -114,7 +114,7 @@ TEST_P(NotedDescriptionTest, NoteFirstThenTheDescription) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NotedDescriptionTest,
                          ::testing::Values(NotedCase{"no_note", "EditX1", ""},
-                                           NotedCase{"number_note", "EditDX2", NotANumberNote("1x")},
+                                           NotedCase{"number_note", "EditDX2", NumberTextMark("1x").note},
                                            NotedCase{"formula_note", "Edit1", FormulaNote("SIN(")}),
                          [](const ::testing::TestParamInfo<NotedCase>& param) {
                            return std::string(param.param.label);
@@ -138,13 +138,18 @@ TEST(HelpDocument, TellsEveryControlAndTheGivenKeys) {
 
 // The words the help shares with the rest of the program: a saved or opened
 // whole is a "lekce" everywhere, and an empty cell is marked pink
-// (kEmptyCellColor), not red like a text that is no number.
+// (kEmptyCellColor), not red like a text that is no number; what the press
+// cannot draw is marked before it.
 TEST(HelpDocument, SaysWhatTheProgramShows) {
   for (const std::string& html : {HelpDocument(kPageKeys, kPageCommandHelp), HelpDocument(kDesktopKeys)}) {
     EXPECT_EQ(html.find("úloh"), std::string::npos);
     EXPECT_NE(html.find("otevře lekci (.json)"), std::string::npos);
     EXPECT_EQ(html.find("Prázdná buňka bodu je také červená"), std::string::npos);
     EXPECT_NE(html.find("Prázdná buňka bodu je růžová"), std::string::npos);
+    // Reversed ends of a range of the graph divide by zero as equal ones do,
+    // and both are marked before the press.
+    EXPECT_NE(html.find("stejné nebo obrácené meze"), std::string::npos);
+    EXPECT_NE(html.find("Číslo mimo rozsah programu"), std::string::npos);
   }
 }
 

@@ -16,13 +16,15 @@ struct NoteCase {
 };
 
 constexpr const char* kEmptyCell = "Prázdná buňka: Konstrukce z ní přečte 0.";
+constexpr const char* kOverflow =
+    "Číslo je mimo rozsah programu, v\u00a0absolutní hodnotě větší než asi 1,8\u00a0·\u00a010³⁰⁸: Konstrukce ohlásí "
+    "„Floating point overflow.“ a\u00a0graf nedokreslí.";
 
 class NumberNote : public testing::TestWithParam<NoteCase> {};
 
 TEST_P(NumberNote, SaysHowKonstrukceReadsTheText) {
-  EXPECT_EQ(NotANumberNote(GetParam().text), GetParam().editNote);
-  EXPECT_EQ(NotANumberMark(GetParam().text).note, GetParam().editNote);
-  EXPECT_EQ(NotANumberMark(GetParam().text).kind, *GetParam().editNote ? MarkKind::NotANumber : MarkKind::None);
+  EXPECT_EQ(NumberTextMark(GetParam().text).note, GetParam().editNote);
+  EXPECT_EQ(NumberTextMark(GetParam().text).kind, *GetParam().editNote ? MarkKind::NotANumber : MarkKind::None);
   EXPECT_EQ(PointCellMark(GetParam().text), (NumberMark{GetParam().cellMark, GetParam().cellNote}));
 }
 
@@ -41,7 +43,15 @@ INSTANTIATE_TEST_SUITE_P(
                     NoteCase{"Empty", "", "", kEmptyCell, MarkKind::EmptyCell},
                     NoteCase{"SpacesOnly", "   ", "", kEmptyCell, MarkKind::EmptyCell},
                     NoteCase{"TabIsNotASpace", "\t", "Toto není číslo: Konstrukce z něj přečte 0.",
-                             "Toto není číslo: Konstrukce z něj přečte 0.", MarkKind::NotANumber}),
+                             "Toto není číslo: Konstrukce z něj přečte 0.", MarkKind::NotANumber},
+                    // Beyond the 64-bit range the press ends with an overflow,
+                    // also where only the leading part is read; the largest
+                    // real and a number too small to matter read as they are.
+                    NoteCase{"BeyondTheRange", "1e400", kOverflow, kOverflow, MarkKind::NotANumber},
+                    NoteCase{"NegativeBeyondTheRange", "-1,8e308", kOverflow, kOverflow, MarkKind::NotANumber},
+                    NoteCase{"LeadingPartBeyondTheRange", "1e400x", kOverflow, kOverflow, MarkKind::NotANumber},
+                    NoteCase{"LargestReal", "1.7976931348623157e308", "", "", MarkKind::None},
+                    NoteCase{"BelowTheSmallestReal", "1e-400", "", "", MarkKind::None}),
     [](const testing::TestParamInfo<NoteCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

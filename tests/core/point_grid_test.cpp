@@ -87,7 +87,7 @@ TEST_P(GridMark, OnlyWhereAPressReadsANumber) {
   switch (c.kind) {
     case MarkKind::None: EXPECT_EQ(mark.note, ""); break;
     case MarkKind::EmptyCell: EXPECT_EQ(mark.note, kEmptyCellNote); break;
-    case MarkKind::NotANumber: EXPECT_EQ(mark.note, NotANumberNote(c.text)); break;
+    case MarkKind::NotANumber: EXPECT_EQ(mark.note, NumberTextMark(c.text).note); break;
   }
 }
 
@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MarkCase{"Number", false, 1, "2,5", MarkKind::None},
                       MarkCase{"EmptyPoint", false, 1, "", MarkKind::EmptyCell},
                       MarkCase{"LettersInAPoint", false, 2, "1x", MarkKind::NotANumber},
+                      MarkCase{"PointBeyondTheRange", false, 2, "1e400", MarkKind::NotANumber},
                       MarkCase{"FixedLabelColumn", false, 0, "", MarkKind::None},
                       MarkCase{"LabelColumnNoLongerFixed", true, 0, "abc", MarkKind::None},
                       MarkCase{"LastPointAPressReads", true, kBufferSize, "", MarkKind::EmptyCell},

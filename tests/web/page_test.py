@@ -432,6 +432,93 @@ class PageTest(unittest.TestCase):
         self.type_into("StringGrid1-1-1", "2")
         self.assertNotIn("empty", self.el("StringGrid1-1-1").get_attribute("class"))
 
+    def test_what_konstrukce_cannot_draw_is_marked_before_the_press(self):
+        # A number beyond the 64-bit range, in an edit or a cell, and both
+        # ends of D(f) or a range of the graph read as equal or reversed, are
+        # marked as the desktop marks them, with what the press will do.
+        self.open()
+        overflow = ("Číslo je mimo rozsah programu, v\u00a0absolutní hodnotě větší než asi 1,8\u00a0·\u00a010³⁰⁸: "
+                    "Konstrukce ohlásí „Floating point overflow.“ a\u00a0graf nedokreslí.")
+        self.type_into("StringGrid1-2-1", "1e400")
+        self.assertIn("red", self.el("StringGrid1-2-1").get_attribute("class"))
+        self.assertEqual(self.el("StringGrid1-2-1").get_attribute("title"), overflow)
+        self.type_into("EditY2", "-1e400")
+        self.assertIn("red", self.el("EditY2").get_attribute("class"))
+        self.assertTrue(self.el("EditY2").get_attribute("title").startswith(overflow + "\n"))
+        self.type_into("EditY2", "6")
+        self.type_into("StringGrid1-2-1", "2")
+        for lower, upper, reversed_note, equal_note, error in (
+                ("EditDX1", "EditDX2", "Interval D(f) je obrácený, od > do: Konstrukce zadanou funkci f(x) "
+                                       "nenakreslí.", "Interval D(f) je jediný bod, od = do: ", None),
+                ("EditX1", "EditX2", "Rozsah osy x je obrácený, x1 > x2: Konstrukce ohlásí „Floating point "
+                                     "division by zero.“ a\u00a0graf nedokreslí.",
+                 "Rozsah osy x je prázdný, x1 = x2: ", ("Aproximace", "Floating point division by zero."))):
+            self.type_into(lower, "4")
+            self.type_into(upper, "-4")
+            for name in (lower, upper):
+                self.assertIn("red", self.el(name).get_attribute("class"), name)
+                self.assertTrue(self.el(name).get_attribute("title").startswith(reversed_note + "\n"), name)
+                self.assertEqual(self.el(name).get_attribute("aria-description"),
+                                 self.el(name).get_attribute("title"))
+            # The press does what the note says, as it always has.
+            self.press("Button3")
+            self.assertEqual(self.message(), error)
+            if error:
+                self.close_message()
+            self.type_into(upper, "4,0")
+            for name in (lower, upper):
+                self.assertTrue(self.el(name).get_attribute("title").startswith(equal_note), name)
+            self.type_into(lower, "-4")
+            for name in (lower, upper):
+                self.assertNotIn("red", self.el(name).get_attribute("class"), name)
+
+    def test_a_lessons_long_numbers_show_from_their_beginning(self):
+        # An edit or cell narrower than its number shows its first digits, in
+        # the field that has the cursor as well; a number of the result sheet
+        # never breaks across lines.
+        lesson = {"domain": ["-7.3942498142", "7.39424981421234"], "pointCount": 3, "degree": 2,
+                  "window": {"x": ["-7.3942498142", "7.39424981421234"], "y": ["-123456.78901234", "123456.789"]},
+                  "table": [["-1.4758546782052117e-06", "5.1"], ["1", "2.123456789012345"], ["2", "4.9"]],
+                  "draw": {"points": True, "function": False, "fit": True}}
+        self.open()
+        self.el("EditX1").click()
+        self.driver.get(self.url + self.lesson_link(lesson))
+        self.wait_ready()
+        for name in ("EditDX1", "EditDX2", "EditX1", "EditX2", "EditY1", "StringGrid1-1-0", "StringGrid1-2-1"):
+            field = self.el(name)
+            self.assertGreater(self.js("return arguments[0].scrollWidth", field),
+                               self.js("return arguments[0].clientWidth", field), name)
+            self.assertEqual(self.js("return arguments[0].scrollLeft", field), 0, name)
+        # Opened over a field with the cursor, by a file dropped on the page.
+        self.el("EditX1").click()
+        moved = {"x": ["-7.3942498143", "7.39424981421234"], "y": lesson["window"]["y"]}
+        self.drop_file("lekce.json", json.dumps(dict(lesson, window=moved)))
+        self.assertEqual(self.value("EditX1"), "-7.3942498143")
+        self.assertEqual(self.js("return document.activeElement.id"), "EditX1")
+        self.assertEqual(self.js("return arguments[0].scrollLeft", self.el("EditX1")), 0)
+        self.viewport(360, 700)
+        ActionChains(self.driver).send_keys(Keys.F2).perform()
+        self.wait_ready()
+        broken = self.js("""
+            const sheet = document.getElementById('ResultText');
+            const walker = document.createTreeWalker(sheet, NodeFilter.SHOW_TEXT);
+            const number = /[-−]?\\d+([.,]\\d+)?([eE][-+]?\\d+)?/g;
+            const found = [];
+            let count = 0;
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+              for (const match of node.data.matchAll(number)) {
+                ++count;
+                const range = document.createRange();
+                range.setStart(node, match.index);
+                range.setEnd(node, match.index + match[0].length);
+                const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+                if (tops.size > 1) found.push(match[0]);
+              }
+            }
+            return [count, found];""")
+        self.assertGreater(broken[0], 20)
+        self.assertEqual(broken[1], [])
+
     def test_the_label_column_freed_for_good_is_never_marked(self):
         # Once the point count went down to 0, the label column takes the
         # cursor; "Konstrukce" never reads it, so it is marked neither red

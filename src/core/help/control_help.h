@@ -57,6 +57,7 @@ inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHe
    "Tabulka bodů: v řádku x(i) jsou souřadnice x, v řádku y(i) souřadnice y.\n"
    "Desetinná čísla pište s čárkou nebo s tečkou (1,5 i 1.5).\n"
    "Text, který není číslo, je červený; Konstrukce z něj přečte jen číslo na začátku.\n"
+   "Číslo mimo rozsah programu je také červené: Konstrukce ohlásí přetečení.\n"
    "Prázdná buňka bodu je růžová: Konstrukce z ní přečte 0."},
   {"Edit1", "Funkce f(x)",
    "Předpis funkce f(x); její graf se kreslí červeně na intervalu D(f).\n"

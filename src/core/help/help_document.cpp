@@ -91,10 +91,10 @@ std::array<MessageHelp, 15> Messages() {
       {ErrorBoxText(FloatOverflow().what()),
        "Chybové okno: výsledek výpočtu je pro program příliš velký (obvykle příliš velká čísla v tabulce, "
        "v měřítku pro graf nebo ve vzorci). Co bylo do té chvíle nakresleno, zůstane. Zmenšete čísla nebo "
-       "rozsah."},
+       "rozsah. Číslo mimo rozsah programu je v poli i v tabulce červené už před Konstrukcí."},
       {ErrorBoxText(FloatDivideByZero().what()),
-       "Chybové okno: dělení nulou při výpočtu, nejčastěji stejné meze x1 = x2 nebo y1 = y2 v měřítku pro graf. "
-       "Zadejte různé meze."},
+       "Chybové okno: dělení nulou při výpočtu, nejčastěji stejné nebo obrácené meze v měřítku pro graf "
+       "(x1 ≥ x2 nebo y1 ≥ y2); takové meze jsou červené už před Konstrukcí. Zadejte x1 < x2 a y1 < y2."},
       {ErrorBoxText(FloatInvalidOperation().what()),
        "Chybové okno: neplatná operace při výpočtu (například nekonečno minus nekonečno). Zmenšete zadaná čísla."},
   }};

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "help/html_escaped.h"
+#include "help/unbroken_numbers.h"
 
 namespace aprox {
 
@@ -30,9 +31,17 @@ void AddTable(std::string& html, std::string_view title, const TextTable& table,
     const bool recommended = degrees && row.back() == kRecommendedDegree;
     html += "<tr>";
     for (std::size_t i = 0; i < row.size(); ++i) {
-      // A table without a header has its label in the first column.
+      // A table without a header has its label in the first column; a cell
+      // of one number never breaks, however narrow its column.
       const bool label = table.header.empty() && i == 0;
-      html += label ? "<td align='left'>" : "<td align='right'>";
+      const bool number = IsOneNumber(row[i]);
+      html += label ? "<td align='left'" : "<td align='right'";
+      if (number) {
+        html += " style='";
+        html += kNoBreakStyle;
+        html += "'";
+      }
+      html += ">";
       if (recommended) html += "<b>";
       if (degrees && i == 0) {
         html += "<a href='";
@@ -40,7 +49,7 @@ void AddTable(std::string& html, std::string_view title, const TextTable& table,
         html += std::to_string((*degrees)[r]);
         html += "'>";
       }
-      html += HtmlEscaped(row[i]);
+      html += number ? HtmlEscaped(row[i]) : UnbrokenNumbersHtml(row[i]);
       if (degrees && i == 0) html += "</a>";
       if (recommended) html += "</b>";
       html += "</td>";
@@ -55,7 +64,7 @@ void AddLines(std::string& html, const std::vector<std::string>& lines, std::str
     html += "<p";
     html += style;
     html += ">";
-    html += HtmlEscaped(line);
+    html += UnbrokenNumbersHtml(line);
     html += "</p>";
   }
 }
@@ -90,14 +99,14 @@ std::string FitSheetHtml(const FitSheet& sheet) {
   std::string html;
   if (!sheet.note.empty()) {
     html += "<p><i>";
-    html += HtmlEscaped(sheet.note);
+    html += UnbrokenNumbersHtml(sheet.note);
     html += "</i></p>";
   }
   if (sheet.polynomial.empty()) return html;
   html += "<p><b>";
-  html += HtmlEscaped(sheet.polynomial);
+  html += UnbrokenNumbersHtml(sheet.polynomial);
   html += "</b><br>";
-  html += HtmlEscaped(sheet.sizes);
+  html += UnbrokenNumbersHtml(sheet.sizes);
   html += "</p>";
   AddTable(html, kCoefficientsTitle, sheet.coefficients);
   AddTable(html, kPointsTitle, sheet.points);

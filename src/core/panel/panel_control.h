@@ -36,8 +36,8 @@ struct PanelControlEntry {
   PanelControl control;
   std::string_view name;
   layout::ControlKind kind;
-  // An edit whose text "Konstrukce" reads as a number: a text that is not
-  // wholly one is marked.
+  // An edit whose text "Konstrukce" reads as a number: it is marked where
+  // the press reads it otherwise than it looks (panel/edit_mark.h).
   bool holdsNumber = false;
 };
 

@@ -22,7 +22,7 @@ const std::string& PointGrid::Cell(int column, int row) const {
 
 NumberMark PointGrid::Mark(int column, int row) const {
   if (!HoldsNumber(column)) return {};
-  return column <= kBufferSize ? PointCellMark(Cell(column, row)) : NotANumberMark(Cell(column, row));
+  return column <= kBufferSize ? PointCellMark(Cell(column, row)) : NumberTextMark(Cell(column, row));
 }
 
 void PointGrid::SetCell(int column, int row, std::string text) {

@@ -37,8 +37,8 @@ class PointGrid {
   // column 0, which holds the row labels even once it is no longer fixed.
   bool HoldsNumber(int column) const { return column > 0 && column >= fixedCols_; }
   // How and why the cell is marked (base/number_note.h): a cell that holds
-  // a number and is not wholly one, or is empty; past the most points a
-  // press reads, only a text that is not wholly a number.
+  // a number whose text is not read as it looks, or is empty; past the most
+  // points a press reads, only a text that is not read as it looks.
   NumberMark Mark(int column, int row) const;
 
   friend bool operator==(const PointGrid&, const PointGrid&) = default;
