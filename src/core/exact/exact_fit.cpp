@@ -45,27 +45,7 @@ class ExactDivisor {
   unsigned correct_ = 3;  // an odd number is its own inverse modulo 8
 };
 
-// The integers of one coordinate over the least common denominator.
-void ScaleAll(const std::vector<const Rational*>& values, std::vector<Integer>& scaled, Integer& scale) {
-  scale = 1;
-  for (const Rational* v : values) scale = lcm(scale, Integer(denominator(*v)));
-  for (const Rational* v : values) scaled.push_back(numerator(*v) * (scale / denominator(*v)));
-}
-
 }  // namespace
-
-ScaledPoints ScalePoints(const std::vector<ExactPoint>& points) {
-  std::vector<const Rational*> xs;
-  std::vector<const Rational*> ys;
-  for (const ExactPoint& p : points) {
-    xs.push_back(&p.x);
-    ys.push_back(&p.y);
-  }
-  ScaledPoints scaled;
-  ScaleAll(xs, scaled.X, scaled.xScale);
-  ScaleAll(ys, scaled.Y, scaled.yScale);
-  return scaled;
-}
 
 // Fraction-free Gauss-Jordan elimination of [M | I | r] for the highest
 // degree: after step k every entry off the pivot row is a minor of order

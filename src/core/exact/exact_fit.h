@@ -13,16 +13,6 @@
 
 namespace aprox::exact {
 
-// The points as integers: x = X / xScale, y = Y / yScale.
-struct ScaledPoints {
-  std::vector<Integer> X;
-  std::vector<Integer> Y;
-  Integer xScale = 1;
-  Integer yScale = 1;
-};
-
-ScaledPoints ScalePoints(const std::vector<ExactPoint>& points);
-
 // The solution of the scaled normal equations M a' = r of one degree, with
 // M[p][q] = sum X^(p+q), r[p] = sum X^p Y, index p the power of X (the
 // constant term first): det = det M > 0, solution = det * a', adjugate =

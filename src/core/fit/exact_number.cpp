@@ -40,6 +40,13 @@ constexpr long kHighestOrder = 310;
 
 bool IsPowerOfTwo(const Integer& value) { return (value & (value - 1)) == 0; }
 
+// The integers of one coordinate over the least common denominator.
+void ScaleAll(const std::vector<const Rational*>& values, std::vector<Integer>& scaled, Integer& scale) {
+  scale = 1;
+  for (const Rational* v : values) scale = lcm(scale, Integer(denominator(*v)));
+  for (const Rational* v : values) scaled.push_back(numerator(*v) * (scale / denominator(*v)));
+}
+
 }  // namespace
 
 Fraction ExactValue(double value) {
@@ -125,6 +132,19 @@ std::vector<ExactPoint> ExactPoints(const FitRecord& fit) {
                       exactOf(fit.points[k].y, typed ? &fit.texts[k].y : nullptr)});
   }
   return points;
+}
+
+ScaledPoints ScalePoints(const std::vector<ExactPoint>& points) {
+  std::vector<const Rational*> xs;
+  std::vector<const Rational*> ys;
+  for (const ExactPoint& p : points) {
+    xs.push_back(&p.x);
+    ys.push_back(&p.y);
+  }
+  ScaledPoints scaled;
+  ScaleAll(xs, scaled.X, scaled.xScale);
+  ScaleAll(ys, scaled.Y, scaled.yScale);
+  return scaled;
 }
 
 // Over the common denominator of the coefficients times den^m, by Horner's

@@ -31,9 +31,10 @@ struct Fraction {
 Fraction ExactValue(double value);
 Fraction ExactValue(Ext value);
 
-// The most significant digits of a table text read exactly: as many as the
-// exact value of a 64-bit real can have.
-inline constexpr int kExactTextDigits = 767;
+// The most significant digits of a table text read exactly: twice as many
+// as the exact solution shows. A number of more digits would make the exact
+// solution cost seconds more.
+inline constexpr int kExactTextDigits = 40;
 
 // The number a table text holds, exactly: the decimal fraction of the
 // number TextToReal reads from it (its leading number, with a decimal point
@@ -52,6 +53,16 @@ struct ExactPoint {
 // (ExactNumber), a clicked point or a text ExactNumber cannot take as its
 // stored 64-bit value.
 std::vector<ExactPoint> ExactPoints(const FitRecord& fit);
+
+// The points as integers: x = X / xScale, y = Y / yScale.
+struct ScaledPoints {
+  std::vector<Integer> X;
+  std::vector<Integer> Y;
+  Integer xScale = 1;
+  Integer yScale = 1;
+};
+
+ScaledPoints ScalePoints(const std::vector<ExactPoint>& points);
 
 // The polynomial sum a_p x^p (a0 first) at x, exactly.
 Fraction ExactValueAt(const std::vector<Fraction>& coefficients, const Fraction& x);

@@ -8,30 +8,51 @@
 namespace aprox {
 namespace {
 
-// The sums of the drawn polynomial, from its coefficients' exact values.
+// The sums of the drawn polynomial, exactly, in integers over common
+// denominators: with x = X / D, y = Y / E and the coefficients C_p / 2^s,
+// P(x) = N / (2^s D^m) with N = sum C_p X^p D^(m-p), and every residual is
+// R / Q with R = Y 2^s D^m - E N and Q = E 2^s D^m.
 void AddExactSums(FitTable& table, const FitRecord& fit) {
   using namespace exact;
-  const std::vector<ExactPoint> points = ExactPoints(fit);
-  if (points.empty()) return;
+  const ScaledPoints points = ScalePoints(ExactPoints(fit));
+  if (points.X.empty()) return;
   const std::int32_t m = table.report.degree;
   std::vector<Fraction> coefficients;
-  for (std::int32_t p = 0; p <= m; ++p) coefficients.push_back(ExactValue(fit.solved.FitCoeffs[m - p]));
-  Rational squares = 0;
-  Rational mean = 0;
-  for (const ExactPoint& point : points) {
-    const Rational residual =
-        point.y - ExactValueAt(coefficients, Fraction{numerator(point.x), denominator(point.x)}).Reduced();
-    squares += residual * residual;
-    mean += point.y;
+  unsigned s = 0;
+  for (std::int32_t p = 0; p <= m; ++p) {
+    coefficients.push_back(ExactValue(fit.solved.FitCoeffs[m - p]));
+    s = std::max(s, static_cast<unsigned>(msb(coefficients.back().den)));
   }
-  const auto count = static_cast<std::int32_t>(points.size());
-  mean /= count;
-  Rational spread = 0;
-  for (const ExactPoint& point : points) spread += (point.y - mean) * (point.y - mean);
-  table.residualSquares = ToDouble(squares);
-  table.rootMeanSquare = SqrtRatio(numerator(squares), denominator(squares) * count);
+  std::vector<Integer> scalePowers{1};  // D^k
+  while (static_cast<std::int32_t>(scalePowers.size()) <= m) scalePowers.push_back(scalePowers.back() * points.xScale);
+  const Integer top = scalePowers.back() << s;  // 2^s D^m
+  Integer squares = 0;
+  Integer sumY = 0;
+  Integer sumY2 = 0;
+  for (std::size_t i = 0; i < points.X.size(); ++i) {
+    Integer n = 0;
+    for (std::int32_t p = m; p >= 0; --p) {
+      const Fraction& c = coefficients[static_cast<std::size_t>(p)];
+      n *= points.X[i];
+      n += (c.num << (s - msb(c.den))) * scalePowers[static_cast<std::size_t>(m - p)];
+    }
+    const Integer residual = points.Y[i] * top - points.yScale * n;
+    squares += residual * residual;
+    sumY += points.Y[i];
+    sumY2 += points.Y[i] * points.Y[i];
+  }
+  const Integer count = points.X.size();
+  const Integer q = points.yScale * top;
+  const Integer q2 = q * q;
+  table.residualSquares = RatioToDouble(squares, q2);
+  table.rootMeanSquare = SqrtRatio(squares, q2 * count);
+  // The spread of y about its mean is (n sum Y^2 - (sum Y)^2) / (n E^2).
+  const Integer spread = count * sumY2 - sumY * sumY;
   table.hasRSquared = spread > 0 && FitIsDetermined(table.report);
-  if (table.hasRSquared) table.rSquared = ToDouble(1 - squares / spread);
+  if (table.hasRSquared) {
+    const Integer whole = q2 * spread;
+    table.rSquared = RatioToDouble(whole - count * points.yScale * points.yScale * squares, whole);
+  }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kExactTerms{{
     {"Přesné řešení",
      "polynom nejmenších čtverců spočítaný v racionálních číslech bez zaokrouhlování z čísel tabulky tak, jak "
      "jsou zapsána, každé jako přesný desetinný zlomek; bod zadaný kliknutím tak, jak ho program uložil, "
-     "a stejně číslo s více než 767 platnými číslicemi. Z týchž čísel program spočítá i číslo podmíněnosti, "
+     "a stejně číslo s více než 40 platnými číslicemi. Z týchž čísel program spočítá i číslo podmíněnosti, "
      "tabulku stupňů a součet čtverců odchylek, střední kvadratickou odchylku a R² nakresleného polynomu; "
      "každé číslo zaokrouhlí jen jednou, z jeho přesné hodnoty."},
     {"Správné číslice",
