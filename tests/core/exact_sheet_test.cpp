@@ -189,6 +189,10 @@ TEST(ExactSheet, AnOverflowingFitStillShowsTheExactSolution) {
   const std::string json = session.ReportJson();
   EXPECT_EQ(json.find("\"exact\": []"), std::string::npos) << json;
   EXPECT_NE(json.find("\"coefficients\": []"), std::string::npos) << json;
+  // No coefficients to write as f(x).
+  const std::string formula = session.GetPanel().formula;
+  session.UseFitAsFunction();
+  EXPECT_EQ(session.GetPanel().formula, formula);
 }
 
 // A flat graph window leaves the curves' distance unmeasured: the sheet

@@ -18,7 +18,7 @@ FitSheet ResultSheet(const ProgramState& state, int digits) {
 }
 
 std::optional<FunctionTexts> FitAsFunction(const ProgramState& state) {
-  if (!state.LastFit) return std::nullopt;
+  if (!state.LastFit || state.LastFit->overflowed) return std::nullopt;
   return FunctionTexts{FitFormula(state.LastFit->solved), ShortestText(state.GraphX1), ShortestText(state.GraphX2),
                        /*CheckBox2=*/true};
 }

@@ -25,7 +25,8 @@ FitSheet ResultSheet(const ProgramState& state, int digits = 0);
 // What makes the last fit the given function on the panel: the formula for
 // Edit1 (FitFormula) and D(f), EditDX1 and EditDX2, set to the stored graph
 // window's x range; and CheckBox2 ("zadanou funkci") ticked, so that the
-// next press draws it. Nothing before any fit. A coefficient beyond the
+// next press draws it. Nothing before any fit and after a fit whose normal
+// equations overflowed, which has no coefficients. A coefficient beyond the
 // range of a 64-bit real is an overflow.
 struct FunctionTexts {
   std::string formula;
