@@ -38,7 +38,7 @@ inline constexpr std::string_view kLargestReal = "asi 1,8 · 10³⁰⁸";
 inline constexpr std::string_view kEquationsOverflowed =
     "Polynom metodou nejmenších čtverců nelze spočítat: čísla soustavy normálních rovnic jsou pro program "
     "příliš velká (přesahují asi 1,2 · 10⁴⁹³²). Pomůže posunout x blíž k nule nebo nižší stupeň polynomu.";
-inline constexpr std::string_view kPointsTitle = "Body a odchylky";
+inline constexpr std::string_view kPointsTitle = "Body a odchylky";
 inline constexpr std::string_view kSummaryTitle = "Souhrn";
 
 // Coefficients, residuals and squares in the fewest digits that read back
