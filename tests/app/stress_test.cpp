@@ -72,6 +72,7 @@ const char* const kMessageTexts[] = {
     "Nepřípustný argument arccos",
     "Nepřípustný argument faktoriálu",
     kNoFitToUse.data(),
+    kOverflowedFitToUse.data(),
 };
 const char* const kFaultTexts[] = {
     "Floating point overflow.",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "exact/exact_fit.h"
 #include "exact/exact_report.h"
 #include "exact/exact_text.h"
+#include "base/text_to_real.h"
+#include "fit/fit_table.h"
 #include "fit/least_squares.h"
 
 namespace aprox::exact {
@@ -97,6 +100,16 @@ FitRecord LayerFit(const std::vector<TPoint3>& points, int degree) {
   return fit;
 }
 
+// A fit of points typed into the table: each read as Konstrukce reads it,
+// with its texts kept.
+FitRecord TypedFit(const std::vector<PointTexts>& texts, int degree) {
+  std::vector<TPoint3> points;
+  for (const PointTexts& t : texts) points.push_back({TextToReal(t.x), TextToReal(t.y), 0});
+  FitRecord fit = LayerFit(points, degree);
+  fit.texts = texts;
+  return fit;
+}
+
 std::vector<TPoint3> Points(const std::vector<double>& xs, const std::vector<double>& ys) {
   std::vector<TPoint3> points;
   for (std::size_t i = 0; i < xs.size(); ++i) points.push_back({xs[i], ys[i], 0});
@@ -106,11 +119,11 @@ std::vector<TPoint3> Points(const std::vector<double>& xs, const std::vector<dou
 // The first 15 points of a certified degree-10 regression data set, as
 // published (y, then x, there).
 std::vector<TPoint3> CertifiedSubset() {
-  return Points({-6.860120914, -4.324130045, -4.358625055, -4.358426747, -6.955852379, -6.661145254, -6.355462942,
-                 -6.118102026, -7.115148017, -6.815308569, -6.519993057, -6.204119983, -5.853871964, -6.109523091,
-                 -5.79832982},
-                {0.8116, 0.9072, 0.9052, 0.9039, 0.8053, 0.8377, 0.8667, 0.8809, 0.7975, 0.8162, 0.8515, 0.8766,
-                 0.8885, 0.8859, 0.8959});
+  return Points(
+      {-6.860120914, -4.324130045, -4.358625055, -4.358426747, -6.955852379, -6.661145254, -6.355462942, -6.118102026,
+       -7.115148017, -6.815308569, -6.519993057, -6.204119983, -5.853871964, -6.109523091, -5.79832982},
+      {0.8116, 0.9072, 0.9052, 0.9039, 0.8053, 0.8377, 0.8667, 0.8809, 0.7975, 0.8162, 0.8515, 0.8766, 0.8885, 0.8859,
+       0.8959});
 }
 
 // x = 1000 ... 1014: the normal equations of degree 8 lose every digit.
@@ -146,13 +159,13 @@ TEST_P(ExactAgainstRational, CoefficientsConditionAndSumsAgree) {
   EXPECT_DOUBLE_EQ(row.rmse, std::sqrt(row.sse / static_cast<double>(c.points.size())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, ExactAgainstRational,
-                         ::testing::Values(ExactCase{"certified_subset_degree_10", CertifiedSubset(), 10},
-                                           ExactCase{"certified_subset_degree_3", CertifiedSubset(), 3},
-                                           ExactCase{"far_from_zero_degree_8", FarFromZero(), 8},
-                                           ExactCase{"sample_table_degree_2",
-                                                     Points({-2, -1, 0, 1, 2}, {5.1, 1.9, 1.1, 2.1, 4.9}), 2}),
-                         [](const ::testing::TestParamInfo<ExactCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sets, ExactAgainstRational,
+    ::testing::Values(ExactCase{"certified_subset_degree_10", CertifiedSubset(), 10},
+                      ExactCase{"certified_subset_degree_3", CertifiedSubset(), 3},
+                      ExactCase{"far_from_zero_degree_8", FarFromZero(), 8},
+                      ExactCase{"sample_table_degree_2", Points({-2, -1, 0, 1, 2}, {5.1, 1.9, 1.1, 2.1, 4.9}), 2}),
+    [](const ::testing::TestParamInfo<ExactCase>& param) { return std::string(param.param.name); });
 
 TEST(ExactReport, FailingNormalEquationsAreTold) {
   for (const ExactCase& c : {ExactCase{"certified", CertifiedSubset(), 10}, ExactCase{"far", FarFromZero(), 8}}) {
@@ -175,7 +188,8 @@ TEST(ExactReport, LeaveOneOutAgreesWithRefits) {
     for (std::size_t i = 0; i < points.size(); ++i) {
       std::vector<TPoint3> others = points;
       others.erase(others.begin() + static_cast<long>(i));
-      const Rational e = ExactValue(points[i].y).Reduced() - ValueAt(SolveRational(others, degree).coefficients, points[i].x);
+      const Rational e =
+          ExactValue(points[i].y).Reduced() - ValueAt(SolveRational(others, degree).coefficients, points[i].x);
       sum += e * e;
     }
     const double expected = std::sqrt(ToDouble(sum / static_cast<int>(points.size())));
@@ -226,8 +240,7 @@ TEST(ExactReport, FiguresThatDoNotExist) {
   EXPECT_FALSE(report.degrees[3].looRmse);
   EXPECT_FALSE(report.degrees[3].adjustedR2);
   EXPECT_TRUE(report.degrees[2].looRmse);
-  const ExactReport flat =
-      MakeExactReport(LayerFit(Points({0, 1, 2}, {2, 2, 2}), 1), {-3, 3, -1, 6}, std::nullopt);
+  const ExactReport flat = MakeExactReport(LayerFit(Points({0, 1, 2}, {2, 2, 2}), 1), {-3, 3, -1, 6}, std::nullopt);
   EXPECT_FALSE(flat.degrees.at(0).r2);
   EXPECT_FALSE(flat.degrees.at(0).adjustedR2);
 }
@@ -279,7 +292,8 @@ TEST(ExactText, CorrectDigits) {
       {{-1, 1}, {1, 1}, 0},
       {{Integer("100000000000000000001"), Integer("100000000000000000000")}, {1, 1}, 19},
   };
-  for (const auto& c : cases) EXPECT_EQ(CorrectDigits(c.computed, c.exact), c.digits) << c.computed.num << "/" << c.computed.den;
+  for (const auto& c : cases)
+    EXPECT_EQ(CorrectDigits(c.computed, c.exact), c.digits) << c.computed.num << "/" << c.computed.den;
 }
 
 TEST(ExactFit, RatiosRoundToTheNearestReal) {
@@ -293,6 +307,160 @@ TEST(ExactFit, RatiosRoundToTheNearestReal) {
   EXPECT_EQ(ExactValue(static_cast<Ext>(-1) / 3).Reduced(),
             Rational(-Integer("12297829382473034411"), Integer(1) << 65));
   EXPECT_EQ(ToDouble(ExactValue(static_cast<Ext>(-1) / 3)), -1.0 / 3);
+}
+
+// Every text the table's reader takes is read exactly, as the same decimal
+// fraction: the reader's real is its rounding.
+TEST(ExactNumber, ReadsEveryTextAsTheTableReadsIt) {
+  const struct {
+    const char* text;
+    Rational value;
+  } cases[] = {
+      {"0,1", Rational(1, 10)},
+      {"-0,25", Rational(-1, 4)},
+      {"\u2212"
+       "2",
+       Rational(-2)},  // the minus sign U+2212
+      {"+3.", Rational(3)},
+      {",5", Rational(1, 2)},
+      {"  1.5E+2", Rational(150)},
+      {"1e-3", Rational(1, 1000)},
+      {"12abc", Rational(12)},  // the number the text starts with
+      {"1e", Rational(1)},
+      {"0,000", Rational(0)},
+      {"", Rational(0)},
+      {"abc", Rational(0)},
+      {"-", Rational(0)},
+      {"2.5e-320", Rational(25, 1) / pow(Integer(10), 321)},  // a subnormal
+      {"1.7976931348623157e308", Rational(Integer(17976931348623157) * pow(Integer(10), 292))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<Rational> value = ExactNumber(c.text);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(*value, c.value);
+    EXPECT_EQ(ToDouble(*value), TextToReal(c.text));
+  }
+}
+
+// Texts too costly to compute with exactly are taken as stored.
+TEST(ExactNumber, TooCostlyTextsAreTakenAsStored) {
+  const std::string longest = "0," + std::string(kExactTextDigits - 1, '3') + "7";
+  EXPECT_EQ(
+      ExactNumber(longest)->str(),
+      Rational(Integer("3" + std::string(kExactTextDigits - 2, '3') + "7"), pow(Integer(10), kExactTextDigits)).str());
+  const std::string tooLong = "0," + std::string(kExactTextDigits, '3') + "7";
+  for (const std::string& text : {tooLong, std::string("1e-400"), std::string("1e-999999999999999999999")}) {
+    EXPECT_FALSE(ExactNumber(text)) << text.substr(0, 20);
+  }
+  FitRecord fit = TypedFit({{tooLong, "1e-400"}, {"1", "2"}}, 1);
+  const std::vector<ExactPoint> points = ExactPoints(fit);
+  EXPECT_EQ(points[0].x, ExactValue(TextToReal(tooLong)).Reduced());
+  EXPECT_EQ(points[0].y, 0);
+  EXPECT_EQ(points[1].y, 2);
+}
+
+// (0; 0,1) and (1; 0,2): the line 0,1 + 0,1 x exactly, not through the
+// stored reals (0.10000000000000000555).
+TEST(ExactReport, TheNumbersAsTyped) {
+  const ExactReport report = MakeExactReport(TypedFit({{"0", "0,1"}, {"1", "0,2"}}, 1), {-3, 3, -1, 6}, std::nullopt);
+  ASSERT_EQ(report.exact.size(), 2u);
+  EXPECT_EQ(report.exact[0].Reduced(), Rational(1, 10));
+  EXPECT_EQ(report.exact[1].Reduced(), Rational(1, 10));
+  EXPECT_EQ(SignificantText(report.exact[0], kExactDigits), "0.10000000000000000000");
+  // A clicked point has no text: its stored real.
+  FitRecord clicked = TypedFit({{"0", "0,1"}, {"1", "0,2"}}, 1);
+  clicked.texts.clear();
+  EXPECT_EQ(MakeExactReport(clicked, {-3, 3, -1, 6}, std::nullopt).exact[0].Reduced(), ExactValue(0.1).Reduced());
+}
+
+// y = x² typed as decimals lies on the parabola exactly: every degree from 2
+// fits it, and the tie goes to the lowest of them.
+TEST(ExactReport, TypedPointsOnAParabolaRecommendTheParabola) {
+  std::vector<PointTexts> texts;
+  for (int i = 1; i <= 15; ++i) {
+    const std::string square =
+        std::to_string(i * i / 100) + "," + std::to_string(i * i % 100 / 10) + std::to_string(i * i % 10);
+    texts.push_back({std::to_string(i / 10) + "," + std::to_string(i % 10), square});
+  }
+  const FitRecord fit = TypedFit(texts, 4);
+  const ExactReport report = MakeExactReport(fit, {0, 2, 0, 3}, std::nullopt);
+  EXPECT_EQ(report.recommendedDegree, 2);
+  for (const DegreeRow& row : report.degrees) {
+    if (row.degree < 2) continue;
+    EXPECT_EQ(row.sse, 0) << row.degree;
+    if (row.looRmse) EXPECT_EQ(*row.looRmse, 0) << row.degree;
+  }
+  const std::vector<Rational> expected{0, 0, 1, 0, 0};
+  for (std::size_t p = 0; p < expected.size(); ++p) EXPECT_EQ(report.exact.at(p).Reduced(), expected[p]) << p;
+  // The drawn polynomial's sum of squares is of the same typed points.
+  EXPECT_GT(TabulateFit(fit).residualSquares, 0);
+  EXPECT_LT(TabulateFit(fit).residualSquares, 1e-28);
+}
+
+// A coefficient whose exact value is 0 is judged by its term's error over
+// the graph's x range against the polynomial's largest term there: with
+// y = x² and |x| <= 3, the term 9.4e-19 x is off by 2.8e-19 at most against
+// 9, about 18 digits.
+TEST(ExactReport, AZeroCoefficientAgainstTheSizeOfThePolynomial) {
+  const struct {
+    long double drawn;
+    int digits;
+  } cases[] = {{0, 19}, {9.4e-19L, 18}, {1e-3L, 3}, {10, 0}};
+  for (const auto& c : cases) {
+    FitRecord fit = LayerFit(Points({-2, -1, 0, 1, 2}, {4, 1, 0, 1, 4}), 2);
+    fit.solved.FitCoeffs[1] = c.drawn;
+    const ExactReport report = MakeExactReport(fit, {-3, 3, -1, 6}, std::nullopt);
+    ASSERT_EQ(report.exact.at(1).num, 0);
+    EXPECT_EQ(report.correctDigits.at(1), c.digits) << static_cast<double>(c.drawn);
+  }
+}
+
+// The drawn polynomial's figures are exact, rounded once: never below the
+// exact least-squares polynomial's.
+TEST(ExactReport, TheDrawnSumOfSquaresIsNeverBelowTheLeast) {
+  for (const ExactCase& c :
+       {ExactCase{"certified", CertifiedSubset(), 10}, ExactCase{"certified", CertifiedSubset(), 6},
+        ExactCase{"far", FarFromZero(), 8}, ExactCase{"far", FarFromZero(), 3}}) {
+    const FitRecord fit = LayerFit(c.points, c.degree);
+    const ExactReport report = MakeExactReport(fit, kFarWindow, std::nullopt);
+    const FitTable table = TabulateFit(fit);
+    EXPECT_GE(table.residualSquares, report.degrees.at(static_cast<std::size_t>(c.degree - 1)).sse)
+        << c.name << c.degree;
+    std::vector<Fraction> drawn;
+    for (Ext coefficient : report.drawn) drawn.push_back(ExactValue(coefficient));
+    Rational squares = 0;
+    for (const TPoint3& p : c.points) {
+      const Rational e = ExactValue(p.y).Reduced() - ExactValueAt(drawn, p.x).Reduced();
+      squares += e * e;
+    }
+    EXPECT_EQ(table.residualSquares, ToDouble(squares)) << c.name << c.degree;
+    EXPECT_EQ(table.rootMeanSquare, std::sqrt(ToDouble(squares / static_cast<int>(c.points.size()))))
+        << c.name << c.degree;
+  }
+}
+
+// Below the normal range a ratio is rounded once to the subnormal's last
+// bit, not first to 53 bits and then again.
+TEST(ExactFit, RatiosRoundOnceBelowTheNormalRange) {
+  const Integer unit = Integer(1) << 1074;  // the smallest subnormal is 1 / unit
+  const struct {
+    Integer num;
+    Integer den;
+    double value;
+  } cases[] = {
+      {(Integer(5) << 79) + 1, unit << 80, std::ldexp(3.0, -1074)},  // 2.5 units and a little
+      {5, unit << 1, std::ldexp(2.0, -1074)},                        // 2.5 units: to even
+      {3, unit << 1, std::ldexp(2.0, -1074)},                        // 1.5 units: to even
+      {1, unit << 1, 0.0},                                           // half a unit: to even
+      {(Integer(1) << 80) + 1, unit << 81, std::ldexp(1.0, -1074)},
+      {-7, unit << 2, -std::ldexp(2.0, -1074)},
+      {(Integer(1) << 1024) - (Integer(1) << 970), 1, HUGE_VAL},  // half a unit above the largest: to even
+      {(Integer(1) << 1024) - (Integer(1) << 970) - 1, 1, std::numeric_limits<double>::max()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RatioToDouble(c.num, c.den), c.value) << c.num << "/" << c.den;
+  EXPECT_EQ(SqrtRatio(1, unit * unit), std::ldexp(1.0, -1074));
+  EXPECT_EQ(SqrtRatio(9, unit * unit), std::ldexp(3.0, -1074));
 }
 
 }  // namespace

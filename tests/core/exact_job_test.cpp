@@ -65,6 +65,52 @@ class ExactJobTest : public ::testing::TestWithParam<Lesson> {
   Session session;
 };
 
+// Texts as typed, with a decimal comma, the minus sign U+2212 and
+// exponents, and x near 10^300 at degree 10, whose normal equations
+// overflow: the report from bytes is the report of the texts.
+TEST(ExactJob, TheTypedTextsCrossWithTheJob) {
+  const std::vector<std::vector<std::pair<std::string, std::string>>> lessons{
+      {{"0", "0,1"},
+       {"1", "0,2"},
+       {"\u2212"
+        "2",
+        "1e-3"},
+       {"2,5", "7.25E1"}},
+      {{"1e300", "1"},
+       {"2e300", "0"},
+       {"3e300", "2"},
+       {"4e300", "1"},
+       {"5e300", "0"},
+       {"6e300", "2"},
+       {"7e300", "1"},
+       {"8e300", "0"},
+       {"9e300", "2"},
+       {"1e301", "1"},
+       {"1.1e301", "0"},
+       {"1.2e301", "2"}},
+  };
+  for (const auto& points : lessons) {
+    Session session;
+    session.SetText(C::SpinEdit1, std::to_string(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      session.SetCell(static_cast<int>(i) + 1, 0, points[i].first);
+      session.SetCell(static_cast<int>(i) + 1, 1, points[i].second);
+    }
+    session.SetText(C::SpinEdit2, points.size() > 4 ? "10" : "2");
+    session.SetCheck(C::CheckBox3, true);
+    session.Construct();
+    const std::optional<exact::ExactJob> received = exact::DecodeJob(exact::EncodeJob(*session.ExactJob()));
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->fit.texts.size(), points.size());
+    const std::optional<exact::ExactReport> answer =
+        exact::DecodeReport(exact::EncodeReport(exact::MakeExactReport(*received)));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(session.ResultText(",", 0, answer), session.ResultText(",", 0)) << points.size();
+    EXPECT_EQ(session.ReportJson(answer), session.ReportJson()) << points.size();
+    EXPECT_EQ(answer->exact.size(), points.size() > 4 ? 11u : 3u);
+  }
+}
+
 // The job crosses to the worker as bytes and the report comes back as bytes:
 // the sheet, its text and the report's file are the ones made at once.
 TEST_P(ExactJobTest, TheReportMadeFromBytesShowsTheSameFigures) {
@@ -149,6 +195,11 @@ TEST(ExactJob, OtherBytesAreRefused) {
       {"a job with a degree beyond the panel's", with(jobJson, 0, {11, jobJson[0][1], jobJson[0][2], jobJson[0][3]})},
       {"a job with a real of the wrong size", with(jobJson, 1, {2, jobJson[1][1], jobJson[1][2], json::array()})},
       {"a report of a degree beyond the panel's", with(reportJson, 0, 11)},
+      {"a job with texts of fewer points than it has", with(jobJson, 7, {{"1", "2"}})},
+      {"a job with a text that is no text",
+       with(jobJson, 7, {{"1", 2}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}})},
+      {"a report with no such fault", with(reportJson, 10, 9)},
+      {"a report with correct digits of no drawn coefficients", with(reportJson, 2, json::array())},
       {"a report with a zero denominator", with(reportJson, 3, {{reportJson[3][0][0], {false, json::binary({0})}}})},
       {"a report with an integer of no bytes", with(reportJson, 3, {{reportJson[3][0][0], {false, json::binary({})}}})},
       {"a report with an entry more", Cbor([&] {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "commands/fit_result.h"
 #include "help/result_html.h"
 #include "session/session.h"
 
@@ -95,8 +98,10 @@ TEST(ExactSheet, TheChosenDigitsAndTheTableOfDegrees) {
   EXPECT_NE(html.find("<a href='stupen:3'>3</a>"), std::string::npos);
   EXPECT_NE(html.find("<b>doporučený stupeň</b>"), std::string::npos);
   const std::string text = session.ResultText(",", 4);
-  EXPECT_NE(text.find("\nPřesné řešení\nmocnina\tnakreslený koeficient\tpřesný koeficient\tsprávných číslic\n2\t0,9857\t0,9857\t"),
-            std::string::npos)
+  EXPECT_NE(
+      text.find(
+          "\nPřesné řešení\nmocnina\tnakreslený koeficient\tpřesný koeficient\tsprávných číslic\n2\t0,9857\t0,9857\t"),
+      std::string::npos)
       << text;
 }
 
@@ -120,6 +125,99 @@ TEST(ExactSheet, AFunctionWithoutValuesAtThePointsIsSaid) {
   const ExactSheet sheet = ExactSheetOf(*session.ExactResult(), session.ResultSheet(), "ln(x)", 0);
   EXPECT_TRUE(sheet.function.rows.empty());
   EXPECT_EQ(sheet.lines.back(), "Vaši funkci f(x) nelze vyčíslit ve všech bodech.");
+}
+
+// Types the points into the table, as texts.
+void TypePoints(Session& session, const std::vector<std::pair<std::string, std::string>>& points,
+                const std::string& degree) {
+  session.SetText(C::SpinEdit1, std::to_string(points.size()));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    session.SetCell(static_cast<int>(i) + 1, 0, points[i].first);
+    session.SetCell(static_cast<int>(i) + 1, 1, points[i].second);
+  }
+  session.SetText(C::SpinEdit2, degree);
+  session.SetCheck(C::CheckBox3, true);
+}
+
+// y near 10^300: the sums of squares lie beyond the range of a 64-bit real.
+// The window shows "–" or "nelze určit" where the report has null, and
+// says which numbers are too large.
+TEST(ExactSheet, NumbersBeyondTheRangeAreNamedNeverInf) {
+  Session session;
+  TypePoints(session, {{"-2", "1e300"}, {"-1", "-1e300"}, {"0", "1e300"}, {"1", "-1e300"}, {"2", "1e300"}}, "1");
+  session.SetText(C::EditY1, "-2e300");
+  session.SetText(C::EditY2, "2e300");
+  session.Construct();
+  const std::string text = session.ResultText(".", 0);
+  EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+  EXPECT_NE(text.find("Pozor: tato čísla jsou pro program příliš velká (přesahují asi 1,8 · 10³⁰⁸), a\u00A0proto je "
+                      "nelze uvést: součet čtverců odchylek."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Pozor: některá čísla tabulky stupňů jsou pro program příliš velká"), std::string::npos) << text;
+  const std::string report = session.ReportJson();
+  EXPECT_NE(report.find("\"sse\": null"), std::string::npos) << report;
+  EXPECT_EQ(report.find("inf"), std::string::npos) << report;
+}
+
+// x near 10^300 at degree 10: the normal equations overflow and the press
+// ends with the fault, but the exact solution of the points exists and is
+// shown; the deviation cannot be measured, and the sheet says why.
+TEST(ExactSheet, AnOverflowingFitStillShowsTheExactSolution) {
+  Session session;
+  std::vector<std::pair<std::string, std::string>> points;
+  for (int i = 1; i <= 15; ++i) points.push_back({std::to_string(i) + "e300", std::to_string(i % 3)});
+  TypePoints(session, points, "10");
+  session.SetText(C::EditX1, "0");
+  session.SetText(C::EditX2, "2e301");
+  session.Construct();
+  const std::string text = session.ResultText(".", 0);
+  EXPECT_EQ(text.find(kNoFitYet), std::string::npos) << text;
+  EXPECT_NE(text.find(kEquationsOverflowed), std::string::npos) << text;
+  EXPECT_NE(text.find("Rozdíl nakreslené křivky od přesné nelze změřit, protože nakreslený polynom nebyl spočítán"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("ztratily"), std::string::npos) << text;
+  const std::optional<exact::ExactReport> report = session.ExactResult();
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->exact.size(), 11u);
+  EXPECT_TRUE(report->drawn.empty());
+  const ExactSheet sheet = ExactSheetOf(*report, session.ResultSheet(), "", 0);
+  ASSERT_EQ(sheet.coefficients.rows.size(), 11u);
+  EXPECT_EQ(sheet.coefficients.rows[0][1], "–");
+  EXPECT_EQ(sheet.coefficients.rows[0][3], "–");
+  const std::string json = session.ReportJson();
+  EXPECT_EQ(json.find("\"exact\": []"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"coefficients\": []"), std::string::npos) << json;
+  // No coefficients to write as f(x): refused, saying why.
+  const std::string formula = session.GetPanel().formula;
+  const Outcome refused = session.UseFitAsFunction();
+  EXPECT_EQ(refused.message, kOverflowedFitToUse);
+  EXPECT_TRUE(refused.refused);
+  EXPECT_EQ(session.GetPanel().formula, formula);
+}
+
+// A flat graph window leaves the curves' distance unmeasured: the sheet
+// says why and does not blame lost digits.
+TEST(ExactSheet, AnUnmeasuredDistanceSaysWhy) {
+  Session session;
+  session.SetCheck(C::CheckBox3, true);
+  session.SetText(C::SpinEdit2, "2");
+  session.Construct();
+  exact::ExactReport report = *session.ExactResult();
+  report.maxDeviationPx.reset();
+  for (auto [fault, why] :
+       {std::pair{exact::DeviationFault::kFlatWindow, "rozsah osy y grafu je nulový"},
+        {exact::DeviationFault::kCurveTooLarge, "hodnoty nakreslené křivky jsou v\u00A0některých x"},
+        {exact::DeviationFault::kTooLarge, "rozdíl je pro program příliš velký"}}) {
+    report.deviationFault = fault;
+    const ExactSheet sheet = ExactSheetOf(report, session.ResultSheet(), "", 0);
+    ASSERT_EQ(sheet.warnings.size(), 1u);
+    EXPECT_NE(sheet.warnings[0].find(why), std::string::npos) << sheet.warnings[0];
+    EXPECT_EQ(sheet.warnings[0].find("ztratily"), std::string::npos);
+    EXPECT_EQ(sheet.warnings[0].find("px"), std::string::npos);
+    EXPECT_NE(sheet.lines[0].find(why), std::string::npos) << sheet.lines[0];
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/real_text.h"
+#include "fit/exact_number.h"
 #include "fit/fit_sheet.h"
 #include "fit/fit_value.h"
 
@@ -39,6 +40,23 @@ double LiteralValue(const LeastSquares& ls, double x) {
   return y;
 }
 
+// The sum of the squared residuals of the drawn polynomial at the points,
+// in rationals from the exact values of its coefficients, rounded once.
+double ExactSquares(const FitRecord& record) {
+  using exact::ExactValue;
+  exact::Rational sum = 0;
+  for (std::int32_t k = 0; k < record.pointCount; ++k) {
+    const TPoint3& point = record.points[static_cast<std::size_t>(k)];
+    exact::Rational value = 0;
+    for (int q = 0; q <= record.solved.FitDegree; ++q) {
+      value = value * ExactValue(point.x).Reduced() + ExactValue(record.solved.FitCoeffs[q]).Reduced();
+    }
+    const exact::Rational residual = ExactValue(point.y).Reduced() - value;
+    sum += residual * residual;
+  }
+  return exact::ToDouble(sum);
+}
+
 std::string AllWarnings(const FitSheet& sheet) {
   std::string text;
   for (const std::string& warning : sheet.warnings) text += warning + "\n";
@@ -55,14 +73,15 @@ struct DegreeCase {
 class SampleTable : public testing::TestWithParam<DegreeCase> {};
 
 // The values agree bit for bit with the literal definition of the curve's
-// samples; the residuals, squares and sums follow from them.
+// samples and the residuals and squares follow from them; the sum is that of
+// the drawn polynomial's exact values, rounded once, not of the rounded ones
+// (4.9e-32 in place of 3.4e-36 at degree 4).
 TEST_P(SampleTable, ValuesAreThoseOfTheCurveAndTheSumsFollow) {
   const DegreeCase& c = GetParam();
   const FitRecord record = Record(kSampleTable, c.degree);
   const FitTable table = TabulateFit(record);
   ASSERT_EQ(table.rows.size(), kSampleTable.size());
   ASSERT_TRUE(table.complete);
-  Ext sum = 0;
   for (std::size_t k = 0; k < kSampleTable.size(); ++k) {
     const FitTableRow& row = table.rows[k];
     SCOPED_TRACE(k);
@@ -72,9 +91,8 @@ TEST_P(SampleTable, ValuesAreThoseOfTheCurveAndTheSumsFollow) {
     EXPECT_EQ(*row.value, LiteralValue(record.solved, row.x));
     EXPECT_EQ(row.residual, static_cast<Ext>(row.y) - *row.value);
     EXPECT_EQ(row.square, row.residual * row.residual);
-    sum += row.square;
   }
-  EXPECT_EQ(table.residualSquares, sum);
+  EXPECT_EQ(table.residualSquares, ExactSquares(record));
   EXPECT_NEAR(static_cast<double>(table.residualSquares), c.residualSquares, c.tolerance);
   EXPECT_NEAR(static_cast<double>(table.rootMeanSquare), std::sqrt(c.residualSquares / 5), std::sqrt(c.tolerance));
   ASSERT_TRUE(table.hasRSquared);
@@ -156,16 +174,19 @@ TEST_P(SheetWarnings, InterpolationIsNamedOnlyWhenTheDegreeAllowsNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SheetWarnings,
-    testing::Values(
-        WarningCase{"ThroughEveryPoint", kSampleTable, 4, "prochází všemi body (interpolace)", true},
-        WarningCase{"LineThroughTwoPoints", {{0, 1}, {1, 3}}, 1, "prochází všemi body (interpolace)", true},
-        WarningCase{"FewerCoefficientsThanPoints", kSampleTable, 3, "interpolace", false},
-        // Too few distinct x: the fit report's own warning, not this one.
-        WarningCase{"TooFewDistinctX", {{0, 1}, {0, 3}, {1, 2}, {2, 5}}, 3, "interpolace", false},
-        WarningCase{"TooFewDistinctXIsStillReported", {{0, 1}, {0, 3}, {1, 2}, {2, 5}}, 3, "počet bodů s\u00A0různým x je 3", true},
-        // No solution, no polynomial to pass through the points.
-        WarningCase{"SolverGaveUp", {{0, 1}, {0, 2}}, 1, "interpolace", false},
-        WarningCase{"SolverGaveUpIsStillReported", {{0, 1}, {0, 2}}, 1, "nekonečně mnoho řešení", true}),
+    testing::Values(WarningCase{"ThroughEveryPoint", kSampleTable, 4, "prochází všemi body (interpolace)", true},
+                    WarningCase{"LineThroughTwoPoints", {{0, 1}, {1, 3}}, 1, "prochází všemi body (interpolace)", true},
+                    WarningCase{"FewerCoefficientsThanPoints", kSampleTable, 3, "interpolace", false},
+                    // Too few distinct x: the fit report's own warning, not this one.
+                    WarningCase{"TooFewDistinctX", {{0, 1}, {0, 3}, {1, 2}, {2, 5}}, 3, "interpolace", false},
+                    WarningCase{"TooFewDistinctXIsStillReported",
+                                {{0, 1}, {0, 3}, {1, 2}, {2, 5}},
+                                3,
+                                "počet bodů s\u00A0různým x je 3",
+                                true},
+                    // No solution, no polynomial to pass through the points.
+                    WarningCase{"SolverGaveUp", {{0, 1}, {0, 2}}, 1, "interpolace", false},
+                    WarningCase{"SolverGaveUpIsStillReported", {{0, 1}, {0, 2}}, 1, "nekonečně mnoho řešení", true}),
     [](const testing::TestParamInfo<WarningCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST(FitTable, EveryYTheSameHasNoRSquared) {

@@ -12,8 +12,9 @@ namespace {
 using nlohmann::json;
 using C = PanelControl;
 
-const std::set<std::string> kKeys{"degree", "points", "coefficients", "exact", "correctDigits", "maxDeviationPx",
-                                  "condition", "sse", "rmse", "r2", "degrees", "recommendedDegree", "function"};
+const std::set<std::string> kKeys{"degree",    "points", "coefficients", "exact", "correctDigits", "maxDeviationPx",
+                                  "condition", "sse",    "rmse",         "r2",    "degrees",       "recommendedDegree",
+                                  "function"};
 
 std::set<std::string> KeysOf(const json& j) {
   std::set<std::string> keys;
@@ -43,10 +44,10 @@ TEST_F(ReportJson, EveryFigureOfAWellConditionedFit) {
   EXPECT_EQ(j["points"], 5);
   ASSERT_EQ(j["coefficients"].size(), 3u);
   ASSERT_EQ(j["exact"].size(), 3u);
-  // 367/350, -1/50 and 69/70 up to the rounding of the decimal inputs.
-  EXPECT_NEAR(std::stod(j["exact"][0].get<std::string>()), 367.0 / 350, 1e-14);
-  EXPECT_NEAR(std::stod(j["exact"][1].get<std::string>()), -1.0 / 50, 1e-14);
-  EXPECT_NEAR(std::stod(j["exact"][2].get<std::string>()), 69.0 / 70, 1e-14);
+  // 367/350, -1/50 and 69/70: the solution of the numbers as typed.
+  EXPECT_EQ(j["exact"][0], "1.0485714285714285714");
+  EXPECT_EQ(j["exact"][1], "-0.020000000000000000000");
+  EXPECT_EQ(j["exact"][2], "0.98571428571428571429");
   for (const json& e : j["exact"]) {
     std::string digits = e.get<std::string>();
     std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
@@ -56,13 +57,15 @@ TEST_F(ReportJson, EveryFigureOfAWellConditionedFit) {
   }
   for (std::size_t p = 0; p < 3; ++p) {
     EXPECT_NEAR(std::stod(j["coefficients"][p].get<std::string>()), std::stod(j["exact"][p].get<std::string>()), 1e-15);
-    EXPECT_GE(j["correctDigits"][p].get<int>(), 15);
+    // The drawn ones are of the typed decimals rounded to 64-bit reals.
+    EXPECT_GE(j["correctDigits"][p].get<int>(), 14);
   }
   EXPECT_LT(j["maxDeviationPx"].get<double>(), 1e-9);
   EXPECT_GT(j["condition"].get<double>(), 1);
   EXPECT_LT(j["condition"].get<double>(), 100);
   ASSERT_EQ(j["degrees"].size(), 4u);
-  for (const json& row : j["degrees"]) EXPECT_EQ(KeysOf(row), (std::set<std::string>{"degree", "sse", "rmse", "r2", "adjustedR2", "looRmse"}));
+  for (const json& row : j["degrees"])
+    EXPECT_EQ(KeysOf(row), (std::set<std::string>{"degree", "sse", "rmse", "r2", "adjustedR2", "looRmse"}));
   EXPECT_NEAR(j["sse"].get<double>(), j["degrees"][1]["sse"].get<double>(), 1e-15);
   EXPECT_NEAR(j["r2"].get<double>(), j["degrees"][1]["r2"].get<double>(), 1e-15);
   // Degree 4 interpolates the five points: nothing is left over, and no
@@ -78,7 +81,8 @@ TEST_F(ReportJson, EveryFigureOfAWellConditionedFit) {
 TEST_F(ReportJson, FiguresThatDoNotExistAreNull) {
   const json before = Report();
   EXPECT_EQ(KeysOf(before), kKeys);
-  for (const char* key : {"degree", "points", "maxDeviationPx", "condition", "sse", "rmse", "r2", "recommendedDegree", "function"}) {
+  for (const char* key :
+       {"degree", "points", "maxDeviationPx", "condition", "sse", "rmse", "r2", "recommendedDegree", "function"}) {
     EXPECT_TRUE(before[key].is_null()) << key;
   }
   for (const char* key : {"coefficients", "exact", "correctDigits", "degrees"}) EXPECT_TRUE(before[key].empty()) << key;

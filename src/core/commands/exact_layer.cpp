@@ -13,9 +13,7 @@ void DrawExactLayer(ProgramState& state) {
   if (!state.LastFit) return;
   const FitRecord& fit = *state.LastFit;
   const int degree = std::clamp(fit.solved.FitDegree, 0, kMaxDegree);
-  const std::vector<TPoint3> points(fit.points.begin(),
-                                    fit.points.begin() + std::clamp(fit.pointCount, 0, kBufferSize));
-  const exact::ScaledPoints scaled = exact::ScalePoints(points);
+  const exact::ScaledPoints scaled = exact::ScalePoints(exact::ExactPoints(fit));
   const std::vector<exact::ExactSolution> solutions = exact::SolveExactDegrees(scaled, degree);
   if (static_cast<int>(solutions.size()) <= degree) return;
   std::vector<exact::Fraction> coefficients;

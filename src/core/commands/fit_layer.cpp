@@ -10,21 +10,38 @@
 namespace aprox {
 
 // 201 samples across the graph window, whatever the range of the points, at
-// FitSampleXs; their values are FitValue's.
+// FitSampleXs; their values are FitValue's. The record keeps the points
+// with their texts before the equations are built, so that a fit whose
+// equations overflow still has its exact solution.
 void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   if (!inputs.mouseMode) state.PointCount = state.ClickedCount = TablePointCount(inputs);
 
   LeastSquares ls;
   ls.FitDegree = FitDegreeOf(inputs);
-  BuildNormalEquations(ls, state.Points, state.PointCount);
   if (!state.LastFit) state.LastFit.emplace();
   FitRecord& record = *state.LastFit;
   record.built = ls;
+  record.solved = ls;
+  record.solverGaveUp = false;
+  record.overflowed = true;
+  record.pointCount = state.PointCount;
+  const std::int32_t used = std::clamp(state.PointCount, 0, kBufferSize);
+  std::copy_n(state.Points.begin(), used, record.points.begin());
+  record.texts.clear();
+  if (!inputs.mouseMode) {
+    for (std::int32_t i = 0; i < used; ++i) {
+      const bool held = static_cast<std::size_t>(i) < inputs.table.size();
+      record.texts.push_back(
+          held ? PointTexts{inputs.table[static_cast<std::size_t>(i)].x, inputs.table[static_cast<std::size_t>(i)].y}
+               : PointTexts{});
+    }
+  }
+  state.FitDrawnByLastPress = true;
+  BuildNormalEquations(ls, state.Points, state.PointCount);
+  record.built = ls;
   record.solverGaveUp = !SolveGauss(ls);
   record.solved = ls;
-  record.pointCount = state.PointCount;
-  std::copy_n(state.Points.begin(), std::clamp(state.PointCount, 0, kBufferSize), record.points.begin());
-  state.FitDrawnByLastPress = true;
+  record.overflowed = false;
 
   PointBuffer& curve = state.CurveBuf;
   const FitSamples samples = FitSampleXs(state.GraphX1, state.GraphX2);

@@ -19,6 +19,7 @@ FitSheet ResultSheet(const ProgramState& state, int digits) {
 
 std::optional<FunctionTexts> FitAsFunction(const ProgramState& state) {
   if (!state.LastFit) return std::nullopt;
+  if (state.LastFit->overflowed) return FunctionTexts{.refusal = kOverflowedFitToUse};
   if (state.LastFit->solverGaveUp) return FunctionTexts{.refusal = kNoFitToUse};
   return FunctionTexts{FitFormula(state.LastFit->solved), ShortestText(state.GraphX1), ShortestText(state.GraphX2),
                        /*CheckBox2=*/true};

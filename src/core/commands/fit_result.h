@@ -30,12 +30,20 @@ inline constexpr std::string_view kNoFitToUse =
     "(matice soustavy normálních rovnic je singulární), a\u00A0tak program koeficienty nevypočítal. Pomůže "
     "nižší stupeň polynomu nebo více bodů s\u00A0různým x.";
 
+// "Použít jako f(x)" after a fit whose normal equations overflowed: it has
+// no coefficients.
+inline constexpr std::string_view kOverflowedFitToUse =
+    "Polynom nelze použít jako zadanou funkci f(x): čísla soustavy normálních rovnic jsou pro program "
+    "příliš velká, a\u00A0tak program koeficienty nevypočítal. Pomůže posunout x blíž k\u00A0nule nebo "
+    "nižší stupeň polynomu.";
+
 // What makes the last fit the given function on the panel: the formula for
 // Edit1 (FitFormula) and D(f), EditDX1 and EditDX2, set to the stored graph
 // window's x range; and CheckBox2 ("zadanou funkci") ticked, so that the
-// next press draws it. Nothing before any fit; only the refusal kNoFitToUse
-// when the solver gave up. A coefficient beyond the range of a 64-bit real
-// is an overflow.
+// next press draws it. Nothing before any fit; only a refusal after a fit
+// that has no polynomial of the points: kNoFitToUse when the solver gave
+// up, kOverflowedFitToUse when the normal equations overflowed. A
+// coefficient beyond the range of a 64-bit real is an overflow.
 struct FunctionTexts {
   std::string formula;
   std::string domainFrom;

@@ -1,50 +1,7 @@
 #include "exact/exact_fit.h"
 
-#include <cmath>
-#include <cstdint>
-
 namespace aprox::exact {
 namespace {
-
-// value = mantissa * 2^exponent with an integer mantissa.
-struct Dyadic {
-  Integer mantissa;
-  int exponent = 0;
-};
-
-// The mantissa odd (or 0), so that integers stay integers when scaled.
-Dyadic Split(double value) {
-  int exponent = 0;
-  const double fraction = std::frexp(value, &exponent);
-  auto mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 53));
-  exponent -= 53;
-  while (mantissa != 0 && mantissa % 2 == 0) {
-    mantissa /= 2;
-    ++exponent;
-  }
-  return {Integer(mantissa), exponent};
-}
-
-Integer Shifted(const Integer& value, int shift) {
-  return shift >= 0 ? Integer(value << shift) : Integer(value >> -shift);
-}
-
-Fraction FromDyadic(const Integer& mantissa, int exponent) {
-  if (exponent >= 0) return {Integer(mantissa << exponent), 1};
-  return {mantissa, Integer(Integer(1) << -exponent)};
-}
-
-// The integers of one coordinate over a common power of two.
-void ScaleAll(const std::vector<double>& values, std::vector<Integer>& scaled, unsigned& shift) {
-  std::vector<Dyadic> split;
-  int lowest = 0;
-  for (double v : values) {
-    split.push_back(Split(v));
-    if (v != 0 && split.back().exponent < lowest) lowest = split.back().exponent;
-  }
-  shift = static_cast<unsigned>(-lowest);
-  for (const Dyadic& d : split) scaled.push_back(Shifted(d.mantissa, d.exponent + static_cast<int>(shift)));
-}
 
 // Exact divisions by one divisor d: each quotient q = a / d, known to be an
 // integer, as the low bits of a times the inverse of d's odd part modulo a
@@ -89,19 +46,6 @@ class ExactDivisor {
 };
 
 }  // namespace
-
-ScaledPoints ScalePoints(const std::vector<TPoint3>& points) {
-  std::vector<double> xs;
-  std::vector<double> ys;
-  for (const TPoint3& p : points) {
-    xs.push_back(p.x);
-    ys.push_back(p.y);
-  }
-  ScaledPoints scaled;
-  ScaleAll(xs, scaled.X, scaled.xShift);
-  ScaleAll(ys, scaled.Y, scaled.yShift);
-  return scaled;
-}
 
 // Fraction-free Gauss-Jordan elimination of [M | I | r] for the highest
 // degree: after step k every entry off the pivot row is a minor of order
@@ -191,95 +135,8 @@ std::vector<ExactSolution> SolveExactDegrees(const ScaledPoints& points, int hig
 }
 
 Fraction Coefficient(const ExactSolution& s, const ScaledPoints& points, int p) {
-  return {s.solution[static_cast<std::size_t>(p)] << (points.xShift * static_cast<unsigned>(p)),
-          s.det << points.yShift};
-}
-
-// With x = u / 2^s (every 64-bit real is one), the sum of a_p x^p over the
-// common denominator of the coefficients times 2^(s m), by Horner's rule in
-// integers.
-Fraction ExactValueAt(const std::vector<Fraction>& coefficients, double x) {
-  if (coefficients.empty()) return {0, 1};
-  const Fraction xe = ExactValue(x);
-  const unsigned s = msb(xe.den);
-  // The coefficients of one solution share their denominator: then no
-  // division of those long numbers is needed.
-  Integer common = coefficients.front().den;
-  for (const Fraction& c : coefficients) {
-    if (c.den != common && common % c.den != 0) common *= c.den;
-  }
-  Integer value = 0;
-  unsigned shift = 0;  // s (m - p)
-  for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) {
-    value *= xe.num;
-    value += (c->den == common ? c->num : Integer(c->num * (common / c->den))) << shift;
-    shift += s;
-  }
-  return {value, common << (shift - s)};
-}
-
-Fraction ExactValue(double value) {
-  if (value == 0) return {0, 1};
-  const Dyadic d = Split(value);
-  return FromDyadic(d.mantissa, d.exponent);
-}
-
-Fraction ExactValue(Ext value) {
-#if APROX_EXT_IS_SOFT
-  if (value.IsZero()) return {0, 1};
-  Integer mantissa(value.Significand());
-  if (value.Negative()) mantissa = -mantissa;
-  return FromDyadic(mantissa, value.LowExponent());
-#else
-  if (value == 0) return {0, 1};
-  int exponent = 0;
-  const long double fraction = std::frexp(value, &exponent);
-  // The 64 bits of the significand, in two halves that a 64-bit integer holds.
-  const long double high = std::trunc(std::ldexp(fraction, 32));
-  const auto low = static_cast<std::int64_t>(std::ldexp(fraction, 64) - std::ldexp(high, 32));
-  const Integer mantissa = (Integer(static_cast<std::int64_t>(high)) << 32) + low;
-  return FromDyadic(mantissa, exponent - 64);
-#endif
-}
-
-double RatioToDouble(const Integer& num, const Integer& den) {
-  if (num == 0) return 0;
-  // A quotient of 64 significant bits or more, its last bit sticky, rounds
-  // to the nearest 64-bit real as the exact ratio does.
-  const Integer magnitude = abs(num);
-  const long shift = 66 - static_cast<long>(msb(magnitude)) + static_cast<long>(msb(den));
-  const Integer scaled = shift >= 0 ? Integer(magnitude << shift) : magnitude;
-  const Integer divisor = shift >= 0 ? den : Integer(den << -shift);
-  Integer quotient;
-  Integer remainder;
-  divide_qr(scaled, divisor, quotient, remainder);
-  if (remainder != 0) quotient |= 1;
-  const unsigned drop = msb(quotient) > 62 ? static_cast<unsigned>(msb(quotient) - 62) : 0;
-  Integer top = quotient >> drop;
-  if (((top << drop) != quotient)) top |= 1;
-  const double value =
-      std::ldexp(static_cast<double>(top.convert_to<std::int64_t>()), static_cast<int>(drop) - static_cast<int>(shift));
-  return num < 0 ? -value : value;
-}
-
-double SqrtRatio(const Integer& num, const Integer& den) {
-  if (num == 0) return 0;
-  // sqrt(num / den) = sqrt(q) / 2^k with q = num 4^k / den of 140 bits or
-  // more, its truncation kept as a sticky bit.
-  const long bits = static_cast<long>(msb(num)) - static_cast<long>(msb(den));
-  const long k = (140 - bits) / 2 + 1;
-  Integer q;
-  Integer r;
-  if (k >= 0) {
-    divide_qr(Integer(num << (2 * k)), den, q, r);
-  } else {
-    divide_qr(num, Integer(den << (-2 * k)), q, r);
-  }
-  Integer remainder;
-  Integer root = sqrt(q, remainder);
-  root <<= 1;
-  if (remainder != 0 || r != 0) root |= 1;
-  return k + 1 >= 0 ? RatioToDouble(root, Integer(Integer(1) << (k + 1))) : RatioToDouble(Integer(root << -(k + 1)), 1);
+  return {s.solution[static_cast<std::size_t>(p)] * pow(points.xScale, static_cast<unsigned>(p)),
+          s.det * points.yScale};
 }
 
 }  // namespace aprox::exact

@@ -10,29 +10,39 @@
 namespace aprox::exact {
 namespace {
 
-// The sum of positive fractions of very different denominators, to 160
-// bits beyond the largest of them: a common denominator would hold
-// hundreds of thousands of bits. Rounded to a 64-bit real, it is the exact
-// sum's rounding but within 2^-160 of a rounding boundary.
-Fraction SumOf(const std::vector<Fraction>& terms) {
+// The square root of the sum of positive fractions of very different
+// denominators over divisor, rounded once. A common denominator would hold
+// hundreds of thousands of bits, so each term is first cut to some bits
+// beyond the largest of them: the exact sum lies below the cut sum plus one
+// unit of its last bit per term, and where both ends round alike, so does
+// the exact one; else more bits, and at last the exact sum.
+double RootOfSum(const std::vector<Fraction>& terms, const Integer& divisor) {
   long largest = std::numeric_limits<long>::min();
   for (const Fraction& t : terms) {
     if (t.num != 0) largest = std::max(largest, static_cast<long>(msb(t.num)) - static_cast<long>(msb(t.den)));
   }
-  if (largest == std::numeric_limits<long>::min()) return {0, 1};
-  const long shift = 160 - largest;
-  Integer sum = 0;
-  for (const Fraction& t : terms) {
-    sum += shift >= 0 ? Integer((t.num << shift) / t.den) : Integer(t.num / (t.den << -shift));
+  if (largest == std::numeric_limits<long>::min()) return 0;
+  for (long bits = 160; bits <= 640; bits *= 2) {
+    const long shift = bits - largest;  // the sum in units of 2^-shift
+    Integer units = 0;
+    for (const Fraction& t : terms) {
+      units += shift >= 0 ? Integer((t.num << shift) / t.den) : Integer(t.num / (t.den << -shift));
+    }
+    const auto root = [&](const Integer& u) {
+      return shift >= 0 ? SqrtRatio(u, Integer(divisor << shift)) : SqrtRatio(Integer(u << -shift), divisor);
+    };
+    const double low = root(units);
+    if (low == root(units + terms.size())) return low;
   }
-  if (shift >= 0) return {sum, Integer(1) << shift};
-  return {sum << -shift, 1};
+  Rational sum = 0;
+  for (const Fraction& t : terms) sum += t.Reduced();
+  return SqrtRatio(numerator(sum), denominator(sum) * divisor);
 }
 
 // The figures of one degree from its exact solution. With E_i = det * Y_i -
-// sum solution_p X_i^p, the residual is E_i / (det * 2^yShift); with
+// sum solution_p X_i^p, the residual is E_i / (det * yScale); with
 // H_i = V_i' adj V_i, V_i = (1, X_i, ..., X_i^d), the leverage is H_i / det,
-// and the residual of the point left out is E_i / (2^yShift (det - H_i)).
+// and the residual of the point left out is E_i / (yScale (det - H_i)).
 DegreeRow RowOf(const ExactSolution& s, const ScaledPoints& points) {
   const std::size_t n = points.X.size();
   const std::size_t width = static_cast<std::size_t>(s.degree) + 1;
@@ -72,11 +82,11 @@ DegreeRow RowOf(const ExactSolution& s, const ScaledPoints& points) {
     sumY2 += points.Y[i] * points.Y[i];
   }
   const Integer count = n;
-  const Integer unitSquare = Integer(1) << (2 * points.yShift);
+  const Integer unitSquare = points.yScale * points.yScale;
   DegreeRow row;
   row.degree = s.degree;
-  // SSE = squares / (det^2 4^yShift); the spread of y about its mean is
-  // (n sum Y^2 - (sum Y)^2) / (n 4^yShift).
+  // SSE = squares / (det^2 yScale^2); the spread of y about its mean is
+  // (n sum Y^2 - (sum Y)^2) / (n yScale^2).
   const Integer sseDen = s.det * s.det * unitSquare;
   row.sse = RatioToDouble(squares, sseDen);
   row.rmse = SqrtRatio(squares, Integer(sseDen * count));
@@ -91,68 +101,112 @@ DegreeRow RowOf(const ExactSolution& s, const ScaledPoints& points) {
       row.adjustedR2 = RatioToDouble(whole * free - unexplained * (static_cast<long>(n) - 1), Integer(whole * free));
     }
   }
-  if (looExists) {
-    const Fraction sum = SumOf(leftOut);
-    row.looRmse = SqrtRatio(sum.num, sum.den * count * unitSquare);
-  }
+  if (looExists) row.looRmse = RootOfSum(leftOut, count * unitSquare);
   return row;
 }
 
 // The 1-norm condition number of the normal matrix in x, whose entries are
-// M[p][q] / 2^(s(p+q)) and those of its inverse adj[p][q] 2^(s(p+q)) / det.
-std::optional<double> ConditionOf(const ExactSolution& s, unsigned shift) {
+// M[p][q] / c^(p+q) and those of its inverse adj[p][q] c^(p+q) / det, c
+// the scale of x.
+std::optional<double> ConditionOf(const ExactSolution& s, const Integer& scale) {
   const std::size_t width = static_cast<std::size_t>(s.degree) + 1;
-  const unsigned top = 2 * static_cast<unsigned>(s.degree);
+  const std::size_t top = 2 * width - 2;
+  std::vector<Integer> powers{1};
+  while (powers.size() <= top) powers.push_back(powers.back() * scale);
   Integer matrixNorm = 0;
   Integer inverseNorm = 0;
   for (std::size_t q = 0; q < width; ++q) {
     Integer matrixColumn = 0;
     Integer inverseColumn = 0;
     for (std::size_t p = 0; p < width; ++p) {
-      const auto power = static_cast<unsigned>(p + q);
-      matrixColumn += abs(s.matrix[p * width + q]) << (shift * (top - power));
-      inverseColumn += abs(s.adjugate[p * width + q]) << (shift * power);
+      matrixColumn += abs(s.matrix[p * width + q]) * powers[top - p - q];
+      inverseColumn += abs(s.adjugate[p * width + q]) * powers[p + q];
     }
     matrixNorm = std::max(matrixNorm, matrixColumn);
     inverseNorm = std::max(inverseNorm, inverseColumn);
   }
-  const double condition = RatioToDouble(matrixNorm * inverseNorm, Integer(s.det << (shift * top)));
+  const double condition = RatioToDouble(matrixNorm * inverseNorm, Integer(s.det * powers[top]));
   if (!std::isfinite(condition)) return std::nullopt;
   return condition;
 }
 
-std::optional<double> MaxDeviationPx(const FitRecord& fit, const std::vector<Fraction>& exact,
-                                     const PlotWindow& window) {
+void MeasureDeviation(ExactReport& r, const FitRecord& fit, const PlotWindow& window) {
   const double height = std::abs(window.y2 - window.y1);
-  if (!(height > 0) || !std::isfinite(height)) return std::nullopt;
+  if (fit.overflowed) {
+    r.deviationFault = DeviationFault::kNotComputed;
+    return;
+  }
+  if (!(height > 0)) {
+    r.deviationFault = DeviationFault::kFlatWindow;
+    return;
+  }
+  if (!std::isfinite(height)) {
+    r.deviationFault = DeviationFault::kWideWindow;
+    return;
+  }
   const FitSamples samples = FitSampleXs(window.x1, window.x2);
   double largest = 0;
   for (double x : samples.x) {
     const std::optional<double> drawn = FitValueInRange(fit.solved, x);
-    if (!drawn) return std::nullopt;
+    if (!drawn) {
+      r.deviationFault = DeviationFault::kCurveTooLarge;
+      return;
+    }
     const Fraction d = ExactValue(*drawn);
-    const Fraction e = ExactValueAt(exact, x);
+    const Fraction e = ExactValueAt(r.exact, x);
     // d's denominator is a power of two.
     const unsigned twos = msb(d.den);
     largest = std::max(largest, RatioToDouble(abs(d.num * e.den - (e.num << twos)), Integer(e.den << twos)));
   }
   const double pixels = largest * 500 / height;
-  if (!std::isfinite(pixels)) return std::nullopt;
-  return pixels;
+  if (!std::isfinite(pixels)) {
+    r.deviationFault = DeviationFault::kTooLarge;
+    return;
+  }
+  r.maxDeviationPx = pixels;
 }
 
-// Numbers of 64-bit reals only: small enough to reduce as they come.
-std::optional<FunctionFit> FunctionFitOf(const FitRecord& fit, int count, const std::vector<double>& values) {
+Fraction Absolute(const Fraction& f) { return {abs(f.num), f.den}; }
+
+Fraction Product(const Fraction& a, const Fraction& b) { return {a.num * b.num, a.den * b.den}; }
+
+bool Below(const Fraction& a, const Fraction& b) { return a.num * b.den < b.num * a.den; }
+
+// The digits right of each drawn coefficient; of a coefficient whose exact
+// value is 0, its term's largest size over the graph's x range, |c| X^p
+// with X the larger of |x1| and |x2|, against the largest term of the exact
+// polynomial there.
+std::vector<int> DigitsRight(const std::vector<Ext>& drawn, const std::vector<Fraction>& exact,
+                             const PlotWindow& window) {
+  const Fraction reach = ExactValue(std::max(std::abs(window.x1), std::abs(window.x2)));
+  std::vector<Fraction> powers{{1, 1}};
+  while (powers.size() < exact.size()) powers.push_back(Product(powers.back(), reach));
+  Fraction largestTerm{0, 1};
+  for (std::size_t p = 0; p < exact.size(); ++p) {
+    const Fraction term = Product(Absolute(exact[p]), powers[p]);
+    if (Below(largestTerm, term)) largestTerm = term;
+  }
+  std::vector<int> digits;
+  for (std::size_t p = 0; p < exact.size(); ++p) {
+    const Fraction computed = ExactValue(drawn[p]);
+    digits.push_back(exact[p].num != 0 ? CorrectDigits(computed, exact[p])
+                                       : DigitsOfError(Product(Absolute(computed), powers[p]), largestTerm));
+  }
+  return digits;
+}
+
+// Numbers of 64-bit reals and of the table's texts: small enough to reduce
+// as they come.
+FunctionFit FunctionFitOf(const std::vector<ExactPoint>& points, const std::vector<double>& values) {
   Rational mean = 0;
-  for (int k = 0; k < count; ++k) mean += ExactValue(fit.points[static_cast<std::size_t>(k)].y).Reduced();
-  mean /= count;
+  for (const ExactPoint& p : points) mean += p.y;
+  mean /= static_cast<int>(points.size());
   Rational sse = 0;
   Rational spread = 0;
-  for (int k = 0; k < count; ++k) {
-    const Rational y = ExactValue(fit.points[static_cast<std::size_t>(k)].y).Reduced();
-    const Rational e = y - ExactValue(values[static_cast<std::size_t>(k)]).Reduced();
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    const Rational e = points[k].y - ExactValue(values[k]).Reduced();
     sse += e * e;
-    spread += (y - mean) * (y - mean);
+    spread += (points[k].y - mean) * (points[k].y - mean);
   }
   FunctionFit f;
   f.sse = ToDouble(sse);
@@ -170,12 +224,17 @@ ExactReport MakeExactReport(const FitRecord& fit, const PlotWindow& window,
   ExactReport r;
   r.degree = described.degree;
   r.points = described.pointCount;
-  for (int p = 0; p <= r.degree; ++p) r.drawn.push_back(described.coeffs[r.degree - p]);
+  if (!fit.overflowed) {
+    for (int p = 0; p <= r.degree; ++p) r.drawn.push_back(described.coeffs[r.degree - p]);
+  }
 
-  const std::vector<TPoint3> points(fit.points.begin(), fit.points.begin() + r.points);
+  const std::vector<ExactPoint> points = ExactPoints(fit);
   const ScaledPoints scaled = ScalePoints(points);
   // Below distinct x - 1 the normal matrix is regular.
-  const int highest = std::min(kTableDegrees, described.distinctX - 1);
+  std::vector<Integer> xs = scaled.X;
+  std::sort(xs.begin(), xs.end());
+  const int distinctX = static_cast<int>(std::unique(xs.begin(), xs.end()) - xs.begin());
+  const int highest = std::min(kTableDegrees, distinctX - 1);
   std::optional<double> leastLoo;
   const std::vector<ExactSolution> solutions = SolveExactDegrees(scaled, std::max(highest, 0));
   for (int d = 1; d <= highest && d < static_cast<int>(solutions.size()); ++d) {
@@ -188,14 +247,12 @@ ExactReport MakeExactReport(const FitRecord& fit, const PlotWindow& window,
     }
     if (d != r.degree) continue;
     for (int p = 0; p <= d; ++p) r.exact.push_back(Coefficient(*s, scaled, p));
-    for (std::size_t p = 0; p < r.exact.size(); ++p) {
-      r.correctDigits.push_back(CorrectDigits(ExactValue(r.drawn[p]), r.exact[p]));
-    }
-    r.condition = ConditionOf(*s, scaled.xShift);
-    r.maxDeviationPx = MaxDeviationPx(fit, r.exact, window);
+    if (!r.drawn.empty()) r.correctDigits = DigitsRight(r.drawn, r.exact, window);
+    r.condition = ConditionOf(*s, scaled.xScale);
+    MeasureDeviation(r, fit, window);
   }
   if (functionValues && static_cast<int>(functionValues->size()) == r.points && r.points > 0) {
-    r.function = FunctionFitOf(fit, r.points, *functionValues);
+    r.function = FunctionFitOf(points, *functionValues);
   }
   return r;
 }

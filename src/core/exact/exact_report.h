@@ -3,8 +3,8 @@
 // drawn curve strays from the exact one in pixels, the condition number of
 // the normal equations, a table of every degree the points allow with the
 // degree recommended by leave-one-out cross-validation, and the typed
-// function's error at the points. Computed only when asked for, never by
-// "Konstrukce".
+// function's error at the points; all of the points as the user gave them
+// (ExactPoints). Computed only when asked for, never by "Konstrukce".
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,8 @@ inline constexpr int kTableDegrees = kMaxDegree;
 inline constexpr double kVisibleDeviationPx = 1;
 
 // Figures of the exact fit of one degree, each rounded once from its exact
-// value; none where it does not exist.
+// value (infinite beyond the range of a 64-bit real); none where it does not
+// exist.
 struct DegreeRow {
   int degree = 0;
   double sse = 0;
@@ -47,16 +48,31 @@ struct PlotWindow {
   double y2 = 0;
 };
 
+// Why the drawn curve's distance from the exact one was not measured.
+enum class DeviationFault : std::uint8_t {
+  kNone,
+  kFlatWindow,     // the graph's y range is empty
+  kWideWindow,     // the graph's y range is beyond the range of a 64-bit real
+  kNotComputed,    // the normal equations overflowed: no polynomial was computed
+  kCurveTooLarge,  // a value of the drawn curve is beyond the range of a 64-bit real
+  kTooLarge,       // the distance in pixels is
+};
+
 struct ExactReport {
   int degree = 0;
   int points = 0;
-  std::vector<Ext> drawn;       // the drawn coefficients, a0 first
+  std::vector<Ext> drawn;       // the drawn coefficients, a0 first; empty when none were computed
   std::vector<Fraction> exact;  // the exact ones, a0 first; empty when not determined
+  // How many digits of each drawn coefficient are right: of its relative
+  // error, or, where the exact coefficient is 0, of its term's absolute
+  // error over the graph's x range against the polynomial's largest term
+  // there. Empty without drawn coefficients.
   std::vector<int> correctDigits;
-  std::optional<double> maxDeviationPx;  // over the 201 drawn x values
-  std::optional<double> condition;       // 1-norm, of the normal matrix in x
-  std::vector<DegreeRow> degrees;        // 1 .. min(10, distinct x - 1)
-  std::optional<int> recommendedDegree;  // the least leave-one-out error, the lower on a tie
+  std::optional<double> maxDeviationPx;                   // over the 201 drawn x values
+  DeviationFault deviationFault = DeviationFault::kNone;  // why there is no maxDeviationPx
+  std::optional<double> condition;                        // 1-norm, of the normal matrix in x
+  std::vector<DegreeRow> degrees;                         // 1 .. min(10, distinct x - 1)
+  std::optional<int> recommendedDegree;                   // the least leave-one-out error, the lower on a tie
   std::optional<FunctionFit> function;
 };
 

@@ -53,18 +53,22 @@ std::string SignificantText(const Fraction& value, int digits) {
   return text;
 }
 
-// |c - e| / |e| <= 10^-k as |cn ed - en cd| 10^k <= |en| cd.
-int CorrectDigits(const Fraction& computed, const Fraction& exact) {
-  if (exact.num == 0) return computed.num == 0 ? kMostCorrectDigits : 0;
-  const Integer difference = abs(computed.num * exact.den - exact.num * computed.den);
-  const Integer size = abs(exact.num) * computed.den;
+// e / s <= 10^-k as en sd 10^k <= sn ed.
+int DigitsOfError(const Fraction& error, const Fraction& size) {
+  if (error.num == 0) return kMostCorrectDigits;
+  const Integer scaledSize = size.num * error.den;
+  Integer scaled = error.num * size.den * 10;
   int digits = 0;
-  Integer scaled = difference * 10;
-  while (digits < kMostCorrectDigits && scaled <= size) {
+  while (digits < kMostCorrectDigits && scaled <= scaledSize) {
     ++digits;
     scaled *= 10;
   }
   return digits;
+}
+
+int CorrectDigits(const Fraction& computed, const Fraction& exact) {
+  return DigitsOfError({abs(computed.num * exact.den - exact.num * computed.den), computed.den * exact.den},
+                       {abs(exact.num), exact.den});
 }
 
 }  // namespace aprox::exact

@@ -19,9 +19,11 @@ inline constexpr int kMostCorrectDigits = 19;
 // "-2.5000000000000000000e-7" (an exponent below -5 and from 21 on).
 std::string SignificantText(const Fraction& value, int digits);
 
-// floor(-log10(|computed - exact| / |exact|)) clipped to 0..19: 19 when the
-// two are equal, and for an exact 0, 19 when the computed value is 0 too,
-// else 0.
+// floor(-log10(error / size)) clipped to 0..19 (error, size >= 0): 19 when
+// the error is 0, 0 when the size is 0 and the error is not.
+int DigitsOfError(const Fraction& error, const Fraction& size);
+
+// Of the relative error: DigitsOfError(|computed - exact|, |exact|).
 int CorrectDigits(const Fraction& computed, const Fraction& exact);
 
 }  // namespace aprox::exact

@@ -92,6 +92,7 @@ FitReport DescribeFit(const FitRecord& fit) {
   const int n = r.degree + 1;
 
   r.solverGaveUp = fit.solverGaveUp;
+  r.overflowed = fit.overflowed;
   for (int q = 0; q < n; ++q) r.coeffs[q] = solved.FitCoeffs[q];
 
   std::vector<double> xs;
@@ -108,12 +109,15 @@ FitReport DescribeFit(const FitRecord& fit) {
   return r;
 }
 
-bool FitIsDetermined(const FitReport& report) { return !report.solverGaveUp && report.distinctX >= report.degree + 1; }
+bool FitIsDetermined(const FitReport& report) {
+  return !report.overflowed && !report.solverGaveUp && report.distinctX >= report.degree + 1;
+}
 
 // Pieces are appended one at a time: "literal" + std::string chains make
 // GCC 12 at -O3 warn falsely (-Wrestrict).
 std::vector<std::string> FitWarnings(const FitReport& r) {
   std::vector<std::string> warnings;
+  if (r.overflowed) return warnings;
   if (r.solverGaveUp) {
     warnings.emplace_back(
         "Pozor: matice soustavy normálních rovnic je singulární, soustava má nekonečně mnoho řešení a program "

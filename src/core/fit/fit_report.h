@@ -22,6 +22,12 @@ namespace aprox {
 // in a worksheet.
 inline constexpr Ext kIllConditioned = 1e12L;
 
+// The texts of the table one point was read from.
+struct PointTexts {
+  std::string x;
+  std::string y;
+};
+
 // What a least-squares layer leaves for its description: the equations as
 // built, their solution and the points used. Kept by the layer at little
 // cost; the description itself is only computed when asked for.
@@ -31,6 +37,12 @@ struct FitRecord {
   bool solverGaveUp = false;  // SolveGauss found no solution
   std::int32_t pointCount = 0;
   PointBuffer points{};  // entries 0..pointCount-1 are the points used
+  // The texts the points were read from, one entry per point used; empty
+  // when the points were clicked into the plot.
+  std::vector<PointTexts> texts;
+  // Building or solving the normal equations overflowed and ended the
+  // press: built and solved hold no equations and no coefficients.
+  bool overflowed = false;
 };
 
 struct FitReport {
@@ -39,6 +51,7 @@ struct FitReport {
   Ext coeffs[kMaxDegree + 1] = {};  // as FitCoeffs: index 0 is the highest power
   std::int32_t distinctX = 0;
   bool solverGaveUp = false;  // the coefficients are zero for want of a solution
+  bool overflowed = false;    // as in the record: there are no coefficients
   Ext condition = 0;          // 1-norm estimate; 0 when the matrix is singular
   bool singular = false;      // the estimate found no inverse
   bool sameY = false;         // every point has the same y

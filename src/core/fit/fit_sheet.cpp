@@ -64,7 +64,7 @@ std::string InWords(const FitSheet& sheet, const FitTable& table) {
   Append(text, {"\n", sheet.sizes});
   Append(text, {"\nSoučet čtverců odchylek: ", sheet.summary.rows[0][1]});
   const std::string& rSquared = sheet.summary.rows[2][1];
-  if (table.hasRSquared) {
+  if (table.hasRSquared && std::isfinite(table.rSquared)) {
     Append(text, {"\nKoeficient determinace R² = ", rSquared});
   } else {
     Append(text, {"\nKoeficient determinace R² ", rSquared, "."});
@@ -86,6 +86,11 @@ std::string SheetNumber(double value, int digits) {
 FitSheet FitSheetOf(const FitTable& table, int digits) {
   const FitReport& report = table.report;
   FitSheet sheet;
+  if (report.overflowed) {
+    sheet.note = kEquationsOverflowed;
+    sheet.inWords = kEquationsOverflowed;
+    return sheet;
+  }
   sheet.polynomial = Polynomial(report, digits);
   Append(sheet.sizes,
          {"Počet bodů: ", std::to_string(report.pointCount), ", stupeň polynomu: ", std::to_string(report.degree)});
@@ -108,22 +113,31 @@ FitSheet FitSheetOf(const FitTable& table, int digits) {
     sheet.points.rows.push_back(std::move(cells));
   }
 
-  const auto sum = [&](Ext value) { return table.complete ? SheetNumber(value, digits) : std::string(kCannotTell); };
+  const auto sum = [&](double value) {
+    return std::isfinite(value) ? SheetNumber(value, digits) : std::string(kCannotTell);
+  };
   sheet.summary.rows = {
       {"Součet čtverců odchylek", sum(table.residualSquares)},
       {"Střední kvadratická odchylka", sum(table.rootMeanSquare)},
-      {"Koeficient determinace R²", table.hasRSquared ? SheetNumber(table.rSquared, digits)
-                                    : table.complete && table.report.sameY
-                                        ? std::string(kCannotTell) + " (všechna y jsou stejná)"
-                                        : std::string(kCannotTell)},
+      {"Koeficient determinace R²", table.hasRSquared    ? sum(table.rSquared)
+                                    : table.report.sameY ? std::string(kCannotTell) + " (všechna y jsou stejná)"
+                                                         : std::string(kCannotTell)},
   };
 
   sheet.warnings = FitWarnings(report);
   if (table.interpolates) sheet.warnings.push_back(InterpolationWarning(table));
-  if (!table.complete) {
-    sheet.warnings.emplace_back(
-        "Pozor: v některých bodech je hodnota polynomu pro program příliš velká; součet čtverců odchylek, "
-        "střední kvadratickou odchylku a R² proto nelze určit.");
+  std::vector<std::string_view> tooLarge;
+  if (!table.complete) tooLarge.emplace_back("hodnota polynomu v některých bodech");
+  if (!std::isfinite(table.residualSquares)) tooLarge.emplace_back("součet čtverců odchylek");
+  if (!std::isfinite(table.rootMeanSquare)) tooLarge.emplace_back("střední kvadratická odchylka");
+  if (table.hasRSquared && !std::isfinite(table.rSquared)) tooLarge.emplace_back("koeficient determinace R²");
+  if (!tooLarge.empty()) {
+    std::string warning;
+    Append(warning, {"Pozor: tato čísla jsou pro program příliš velká (přesahují ", kLargestReal,
+                     "), a proto je nelze uvést: "});
+    for (std::size_t i = 0; i < tooLarge.size(); ++i) Append(warning, {i == 0 ? "" : ", ", tooLarge[i]});
+    warning += '.';
+    sheet.warnings.push_back(std::move(warning));
   }
   sheet.inWords = InWords(sheet, table);
   return sheet;

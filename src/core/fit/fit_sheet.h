@@ -32,13 +32,22 @@ struct FitSheet {
 };
 
 inline constexpr std::string_view kCoefficientsTitle = "Koeficienty";
+// The largest 64-bit real, as the texts that name the limit write it.
+inline constexpr std::string_view kLargestReal = "asi 1,8 · 10³⁰⁸";
+// The note of a fit whose normal equations overflowed.
+inline constexpr std::string_view kEquationsOverflowed =
+    "Polynom metodou nejmenších čtverců nelze spočítat: čísla soustavy normálních rovnic jsou pro program "
+    "příliš velká (přesahují asi 1,2 · 10⁴⁹³²). Pomůže posunout x blíž k nule nebo nižší stupeň polynomu.";
 inline constexpr std::string_view kPointsTitle = "Body a odchylky";
 inline constexpr std::string_view kSummaryTitle = "Souhrn";
 
-// Coefficients, residuals, squares and sums in the fewest digits that read
-// back as the same extended real; x, y and P(x) in the fewest that read back
-// as the same 64-bit real; or, with digits above 0, every number rounded to
-// that many significant digits. Points are numbered from 1, as in the table.
+// Coefficients, residuals and squares in the fewest digits that read back
+// as the same extended real; x, y, P(x) and the sums in the fewest that read
+// back as the same 64-bit real; or, with digits above 0, every number
+// rounded to that many significant digits. Points are numbered from 1, as in
+// the table. A number beyond the range of a 64-bit real is not shown, and a
+// warning names it. For a fit whose normal equations overflowed, only the
+// note kEquationsOverflowed, which is also the fit in words.
 FitSheet FitSheetOf(const FitTable& table, int digits = 0);
 
 // A number as a sheet shows it: the shortest text that reads back (digits

@@ -133,8 +133,11 @@ inline constexpr std::array<ControlHelp, 6> kResultHelp{{
    "Při každé příští Konstrukci nakreslí oranžově odchylku každého bodu od polynomu: svislou úsečku "
    "od bodu k polynomu."},
   {"CheckExact", "Kreslit přesné řešení",
-   "Při každé příští Konstrukci nakreslí fialově přesný polynom nejmenších čtverců, spočítaný se zlomky "
-   "bez zaokrouhlování. Kde se od modré křivky liší, ztratily normální rovnice při výpočtu číslice."},
+   "Při každé příští Konstrukci nakreslí fialově přesný polynom nejmenších čtverců. Program ho počítá "
+   "v racionálních číslech bez zaokrouhlování, a to z čísel tabulky tak, jak jsou zapsána: každé jako přesný "
+   "desetinný zlomek (0,1 je přesně 1/10); bod zadaný kliknutím bere tak, jak ho uložil. Kde se fialová "
+   "křivka liší od modré, ztratil program platné číslice zaokrouhlováním při uložení čísel a při řešení "
+   "normálních rovnic."},
   {"ButtonCopy", "Kopírovat",
    "Zkopíruje celý výsledek do schránky jako text; tabulky mají sloupce oddělené tabulátorem, "
    "takže se dají vložit do tabulkového procesoru."},

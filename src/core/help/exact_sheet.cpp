@@ -13,6 +13,23 @@ std::string Shown(const std::optional<double>& value, int digits) {
   return value && std::isfinite(*value) ? SheetNumber(*value, digits) : std::string(kNone);
 }
 
+bool TooLarge(const std::optional<double>& value) { return value && !std::isfinite(*value); }
+
+// Why the distance of the curves was not measured, to follow "protože".
+std::string_view DeviationFaultText(exact::DeviationFault fault) {
+  switch (fault) {
+    case exact::DeviationFault::kFlatWindow: return "rozsah osy y grafu je nulový";
+    case exact::DeviationFault::kWideWindow: return "rozsah osy y grafu je pro program příliš velký";
+    case exact::DeviationFault::kNotComputed:
+      return "nakreslený polynom nebyl spočítán: čísla soustavy normálních rovnic jsou pro program příliš velká";
+    case exact::DeviationFault::kCurveTooLarge:
+      return "hodnoty nakreslené křivky jsou v některých x pro program příliš velké";
+    case exact::DeviationFault::kTooLarge:
+    case exact::DeviationFault::kNone: break;
+  }
+  return "rozdíl je pro program příliš velký";
+}
+
 }  // namespace
 
 ExactSheet ExactSheetOf(const exact::ExactReport& report, const FitSheet& fitSheet, std::string_view formula,
@@ -22,43 +39,64 @@ ExactSheet ExactSheetOf(const exact::ExactReport& report, const FitSheet& fitShe
     sheet.lines.emplace_back("Přesné řešení neexistuje: bodů s různým x je méně než stupeň polynomu + 1.");
   } else {
     sheet.coefficients.header = {"mocnina", "nakreslený koeficient", "přesný koeficient", "správných číslic"};
+    const bool drawn = !report.drawn.empty();
     for (int p = report.degree; p >= 0; --p) {
       const auto i = static_cast<std::size_t>(p);
       sheet.coefficients.rows.push_back(
-          {std::to_string(p), SheetNumber(report.drawn[i], digits),
+          {std::to_string(p), drawn ? SheetNumber(report.drawn[i], digits) : std::string(kNone),
            exact::SignificantText(report.exact[i], digits > 0 ? digits : exact::kExactDigits),
-           std::to_string(report.correctDigits[i])});
+           drawn ? std::to_string(report.correctDigits[i]) : std::string(kNone)});
     }
-    const std::string deviation = Shown(report.maxDeviationPx, digits);
-    sheet.lines.push_back("Největší odchylka nakreslené křivky od přesné: " + deviation + " px");
+    if (report.maxDeviationPx) {
+      const std::string deviation = SheetNumber(*report.maxDeviationPx, digits);
+      sheet.lines.push_back("Největší odchylka nakreslené křivky od přesné: " + deviation + " px");
+      if (*report.maxDeviationPx >= exact::kVisibleDeviationPx) {
+        sheet.warnings.push_back(
+            "Pozor: nakreslená křivka není polynom nejmenších čtverců: normální rovnice při výpočtu ztratily "
+            "číslice a křivka se od přesného řešení liší až o " +
+            deviation + " px. Přesné řešení nakreslí „Kreslit přesné řešení“ při příští Konstrukci.");
+      }
+    } else {
+      const std::string why(DeviationFaultText(report.deviationFault));
+      sheet.lines.push_back("Rozdíl nakreslené křivky od přesné nelze změřit, protože " + why + ".");
+      sheet.warnings.push_back(
+          "Pozor: rozdíl nakreslené křivky od přesného polynomu nejmenších čtverců nelze změřit, protože " + why +
+          ". Přesný polynom nakreslíte, když zaškrtnete „Kreslit přesné řešení“ a stisknete Konstrukci.");
+    }
     if (report.condition) {
       sheet.lines.push_back("Číslo podmíněnosti normálních rovnic κ = " + SheetNumber(*report.condition, digits) +
                             ", ztracených číslic ≈ log10 κ = " +
                             SheetNumber(exact::LostDigits(*report.condition), digits > 0 ? std::min(digits, 3) : 3));
-    }
-    if (!report.maxDeviationPx || *report.maxDeviationPx >= exact::kVisibleDeviationPx) {
-      sheet.warnings.push_back(
-          "Pozor: nakreslená křivka není polynom nejmenších čtverců: normální rovnice při výpočtu ztratily "
-          "číslice a křivka se od přesného řešení liší až o " +
-          deviation + " px. Přesné řešení nakreslí „Kreslit přesné řešení“ při příští Konstrukci.");
+    } else {
+      sheet.lines.push_back("Číslo podmíněnosti normálních rovnic κ je pro program příliš velké (přesahuje " +
+                            std::string(kLargestReal) + ").");
     }
   }
   if (!report.degrees.empty()) {
     sheet.degrees.header = {"stupeň", "SSE", "RMSE", "R²", "upravený R²", "RMSE při vynechání bodu", ""};
+    bool tooLargeInTable = false;
     for (const exact::DegreeRow& row : report.degrees) {
-      sheet.degrees.rows.push_back({std::to_string(row.degree), SheetNumber(row.sse, digits),
-                                    SheetNumber(row.rmse, digits), Shown(row.r2, digits), Shown(row.adjustedR2, digits),
-                                    Shown(row.looRmse, digits),
+      sheet.degrees.rows.push_back({std::to_string(row.degree), Shown(row.sse, digits), Shown(row.rmse, digits),
+                                    Shown(row.r2, digits), Shown(row.adjustedR2, digits), Shown(row.looRmse, digits),
                                     report.recommendedDegree == row.degree ? std::string(kRecommendedDegree) : ""});
       sheet.degreeOfRow.push_back(row.degree);
+      if (TooLarge(row.sse) || TooLarge(row.rmse) || TooLarge(row.r2) || TooLarge(row.adjustedR2) ||
+          TooLarge(row.looRmse)) {
+        tooLargeInTable = true;
+      }
+    }
+    if (tooLargeInTable) {
+      sheet.warnings.push_back("Pozor: některá čísla tabulky stupňů jsou pro program příliš velká (přesahují " +
+                               std::string(kLargestReal) + "), místo nich je v tabulce „–“.");
     }
   }
   if (report.function) {
     sheet.function.header = {"", "SSE", "R²"};
+    const bool fitShown = !fitSheet.summary.rows.empty();
+    sheet.function.rows.push_back({"nakreslený polynom", fitShown ? fitSheet.summary.rows[0][1] : std::string(kNone),
+                                   fitShown ? fitSheet.summary.rows[2][1] : std::string(kNone)});
     sheet.function.rows.push_back(
-        {"nakreslený polynom", fitSheet.summary.rows.at(0).at(1), fitSheet.summary.rows.at(2).at(1)});
-    sheet.function.rows.push_back({"f(x) = " + std::string(formula), SheetNumber(report.function->sse, digits),
-                                   Shown(report.function->r2, digits)});
+        {"f(x) = " + std::string(formula), Shown(report.function->sse, digits), Shown(report.function->r2, digits)});
   } else if (!formula.empty()) {
     sheet.lines.emplace_back("Vaši funkci f(x) nelze vyčíslit ve všech bodech.");
   }

@@ -34,6 +34,23 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kSummaryTerms{{
      "R² = 1 − S / Σ (yᵢ − ȳ)², kde ȳ je průměr hodnot y; čím blíže 1, tím lépe polynom body vystihuje."},
 }};
 
+// The exact figures of the result window, each defined in one line.
+constexpr std::array<std::pair<const char*, const char*>, 3> kExactTerms{{
+    {"Přesné řešení",
+     "polynom nejmenších čtverců spočítaný v racionálních číslech bez zaokrouhlování z čísel tabulky tak, jak "
+     "jsou zapsána, každé jako přesný desetinný zlomek; bod zadaný kliknutím tak, jak ho program uložil, "
+     "a stejně číslo s více než 40 platnými číslicemi. Z týchž čísel program spočítá i číslo podmíněnosti, "
+     "tabulku stupňů a součet čtverců odchylek, střední kvadratickou odchylku a R² nakresleného polynomu; "
+     "každé číslo zaokrouhlí jen jednou, z jeho přesné hodnoty."},
+    {"Správné číslice",
+     "největší k (nejvýše 19), pro které je relativní chyba |vypočtený − přesný| / |přesný| koeficientu nejvýše "
+     "10⁻ᵏ. Je-li přesný koeficient 0, posoudí se absolutní chyba jeho členu v celém rozsahu osy x grafu proti "
+     "největšímu členu přesného polynomu tamtéž."},
+    {"Čísla příliš velká",
+     "číslo větší než asi 1,8 · 10³⁰⁸ program neuvede: v tabulkách je místo něj „–“ nebo „nelze určit“ "
+     "a upozornění řekne, které číslo to je."},
+}};
+
 // What the warnings of a fit mean, and what helps.
 constexpr std::array<const char*, 4> kWarningHelp{
     "Matice soustavy normálních rovnic je singulární: soustava má nekonečně mnoho řešení a program žádné "
@@ -147,6 +164,9 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
               "po každé Konstrukci s polynomem se samo obnoví.");
   html += "<ul>";
   for (const ControlHelp& entry : kResultHelp) Item(html, Escaped(entry.accessibleName), Escaped(entry.description));
+  html += "</ul>";
+  html += "<ul>";
+  for (const auto& [term, meaning] : kExactTerms) Item(html, Escaped(term), Escaped(meaning));
   html += "</ul>";
   html += "<ul>";
   for (const auto& [term, meaning] : kSummaryTerms) Item(html, Escaped(term), Escaped(meaning));

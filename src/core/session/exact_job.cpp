@@ -132,6 +132,8 @@ std::string EncodeJob(const ExactJob& job) {
   for (std::size_t k = 0; k < KeptPoints(fit.pointCount); ++k) {
     points.push_back({fit.points[k].x, fit.points[k].y, fit.points[k].z});
   }
+  json texts = json::array();
+  for (const PointTexts& t : fit.texts) texts.push_back({t.x, t.y});
   json values = nullptr;
   if (job.functionValues) values = *job.functionValues;
   return Encoded({SystemValue(fit.built),
@@ -140,7 +142,9 @@ std::string EncodeJob(const ExactJob& job) {
                   fit.pointCount,
                   points,
                   {job.window.x1, job.window.x2, job.window.y1, job.window.y2},
-                  values});
+                  values,
+                  texts,
+                  fit.overflowed});
 }
 
 std::optional<ExactJob> DecodeJob(std::string_view bytes) {
@@ -161,7 +165,11 @@ std::optional<ExactJob> DecodeJob(std::string_view bytes) {
     job.window = {window.at(0).get<double>(), window.at(1).get<double>(), window.at(2).get<double>(),
                   window.at(3).get<double>()};
     if (!j.at(6).is_null()) job.functionValues = j.at(6).get<std::vector<double>>();
-    Require(j.size() == 7);
+    const json& texts = j.at(7);
+    Require(texts.empty() || texts.size() == points.size());
+    for (const json& t : texts) fit.texts.push_back({t.at(0).get<std::string>(), t.at(1).get<std::string>()});
+    fit.overflowed = j.at(8).get<bool>();
+    Require(j.size() == 9);
     return job;
   });
 }
@@ -181,7 +189,7 @@ std::string EncodeReport(const ExactReport& report) {
   json recommended = nullptr;
   if (report.recommendedDegree) recommended = *report.recommendedDegree;
   return Encoded({report.degree, report.points, drawn, exact, report.correctDigits, Optional(report.maxDeviationPx),
-                  Optional(report.condition), degrees, recommended, function});
+                  Optional(report.condition), degrees, recommended, function, static_cast<int>(report.deviationFault)});
 }
 
 std::optional<ExactReport> DecodeReport(std::string_view bytes) {
@@ -203,8 +211,11 @@ std::optional<ExactReport> DecodeReport(std::string_view bytes) {
     }
     if (!j.at(8).is_null()) r.recommendedDegree = j.at(8).get<int>();
     if (!j.at(9).is_null()) r.function = FunctionFit{j.at(9).at(0).get<double>(), OptionalOf(j.at(9).at(1))};
-    Require(j.size() == 10 && r.degree >= 0 && r.degree <= kMaxDegree && r.drawn.size() <= kMaxDegree + 1 &&
-            r.exact.size() <= kMaxDegree + 1 && r.correctDigits.size() == r.exact.size() &&
+    const int fault = j.at(10).get<int>();
+    Require(fault >= 0 && fault <= static_cast<int>(DeviationFault::kTooLarge));
+    r.deviationFault = static_cast<DeviationFault>(fault);
+    Require(j.size() == 11 && r.degree >= 0 && r.degree <= kMaxDegree && r.drawn.size() <= kMaxDegree + 1 &&
+            r.exact.size() <= kMaxDegree + 1 && r.correctDigits.size() == (r.drawn.empty() ? 0 : r.exact.size()) &&
             r.degrees.size() <= kTableDegrees);
     return r;
   });

@@ -38,7 +38,7 @@ json Number(const std::optional<double>& value) {
 }
 
 // A sum beyond the range of a 64-bit real has no JSON number.
-json Number(Ext value, bool exists) { return exists ? Number(static_cast<double>(value)) : json(nullptr); }
+json Number(double value, bool exists) { return exists ? Number(std::optional<double>(value)) : json(nullptr); }
 
 }  // namespace
 
@@ -64,8 +64,8 @@ std::string ReportJson(const ProgramState& state, const std::optional<ExactRepor
     j["maxDeviationPx"] = Number(report->maxDeviationPx);
     j["condition"] = Number(report->condition);
     const FitTable table = TabulateFit(*state.LastFit);
-    j["sse"] = Number(table.residualSquares, table.complete);
-    j["rmse"] = Number(table.rootMeanSquare, table.complete);
+    j["sse"] = Number(table.residualSquares, table.hasSums);
+    j["rmse"] = Number(table.rootMeanSquare, table.hasSums);
     j["r2"] = Number(table.rSquared, table.hasRSquared);
     for (const DegreeRow& row : report->degrees) {
       j["degrees"].push_back({{"degree", row.degree},
