@@ -18,8 +18,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include "colour_shape.h"
 #include "commands/commands.h"
@@ -376,6 +378,7 @@ void ResultWindowTest::numbersNeverBreakAcrossLines() {
   Panel().StringGrid1->SetCells(1, 0, QStringLiteral("-1.4758546782052117e-06"));
   PressWithFit();
   OpenByF2();
+  WaitForFigures();
   Result()->resize(Result()->minimumSizeHint().width(), Result()->height());
   QTest::qWait(50);
   QTextDocument* document = Result()->ResultText->document();
@@ -384,6 +387,9 @@ void ResultWindowTest::numbersNeverBreakAcrossLines() {
   int numbers = 0;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     const QTextLayout* layout = block.layout();
+    // A cell's text stays on one line: its column is never squeezed to a
+    // letter a line by the numbers beside it.
+    if (QTextCursor(block).currentTable()) QVERIFY2(layout->lineCount() <= 1, qPrintable(block.text()));
     for (auto match = kNumber.globalMatch(block.text()); match.hasNext();) {
       const QRegularExpressionMatch number = match.next();
       ++numbers;

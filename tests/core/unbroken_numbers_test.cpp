@@ -20,7 +20,6 @@ struct NumbersCase {
   const char* name;
   std::string text;
   std::string html;
-  bool oneNumber;
 };
 
 class UnbrokenNumbersTest : public testing::TestWithParam<NumbersCase> {};
@@ -28,31 +27,31 @@ class UnbrokenNumbersTest : public testing::TestWithParam<NumbersCase> {};
 TEST_P(UnbrokenNumbersTest, EachNumberInOneSpan) {
   const NumbersCase& c = GetParam();
   EXPECT_EQ(UnbrokenNumbersHtml(c.text), c.html);
-  EXPECT_EQ(IsOneNumber(c.text), c.oneNumber);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnbrokenNumbersTest,
     testing::Values(
-        NumbersCase{"Exponent", "1.475854678205211752e-06", Unbroken("1.475854678205211752e-06"), true},
-        NumbersCase{"SignedExponent", "-2.5E+300", Unbroken("-2.5E+300"), true},
-        NumbersCase{"DecimalCommaAndPowerOfTen", "−9,4·10⁻¹⁹", Unbroken("−9,4·10⁻¹⁹"), true},
-        NumbersCase{"OneDigitStaysAsItIs", "7", "7", true},
-        NumbersCase{"Word", "doporučený stupeň", "doporučený stupeň", false}, NumbersCase{"Empty", "", "", false},
+        NumbersCase{"Exponent", "1.475854678205211752e-06", Unbroken("1.475854678205211752e-06")},
+        NumbersCase{"SignedExponent", "-2.5E+300", Unbroken("-2.5E+300")},
+        NumbersCase{"DecimalCommaAndPowerOfTen", "−9,4·10⁻¹⁹", Unbroken("−9,4·10⁻¹⁹")},
+        NumbersCase{"OneDigitStaysAsItIs", "7", "7"},
+        NumbersCase{"Word", "doporučený stupeň", "doporučený stupeň"}, NumbersCase{"Empty", "", ""},
         NumbersCase{"Polynomial", "P(x) = 1.5e-06*x^2 - 0.25*x + 12",
-                    "P(x) = " + Unbroken("1.5e-06") + "*x^2 - " + Unbroken("0.25") + "*x + " + Unbroken("12"), false},
+                    "P(x) = " + Unbroken("1.5e-06") + "*x^2 - " + Unbroken("0.25") + "*x + " + Unbroken("12")},
         // A comma or point that ends a sentence, and the minus of an
         // operand, are not a number's.
         NumbersCase{"Sentence", "Odchylka je 12,5 px, tedy 1,25.",
-                    "Odchylka je " + Unbroken("12,5") + " px, tedy " + Unbroken("1,25") + ".", false},
-        NumbersCase{"OperatorMinus", "x-12", "x-" + Unbroken("12"), false},
-        NumbersCase{"Escaped", "f(x) = 1<2&&3", "f(x) = 1&lt;2&amp;&amp;3", false}),
+                    "Odchylka je " + Unbroken("12,5") + " px, tedy " + Unbroken("1,25") + "."},
+        NumbersCase{"OperatorMinus", "x-12", "x-" + Unbroken("12")},
+        NumbersCase{"Escaped", "f(x) = 1<2&&3", "f(x) = 1&lt;2&amp;&amp;3"}),
     [](const testing::TestParamInfo<NumbersCase>& param_info) { return std::string(param_info.param.name); });
 
-// The sheet's tables: a cell of one number is kept on one line by its
-// cell (a rich-text view keeps a cell, not a span, unbroken); the others
-// break between words only.
-TEST(ResultHtml, NumberCellsNeverBreak) {
+// The sheet's tables: every cell is kept on one line by its cell (a
+// rich-text view keeps a cell, not a span, unbroken), so that a narrow view
+// neither splits a number nor squeezes a column of words to a letter a line;
+// outside tables, numbers break nowhere and words between one another.
+TEST(ResultHtml, CellsNeverBreak) {
   FitSheet sheet;
   sheet.polynomial = "P(x) = 1.475854678205211752e-06*x";
   sheet.sizes = "Počet bodů: 15, stupeň polynomu: 1";
@@ -61,7 +60,9 @@ TEST(ResultHtml, NumberCellsNeverBreak) {
   const std::string html = FitSheetHtml(sheet);
   EXPECT_NE(html.find("<td align='right' style='white-space:nowrap'>1.475854678205211752e-06</td>"), std::string::npos)
       << html;
-  EXPECT_NE(html.find("<td align='left'>součet čtverců odchylek S</td>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<td align='left' style='white-space:nowrap'>součet čtverců odchylek S</td>"),
+            std::string::npos)
+      << html;
   EXPECT_NE(html.find("<b>P(x) = " + Unbroken("1.475854678205211752e-06") + "*x</b>"), std::string::npos) << html;
   EXPECT_NE(html.find(Unbroken("15") + ", stupeň"), std::string::npos) << html;
   EXPECT_NE(html.find("Pozor: " + Unbroken("15") + " bodů"), std::string::npos) << html;

@@ -9,8 +9,10 @@ namespace aprox {
 
 namespace {
 
-// With degrees, the first cell of each row is a link to its degree, and the
-// row of the recommended one is bold.
+// Every cell holds a short text, a number or a few words, and keeps it on
+// one line: a table wider than its view scrolls, never breaks a number or
+// squeezes a column to a letter a line. With degrees, the first cell of each
+// row is a link to its degree, and the row of the recommended one is bold.
 void AddTable(std::string& html, std::string_view title, const TextTable& table,
               const std::vector<int>* degrees = nullptr) {
   if (table.rows.empty()) return;
@@ -20,7 +22,9 @@ void AddTable(std::string& html, std::string_view title, const TextTable& table,
   if (!table.header.empty()) {
     html += "<tr>";
     for (const std::string& cell : table.header) {
-      html += "<th>";
+      html += "<th style='";
+      html += kNoBreakStyle;
+      html += "'>";
       html += HtmlEscaped(cell);
       html += "</th>";
     }
@@ -31,17 +35,12 @@ void AddTable(std::string& html, std::string_view title, const TextTable& table,
     const bool recommended = degrees && row.back() == kRecommendedDegree;
     html += "<tr>";
     for (std::size_t i = 0; i < row.size(); ++i) {
-      // A table without a header has its label in the first column; a cell
-      // of one number never breaks, however narrow its column.
+      // A table without a header has its label in the first column.
       const bool label = table.header.empty() && i == 0;
-      const bool number = IsOneNumber(row[i]);
       html += label ? "<td align='left'" : "<td align='right'";
-      if (number) {
-        html += " style='";
-        html += kNoBreakStyle;
-        html += "'";
-      }
-      html += ">";
+      html += " style='";
+      html += kNoBreakStyle;
+      html += "'>";
       if (recommended) html += "<b>";
       if (degrees && i == 0) {
         html += "<a href='";
@@ -49,7 +48,7 @@ void AddTable(std::string& html, std::string_view title, const TextTable& table,
         html += std::to_string((*degrees)[r]);
         html += "'>";
       }
-      html += number ? HtmlEscaped(row[i]) : UnbrokenNumbersHtml(row[i]);
+      html += HtmlEscaped(row[i]);
       if (degrees && i == 0) html += "</a>";
       if (recommended) html += "</b>";
       html += "</td>";

@@ -64,8 +64,6 @@ std::size_t NumberAt(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-bool IsOneNumber(std::string_view text) { return !text.empty() && NumberAt(text, 0) == text.size(); }
-
 std::string UnbrokenNumbersHtml(std::string_view text) {
   std::string html;
   std::size_t plain = 0;  // the start of the text not yet written

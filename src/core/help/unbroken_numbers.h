@@ -12,13 +12,9 @@ namespace aprox {
 // The style of an element whose content never breaks across lines.
 inline constexpr std::string_view kNoBreakStyle = "white-space:nowrap";
 
-// Whether the text is one number and nothing else: digits with a sign, a
-// decimal point or comma, an exponent ("e-06") or a power of ten
-// ("·10⁻¹⁹").
-bool IsOneNumber(std::string_view text);
-
 // The text as HTML (HtmlEscaped), each number in it of more than one
-// character in a span of kNoBreakStyle.
+// character in a span of kNoBreakStyle. A number is digits with a sign, a
+// decimal point or comma, an exponent ("e-06") or a power of ten ("·10⁻¹⁹").
 std::string UnbrokenNumbersHtml(std::string_view text);
 
 }  // namespace aprox
