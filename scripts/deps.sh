@@ -4,9 +4,9 @@
 APROX_PACKAGES=(qt6-base-dev cmake ninja-build g++ libgtest-dev libbenchmark-dev nlohmann-json3-dev libboost-dev
   clang clang-format libclang-rt-dev libmuparser-dev libfast-float-dev libdragonbox-dev locales xvfb xauth x11-xserver-utils xdotool time file dpkg-dev fonts-dejavu-core
   fonts-dejavu-extra openbox qt6-translations-l10n)
-# The web page: the WebAssembly toolchain, and the browser and its driver for
-# the page's tests.
-APROX_WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium)
+# The web page: the WebAssembly toolchain, the browser and its driver for
+# the page's tests, and the linter of its scripts.
+APROX_WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium eslint)
 
 # The missing packages of the desktop build, and of the web page with "web".
 aprox_missing_packages() {
@@ -57,6 +57,13 @@ aprox_build() {
   local dir=$1; shift
   cmake -S "$APROX_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir"
+}
+
+# The page's scripts checked by Debian's eslint against web/.eslintrc.json.
+# Like emcc, it finds its modules only here when another node comes first on
+# PATH; its plain formatter needs none of its optional ones.
+aprox_lint_web() {
+  NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} eslint --format unix "$APROX_ROOT"/web/*.js
 }
 
 # The page build-web/aproximace.html, built with Debian's emscripten.
