@@ -1,8 +1,30 @@
 # Puts the style and the two scripts into the page's template, in place of
 # the comments that mark where they go, and the scripts' hashes into the
 # page's security policy (<!--SCRIPT-HASHES-->), so that no other script
-# runs in it.
+# runs in it. The page's own script is the files of SCRIPTS joined in their
+# order, each on lines of its own.
 file(READ ${TEMPLATE} page)
+
+# The text of the file, refused if it cannot be put inside the page.
+function(read_inlinable file out)
+  file(READ ${file} text)
+  string(FIND "${text}" "</script" closing)
+  if(NOT closing EQUAL -1)
+    message(FATAL_ERROR "${file} holds </script and cannot be put inside the page")
+  endif()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+read_inlinable(${STYLE} style)
+read_inlinable(${CORE} core)
+set(script "")
+foreach(file IN LISTS SCRIPTS)
+  read_inlinable(${file} text)
+  if(NOT script STREQUAL "")
+    string(APPEND script "\n")
+  endif()
+  string(APPEND script "${text}")
+endforeach()
 
 # The standard base64 text of the bytes that hex spells.
 function(hex_to_base64 hex out)
@@ -36,20 +58,15 @@ function(hex_to_base64 hex out)
 endfunction()
 
 set(hashes "")
-foreach(part CORE SCRIPT)
-  file(READ ${${part}} text)
-  string(SHA256 hex "${text}")
+foreach(part core script)
+  string(SHA256 hex "${${part}}")
   hex_to_base64(${hex} hash)
   string(APPEND hashes " 'sha256-${hash}'")
 endforeach()
 string(REPLACE "<!--SCRIPT-HASHES-->" "${hashes}" page "${page}")
 
 foreach(part STYLE CORE SCRIPT)
-  file(READ ${${part}} text)
-  string(FIND "${text}" "</script" closing)
-  if(NOT closing EQUAL -1)
-    message(FATAL_ERROR "${${part}} holds </script and cannot be put inside the page")
-  endif()
-  string(REPLACE "<!--${part}-->" "${text}" page "${page}")
+  string(TOLOWER ${part} name)
+  string(REPLACE "<!--${part}-->" "${${name}}" page "${page}")
 endforeach()
 file(WRITE ${OUTPUT} "${page}")
