@@ -10,7 +10,7 @@
 #include <functional>
 #include <numeric>
 #include <optional>
-#include <span>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -104,256 +104,175 @@ val NoticesValue(std::vector<Notice> notices) {
   return ArrayOf(notices);
 }
 
-// What an action changed: the controls to show anew by their names.
-struct OutcomeView {
-  bool surfaceChanged = false;
-  val changed = val::undefined();
-  bool fitChanged = false;
-  val notices = val::undefined();
-};
-
-OutcomeView OutcomeValue(const Outcome& outcome) {
-  return {outcome.surfaceChanged, ArrayOf(outcome.changed, NameOf), outcome.fitChanged, NoticesValue(Notices(outcome))};
-}
-
-// A file to download, or the boxes that say why there is none; a lesson's
-// link carries its fragment as well.
-struct SavedView {
-  val bytes = val::undefined();
-  val notices = val::undefined();
-  std::string fragment;
-};
-
-struct HistoryView {
-  bool canUndo = false;
-  bool canRedo = false;
-  std::string undoLabel;
-  std::string redoLabel;
-};
-
-// The table: its column count, fixed columns, every cell it keeps and how
-// each cell is marked, and why; column by column.
-struct GridView {
-  int colCount = 0;
-  int fixedCols = 0;
-  val cells = val::undefined();
-  val marks = val::undefined();
-};
-
-// The texts of the edits and spin edits and the check boxes by the
-// controls' names, the notes of the number edits' marks (empty for none),
-// and the table.
-struct PanelView {
-  val texts = val::undefined();
-  val checks = val::undefined();
-  val notes = val::undefined();
-  GridView grid;
-};
-
 std::string CssColor(Rgb rgb) {
   std::array<char, 8> text{};
   std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
   return text.data();
 }
 
-// A control of the panel as laid out, with its help.
-struct ControlView {
-  std::string name;
-  layout::ControlKind kind{};
-  std::string text;
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  int tab = 0;
-  int minimum = 0;
-  int maximum = 0;
-  std::string fill;
-  std::string labelFor;
-  std::string accessibleName;
-  std::string description;
+// A record of the core as the page reads it. Only the core hands records to
+// the page, never the page to the core, so that a field's setter does
+// nothing; a field may be read through a function where embind has no type
+// for the member (a C string, a view, a list of handles into the core).
+template <class Record>
+class RecordOf {
+ public:
+  explicit RecordOf(const char* name) : object_(name) {}
+
+  template <class Value>
+  RecordOf& Field(const char* name, Value Record::*member) {
+    object_.field(name, member);
+    return *this;
+  }
+  // A C string or a view, as a text.
+  template <auto Member>
+  RecordOf& Text(const char* name) {
+    return Field(name, &MemberText<Member>);
+  }
+  template <class Value>
+  RecordOf& Field(const char* name, Value (*read)(const Record&)) {
+    object_.field(name, read, &Unwritten<Value>);
+    return *this;
+  }
+
+ private:
+  template <auto Member>
+  static std::string MemberText(const Record& record) {
+    return std::string(record.*Member);
+  }
+  template <class Value>
+  static void Unwritten(Record& /*record*/, Value /*value*/) {}
+
+  emscripten::value_object<Record> object_;
 };
 
-ControlView ControlValue(int index) {
-  const auto i = static_cast<std::size_t>(index);
-  const layout::ControlLayout& c = layout::kPanelControls[i];
-  const char* field = layout::FieldNamedBy(c.name);
-  return {.name = c.name,
-          .kind = c.kind,
-          .text = c.text,
-          .left = c.left,
-          .top = c.top,
-          .width = c.width,
-          .height = c.height,
-          .tab = c.tab,
-          .minimum = c.minimum,
-          .maximum = c.maximum,
-          .fill = CssColor(c.fill),
-          .labelFor = field ? field : "",
-          .accessibleName = help::kPanelHelp[i].accessibleName,
-          .description = help::kPanelHelp[i].description};
-}
+// The controls an action changed, to show anew, by their names.
+val ChangedNames(const Outcome& outcome) { return ArrayOf(outcome.changed, NameOf); }
+val NoticesOf(const Outcome& outcome) { return NoticesValue(Notices(outcome)); }
 
-// A control whose value the session holds.
-struct HeldControlView {
-  std::string name;
-  layout::ControlKind kind{};
-  bool holdsNumber = false;
-};
-
-// The help of one of the page's other controls, by its id; only some show
-// it as their tooltip.
-struct OtherHelpView {
-  std::string name;
-  std::string accessibleName;
-  std::string description;
-  bool toolTip = false;
-};
-
-struct DigitChoiceView {
-  int digits = 0;
-  std::string caption;
-};
-
-struct FileKindView {
-  FileKind kind{};
-  std::string mediaType;
-  std::string downloadName;
-};
-
-// A text of the page's element of the id.
-struct PageTextView {
-  std::string id;
-  std::string text;
-};
-
-val PageTexts(std::span<const PageText> texts) {
-  return ArrayOf(texts, [](const PageText& text) { return PageTextView{text.id, text.text}; });
-}
+// A file to download, or the boxes that say why there is none.
+val FileBytes(const SavedFile& file) { return Bytes(file.bytes); }
+val NoticesOf(const SavedFile& file) { return NoticesValue(Notices(file)); }
 
 std::string Text(const char* text) { return text; }
 
-// The control panel as laid out: each control with its place, caption, Tab
-// place and help; the windows' captions and help; the plot's size; the
-// page's own texts and limits.
-struct LayoutView {
-  val controls = val::undefined();
-  // The controls whose value the session holds, in the session's order.
-  val heldControls = val::undefined();
-  val fitControls = val::undefined();
-  int panelWidth = 0;
-  int panelHeight = 0;
-  std::string panelCaption;
-  std::string plotCaption;
-  std::string helpHtml;
-  val otherHelp = val::undefined();
-  val digitChoices = val::undefined();
-  std::string degreeLink;
-  int imageSize = 0;
-  std::string notANumberColor;
-  std::string emptyCellColor;
-  double maxInputBytes = 0;
-  double maxTextLength = 0;
-  std::string appTitle;
-  std::string pageFailed;
-  std::string linkFromDisk;
-  std::string computing;
-  std::string abortCaption;
-  std::string abortHelp;
-  int typingStepPauseMs = 0;
-  std::string discardQuestion;
-  std::string discardYes;
-  std::string discardNo;
-  val fileKinds = val::undefined();
-  std::string openTypes;
-  val captions = val::undefined();
-  val names = val::undefined();
-  val cellNames = val::undefined();
-  std::string undoCaption;
-  std::string redoCaption;
-};
+// A control of the panel as laid out, with its help.
+std::string FillOf(const layout::ControlLayout& control) { return CssColor(control.fill); }
+// The field a label names; empty for none.
+std::string LabelledField(const layout::ControlLayout& control) {
+  const char* field = layout::FieldNamedBy(control.name);
+  return field ? field : "";
+}
+const help::ControlHelp& HelpOf(const layout::ControlLayout& control) {
+  return *std::find_if(help::kPanelHelp.begin(), help::kPanelHelp.end(), [&control](const help::ControlHelp& entry) {
+    return std::string_view(entry.name) == control.name;
+  });
+}
+std::string AccessibleNameOf(const layout::ControlLayout& control) { return HelpOf(control).accessibleName; }
+std::string DescriptionOf(const layout::ControlLayout& control) { return HelpOf(control).description; }
 
-// The help of the page's other controls (the page has no element for some
-// of the desktop's, such as the plot's panel). The plot has no tooltip, so
-// that nothing covers the picture.
-val OtherHelp() {
-  val out = val::array();
-  const auto add = [&out](std::span<const help::ControlHelp> entries, bool withToolTip) {
-    for (const help::ControlHelp& entry : entries) {
-      out.call<void>("push", OtherHelpView{entry.name, entry.accessibleName, entry.description, withToolTip});
-    }
-  };
-  add(help::kPageCommandHelp, true);
-  add(help::kResultHelp, true);
-  add(help::kHelpHelp, false);
-  add(help::kPlotHelp, false);
+// The panel's texts and checks by the controls' names, the notes of the
+// number edits' marks (empty for none), as the page shows them control by
+// control.
+val TextsOf(const Panel& panel) {
+  val out = val::object();
+  for (const PanelControlEntry& entry : kPanelControlList) {
+    if (const std::string* text = TextOf(panel, entry.control)) out.set(std::string(entry.name), *text);
+  }
+  return out;
+}
+val ChecksOf(const Panel& panel) {
+  val out = val::object();
+  for (const PanelControlEntry& entry : kPanelControlList) {
+    if (const bool* check = CheckOf(panel, entry.control)) out.set(std::string(entry.name), *check);
+  }
+  return out;
+}
+val NotesOf(const Panel& panel) {
+  val out = val::object();
+  for (const PanelControlEntry& entry : kPanelControlList) {
+    if (entry.holdsNumber) out.set(std::string(entry.name), EditMark(panel, entry.control).note);
+  }
   return out;
 }
 
-LayoutView Layout() {
-  return {
-      .controls = ArrayOf(static_cast<int>(layout::kPanelControls.size()), ControlValue),
-      .heldControls = ArrayOf(kPanelControlList,
-                              [](const PanelControlEntry& entry) {
-                                return HeldControlView{std::string(entry.name), entry.kind, entry.holdsNumber};
-                              }),
-      .fitControls = ArrayOf(help::kFitControls, Text),
-      .panelWidth = layout::kPanelClientWidth,
-      .panelHeight = layout::kPanelClientHeight,
-      .panelCaption = layout::kPanelCaption,
-      .plotCaption = layout::kPlotCaption,
-      .helpHtml = help::HelpDocument(help::kPageKeys, help::kPageCommandHelp),
-      .otherHelp = OtherHelp(),
-      .digitChoices = ArrayOf(kDigitChoices,
-                              [](const DigitChoice& choice) {
-                                return DigitChoiceView{choice.digits, std::string(choice.caption)};
-                              }),
-      .degreeLink = std::string(kDegreeLink),
-      .imageSize = kImageSize,
-      .notANumberColor = CssColor(kNotANumberColor),
-      .emptyCellColor = CssColor(kEmptyCellColor),
-      .maxInputBytes = static_cast<double>(io::kMaxInputBytes),
-      .maxTextLength = static_cast<double>(io::kMaxTextLength),
-      .appTitle = std::string(kAppTitle),
-      .pageFailed = std::string(kPageFailed),
-      .linkFromDisk = std::string(kLinkFromDisk),
-      .computing = std::string(kComputing),
-      .abortCaption = std::string(kAbortCaption),
-      .abortHelp = std::string(kAbortHelp),
-      .typingStepPauseMs = kTypingStepPauseMs,
-      .discardQuestion = std::string(kDiscardQuestion),
-      .discardYes = std::string(kDiscardYes),
-      .discardNo = std::string(kDiscardNo),
-      .fileKinds = ArrayOf(kFileKinds,
-                           [](const FileKindEntry& entry) {
-                             return FileKindView{entry.kind, entry.mediaType, entry.downloadName};
-                           }),
-      .openTypes = PageOpenTypes(),
-      .captions = PageTexts(kPageCaptions),
-      .names = PageTexts(kPageNames),
-      .cellNames = ArrayOf(kCellNames, Text),
-      .undoCaption = std::string(steps::kUndo),
-      .redoCaption = std::string(steps::kRedo),
+// The table: its column count, fixed columns, every cell it keeps and how
+// each cell is marked, and why; column by column. The grid keeps its cells
+// to itself and has no empty state, which embind's records need.
+val GridOf(const Panel& panel) {
+  const PointGrid& grid = panel.table;
+  const auto cells = [&grid](int column) {
+    return ArrayOf(PointGrid::kRowCount, [&grid, column](int row) { return grid.Cell(column, row); });
   };
+  const auto marks = [&grid](int column) {
+    return ArrayOf(PointGrid::kRowCount, [&grid, column](int row) { return grid.Mark(column, row); });
+  };
+  val out = val::object();
+  out.set("colCount", grid.ColCount());
+  out.set("fixedCols", grid.FixedCols());
+  out.set("cells", ArrayOf(grid.ColCount(), cells));
+  out.set("marks", ArrayOf(grid.ColCount(), marks));
+  return out;
+}
+
+// The control panel as laid out, each control with its place, caption, Tab
+// place and help; the help of the page's other controls, the ones shown as
+// tooltips apart (the page has no element for some of the desktop's, such
+// as the plot's panel, and the plot has no tooltip, so that nothing covers
+// the picture); the windows' captions and help; the page's own texts. Its
+// numbers are the module's constants.
+val Layout() {
+  val out = val::object();
+  out.set("controls", ArrayOf(layout::kPanelControls));
+  // The controls whose value the session holds, in the session's order.
+  out.set("heldControls", ArrayOf(kPanelControlList));
+  out.set("fitControls", ArrayOf(help::kFitControls, Text));
+  out.set("panelCaption", Text(layout::kPanelCaption));
+  out.set("plotCaption", Text(layout::kPlotCaption));
+  out.set("helpHtml", help::HelpDocument(help::kPageKeys, help::kPageCommandHelp));
+  const auto joined = [](auto first, auto second) {
+    val list = ArrayOf(first);
+    for (const auto& entry : second) list.call<void>("push", entry);
+    return list;
+  };
+  out.set("toolTipHelp", joined(help::kPageCommandHelp, help::kResultHelp));
+  out.set("otherHelp", joined(help::kHelpHelp, help::kPlotHelp));
+  out.set("digitChoices", ArrayOf(kDigitChoices));
+  out.set("degreeLink", std::string(kDegreeLink));
+  out.set("notANumberColor", CssColor(kNotANumberColor));
+  out.set("emptyCellColor", CssColor(kEmptyCellColor));
+  out.set("appTitle", std::string(kAppTitle));
+  out.set("pageFailed", std::string(kPageFailed));
+  out.set("linkFromDisk", std::string(kLinkFromDisk));
+  out.set("computing", std::string(kComputing));
+  out.set("abortCaption", std::string(kAbortCaption));
+  out.set("abortHelp", std::string(kAbortHelp));
+  out.set("discardQuestion", std::string(kDiscardQuestion));
+  out.set("discardYes", std::string(kDiscardYes));
+  out.set("discardNo", std::string(kDiscardNo));
+  out.set("fileKinds", ArrayOf(kFileKinds));
+  out.set("openTypes", PageOpenTypes());
+  out.set("captions", ArrayOf(kPageCaptions));
+  out.set("names", ArrayOf(kPageNames));
+  out.set("cellNames", ArrayOf(kCellNames, Text));
+  out.set("undoCaption", std::string(steps::kUndo));
+  out.set("redoCaption", std::string(steps::kRedo));
+  return out;
 }
 
 // One run of the program behind the page.
 class Page {
  public:
   // A text longer than an edit holds is cut as an edit cuts it.
-  OutcomeView SetText(const std::string& name, const val& text) {
-    return OutcomeValue(session_.SetText(ControlNamed(name), TextOf(text, io::kMaxTextLength)));
+  Outcome SetText(const std::string& name, const val& text) {
+    return session_.SetText(ControlNamed(name), TextOf(text, io::kMaxTextLength));
   }
-  OutcomeView SetCell(int column, int row, const val& text) {
-    return OutcomeValue(session_.SetCell(column, row, TextOf(text, io::kMaxTextLength)));
+  Outcome SetCell(int column, int row, const val& text) {
+    return session_.SetCell(column, row, TextOf(text, io::kMaxTextLength));
   }
-  OutcomeView SetCheck(const std::string& name, bool checked) {
-    return OutcomeValue(session_.SetCheck(ControlNamed(name), checked));
-  }
-  OutcomeView StepSpin(const std::string& name, int steps) {
-    return OutcomeValue(session_.StepSpin(ControlNamed(name), steps));
-  }
-  OutcomeView LeaveSpin(const std::string& name) { return OutcomeValue(session_.LeaveSpin(ControlNamed(name))); }
+  Outcome SetCheck(const std::string& name, bool checked) { return session_.SetCheck(ControlNamed(name), checked); }
+  Outcome StepSpin(const std::string& name, int steps) { return session_.StepSpin(ControlNamed(name), steps); }
+  Outcome LeaveSpin(const std::string& name) { return session_.LeaveSpin(ControlNamed(name)); }
 
   // "Konstrukce" and the opening of a file or a link run in slices, the
   // first at once: each returns the outcome once the action has ended, else
@@ -365,69 +284,46 @@ class Page {
   }
   val ContinuePress() {
     const std::optional<Outcome> outcome = session_.ContinuePress(kPressSliceNanoseconds);
-    return outcome ? val(OutcomeValue(*outcome)) : val::null();
+    return outcome ? val(*outcome) : val::null();
   }
-  OutcomeView AbortPress() { return OutcomeValue(session_.AbortPress()); }
-  OutcomeView Clear() { return OutcomeValue(session_.Clear()); }
-  OutcomeView Click(int column, int row) { return OutcomeValue(session_.Click(column, row)); }
+  Outcome AbortPress() { return session_.AbortPress(); }
+  Outcome Clear() { return session_.Clear(); }
+  Outcome Click(int column, int row) { return session_.Click(column, row); }
   // A block or a file one element past the limit is enough for the core to
   // refuse a larger one.
-  OutcomeView Paste(const val& text, int column, int row) {
-    return OutcomeValue(session_.Paste(TextOf(text, io::kMaxInputBytes + 1), column, row));
+  Outcome Paste(const val& text, int column, int row) {
+    return session_.Paste(TextOf(text, io::kMaxInputBytes + 1), column, row);
   }
-  OutcomeView UseFitAsFunction() { return OutcomeValue(session_.UseFitAsFunction()); }
+  Outcome UseFitAsFunction() { return session_.UseFitAsFunction(); }
   val OpenFile(const val& name, const val& bytes) {
     const std::optional<Outcome> refused =
         session_.StartOpenFile(TextOf(name, io::kMaxTextLength), BytesOf(bytes, io::kMaxInputBytes + 1));
-    return refused ? val(OutcomeValue(*refused)) : ContinuePress();
+    return refused ? val(*refused) : ContinuePress();
   }
 
   // A lesson from a link's fragment (the text after "#lekce="): as a file
   // of it is opened; a link that is no lesson changes nothing.
   val OpenLink(const val& payload) {
     const std::optional<Outcome> refused = session_.StartOpenLink(TextOf(payload, io::kMaxLinkLength + 1));
-    return refused ? val(OutcomeValue(*refused)) : ContinuePress();
+    return refused ? val(*refused) : ContinuePress();
   }
-  // The lesson as it stands as a link's fragment carries it, or why it
-  // cannot be saved.
-  SavedView LessonLink() const {
-    const SavedFile lesson = session_.SaveLesson();
-    SavedView out = Saved(lesson);
-    if (lesson.error.empty()) out.fragment = io::LessonLinkFragment(lesson.bytes);
-    return out;
+  // The lesson as it stands as a link's fragment carries it (the fragment
+  // as the file's bytes), or why it cannot be saved.
+  SavedFile LessonLink() const {
+    SavedFile lesson = session_.SaveLesson();
+    if (lesson.error.empty()) lesson.bytes = io::LessonLinkFragment(lesson.bytes);
+    return lesson;
   }
 
   // The lesson's file, downloaded: the work unchanged from now on.
-  SavedView SaveLesson() {
-    const SavedFile lesson = session_.SaveLesson();
+  SavedFile SaveLesson() {
+    SavedFile lesson = session_.SaveLesson();
     if (lesson.error.empty()) session_.LessonSaved();
-    return Saved(lesson);
+    return lesson;
   }
-  SavedView SavePoints() const { return Saved(session_.SavePoints()); }
+  SavedFile SavePoints() const { return session_.SavePoints(); }
 
-  // The session's panel; its texts and checks by the controls' names.
-  PanelView GetPanel() const {
-    const Panel& panel = session_.GetPanel();
-    val texts = val::object();
-    val checks = val::object();
-    val notes = val::object();
-    for (const PanelControlEntry& entry : kPanelControlList) {
-      if (const std::string* text = TextOf(panel, entry.control)) texts.set(std::string(entry.name), *text);
-      if (const bool* check = CheckOf(panel, entry.control)) checks.set(std::string(entry.name), *check);
-      if (entry.holdsNumber) notes.set(std::string(entry.name), EditMark(panel, entry.control).note);
-    }
-    const PointGrid& grid = panel.table;
-    const auto cells = [&grid](int column) {
-      return ArrayOf(PointGrid::kRowCount, [&grid, column](int row) { return grid.Cell(column, row); });
-    };
-    const auto marks = [&grid](int column) {
-      return ArrayOf(PointGrid::kRowCount, [&grid, column](int row) { return grid.Mark(column, row); });
-    };
-    return {texts,
-            checks,
-            notes,
-            {grid.ColCount(), grid.FixedCols(), ArrayOf(grid.ColCount(), cells), ArrayOf(grid.ColCount(), marks)}};
-  }
+  Panel GetPanel() const { return session_.GetPanel(); }
 
   // The surface as the canvas takes it: red, green, blue, opaque.
   val Pixels() {
@@ -447,25 +343,21 @@ class Page {
     return val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
   }
 
-  OutcomeView Undo() { return OutcomeValue(session_.Undo()); }
-  OutcomeView Redo() { return OutcomeValue(session_.Redo()); }
+  Outcome Undo() { return session_.Undo(); }
+  Outcome Redo() { return session_.Redo(); }
   void EndTyping() { session_.EndTyping(); }
   // What "Zpět" and "Znovu" would do, and whether there is work to lose.
-  HistoryView History() const {
-    return {session_.CanUndo(), session_.CanRedo(), session_.UndoLabel(), session_.RedoLabel()};
-  }
+  bool CanUndo() const { return session_.CanUndo(); }
+  bool CanRedo() const { return session_.CanRedo(); }
+  std::string UndoLabel() const { return session_.UndoLabel(); }
+  std::string RedoLabel() const { return session_.RedoLabel(); }
   bool ChangedWork() const { return session_.ChangedWork(); }
 
-  std::string FitSummary() const { return session_.FitSummary(); }
   // The text of a fit control: its help, then the last fit in words; only
   // its help while there is no fit.
   std::string FitToolTip(const std::string& name) const { return help::FitToolTip(name, session_.FitSummary()); }
   bool HasFit() const { return session_.HasFit(); }
   std::string PictureDescription() const { return session_.PictureDescription(); }
-  std::string ResultText(const std::string& localeSeparator, int digits) const {
-    return session_.ResultText(localeSeparator, digits);
-  }
-  std::string ResultHtml(int digits) const { return session_.ResultHtml(digits); }
   val ChooseDegree(int degree) {
     session_.StartChooseDegree(degree);
     return ContinuePress();
@@ -497,8 +389,6 @@ class Page {
     if (!decoded) throw std::invalid_argument("not an exact report");
     return decoded;
   }
-
-  static SavedView Saved(const SavedFile& file) { return {Bytes(file.bytes), NoticesValue(Notices(file)), {}}; }
 
   Session session_;
   std::vector<std::uint8_t> rgba_;
@@ -545,7 +435,6 @@ std::string FormulaDiagnosisText(const std::string& text) { return FormulaNote(t
 
 EMSCRIPTEN_BINDINGS(aproximace) {
   using emscripten::enum_;
-  using emscripten::value_object;
   using layout::ControlKind;
   enum_<ControlKind>("ControlKind")
       .value("Label", ControlKind::Label)
@@ -569,101 +458,57 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .value("Points", FileKind::Points)
       .value("Picture", FileKind::Picture)
       .value("Report", FileKind::Report);
-  value_object<Notice>("Notice")
-      .field("kind", &Notice::kind)
-      .field("title", &Notice::title)
-      .field("text", &Notice::text);
-  value_object<NumberMark>("NumberMark").field("kind", &NumberMark::kind).field("note", &NumberMark::note);
-  value_object<OutcomeView>("Outcome")
-      .field("surfaceChanged", &OutcomeView::surfaceChanged)
-      .field("changed", &OutcomeView::changed)
-      .field("fitChanged", &OutcomeView::fitChanged)
-      .field("notices", &OutcomeView::notices);
-  value_object<SavedView>("SavedFile")
-      .field("bytes", &SavedView::bytes)
-      .field("notices", &SavedView::notices)
-      .field("fragment", &SavedView::fragment);
-  value_object<HistoryView>("History")
-      .field("canUndo", &HistoryView::canUndo)
-      .field("canRedo", &HistoryView::canRedo)
-      .field("undoLabel", &HistoryView::undoLabel)
-      .field("redoLabel", &HistoryView::redoLabel);
-  value_object<GridView>("Grid")
-      .field("colCount", &GridView::colCount)
-      .field("fixedCols", &GridView::fixedCols)
-      .field("cells", &GridView::cells)
-      .field("marks", &GridView::marks);
-  value_object<PanelView>("Panel")
-      .field("texts", &PanelView::texts)
-      .field("checks", &PanelView::checks)
-      .field("notes", &PanelView::notes)
-      .field("grid", &PanelView::grid);
-  value_object<ControlView>("Control")
-      .field("name", &ControlView::name)
-      .field("kind", &ControlView::kind)
-      .field("text", &ControlView::text)
-      .field("left", &ControlView::left)
-      .field("top", &ControlView::top)
-      .field("width", &ControlView::width)
-      .field("height", &ControlView::height)
-      .field("tab", &ControlView::tab)
-      .field("minimum", &ControlView::minimum)
-      .field("maximum", &ControlView::maximum)
-      .field("fill", &ControlView::fill)
-      .field("labelFor", &ControlView::labelFor)
-      .field("accessibleName", &ControlView::accessibleName)
-      .field("description", &ControlView::description);
-  value_object<HeldControlView>("HeldControl")
-      .field("name", &HeldControlView::name)
-      .field("kind", &HeldControlView::kind)
-      .field("holdsNumber", &HeldControlView::holdsNumber);
-  value_object<OtherHelpView>("OtherHelp")
-      .field("name", &OtherHelpView::name)
-      .field("accessibleName", &OtherHelpView::accessibleName)
-      .field("description", &OtherHelpView::description)
-      .field("toolTip", &OtherHelpView::toolTip);
-  value_object<DigitChoiceView>("DigitChoice")
-      .field("digits", &DigitChoiceView::digits)
-      .field("caption", &DigitChoiceView::caption);
-  value_object<FileKindView>("FileKindEntry")
-      .field("kind", &FileKindView::kind)
-      .field("mediaType", &FileKindView::mediaType)
-      .field("downloadName", &FileKindView::downloadName);
-  value_object<PageTextView>("PageText").field("id", &PageTextView::id).field("text", &PageTextView::text);
-  value_object<LayoutView>("Layout")
-      .field("controls", &LayoutView::controls)
-      .field("heldControls", &LayoutView::heldControls)
-      .field("fitControls", &LayoutView::fitControls)
-      .field("panelWidth", &LayoutView::panelWidth)
-      .field("panelHeight", &LayoutView::panelHeight)
-      .field("panelCaption", &LayoutView::panelCaption)
-      .field("plotCaption", &LayoutView::plotCaption)
-      .field("helpHtml", &LayoutView::helpHtml)
-      .field("otherHelp", &LayoutView::otherHelp)
-      .field("digitChoices", &LayoutView::digitChoices)
-      .field("degreeLink", &LayoutView::degreeLink)
-      .field("imageSize", &LayoutView::imageSize)
-      .field("notANumberColor", &LayoutView::notANumberColor)
-      .field("emptyCellColor", &LayoutView::emptyCellColor)
-      .field("maxInputBytes", &LayoutView::maxInputBytes)
-      .field("maxTextLength", &LayoutView::maxTextLength)
-      .field("appTitle", &LayoutView::appTitle)
-      .field("pageFailed", &LayoutView::pageFailed)
-      .field("linkFromDisk", &LayoutView::linkFromDisk)
-      .field("computing", &LayoutView::computing)
-      .field("abortCaption", &LayoutView::abortCaption)
-      .field("abortHelp", &LayoutView::abortHelp)
-      .field("typingStepPauseMs", &LayoutView::typingStepPauseMs)
-      .field("discardQuestion", &LayoutView::discardQuestion)
-      .field("discardYes", &LayoutView::discardYes)
-      .field("discardNo", &LayoutView::discardNo)
-      .field("fileKinds", &LayoutView::fileKinds)
-      .field("openTypes", &LayoutView::openTypes)
-      .field("captions", &LayoutView::captions)
-      .field("names", &LayoutView::names)
-      .field("cellNames", &LayoutView::cellNames)
-      .field("undoCaption", &LayoutView::undoCaption)
-      .field("redoCaption", &LayoutView::redoCaption);
+  RecordOf<Notice>("Notice").Field("kind", &Notice::kind).Field("title", &Notice::title).Field("text", &Notice::text);
+  RecordOf<NumberMark>("NumberMark").Field("kind", &NumberMark::kind).Field("note", &NumberMark::note);
+  RecordOf<Outcome>("Outcome")
+      .Field("surfaceChanged", &Outcome::surfaceChanged)
+      .Field("changed", ChangedNames)
+      .Field("fitChanged", &Outcome::fitChanged)
+      .Field("notices", NoticesOf);
+  RecordOf<SavedFile>("SavedFile").Field("bytes", FileBytes).Field("notices", NoticesOf);
+  RecordOf<Panel>("Panel")
+      .Field("texts", TextsOf)
+      .Field("checks", ChecksOf)
+      .Field("notes", NotesOf)
+      .Field("grid", GridOf);
+  using layout::ControlLayout;
+  RecordOf<ControlLayout>("ControlLayout")
+      .Text<&ControlLayout::name>("name")
+      .Field("kind", &ControlLayout::kind)
+      .Text<&ControlLayout::text>("text")
+      .Field("left", &ControlLayout::left)
+      .Field("top", &ControlLayout::top)
+      .Field("width", &ControlLayout::width)
+      .Field("height", &ControlLayout::height)
+      .Field("tab", &ControlLayout::tab)
+      .Field("minimum", &ControlLayout::minimum)
+      .Field("maximum", &ControlLayout::maximum)
+      .Field("fill", FillOf)
+      .Field("labelFor", LabelledField)
+      .Field("accessibleName", AccessibleNameOf)
+      .Field("description", DescriptionOf);
+  RecordOf<PanelControlEntry>("PanelControlEntry")
+      .Text<&PanelControlEntry::name>("name")
+      .Field("kind", &PanelControlEntry::kind)
+      .Field("holdsNumber", &PanelControlEntry::holdsNumber);
+  RecordOf<help::ControlHelp>("ControlHelp")
+      .Text<&help::ControlHelp::name>("name")
+      .Text<&help::ControlHelp::accessibleName>("accessibleName")
+      .Text<&help::ControlHelp::description>("description");
+  RecordOf<DigitChoice>("DigitChoice").Field("digits", &DigitChoice::digits).Text<&DigitChoice::caption>("caption");
+  RecordOf<FileKindEntry>("FileKindEntry")
+      .Field("kind", &FileKindEntry::kind)
+      .Text<&FileKindEntry::mediaType>("mediaType")
+      .Text<&FileKindEntry::downloadName>("downloadName");
+  RecordOf<PageText>("PageText").Text<&PageText::id>("id").Text<&PageText::text>("text");
+  // The layout's numbers.
+  using emscripten::constant;
+  constant("panelWidth", layout::kPanelClientWidth);
+  constant("panelHeight", layout::kPanelClientHeight);
+  constant("imageSize", kImageSize);
+  constant("maxInputBytes", static_cast<double>(io::kMaxInputBytes));
+  constant("maxTextLength", static_cast<double>(io::kMaxTextLength));
+  constant("typingStepPauseMs", kTypingStepPauseMs);
   emscripten::function("layout", &Layout);
   emscripten::function("notedDescription", &NotedHelp);
   emscripten::function("isSpinText", &IsSpinTyping);
@@ -706,16 +551,16 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("undo", &Page::Undo)
       .function("redo", &Page::Redo)
       .function("endTyping", &Page::EndTyping)
-      .function("history", &Page::History)
+      .function("canUndo", &Page::CanUndo)
+      .function("canRedo", &Page::CanRedo)
+      .function("undoLabel", &Page::UndoLabel)
+      .function("redoLabel", &Page::RedoLabel)
       .function("changedWork", &Page::ChangedWork)
       .function("panel", &Page::GetPanel)
       .function("pixels", &Page::Pixels)
-      .function("fitSummary", &Page::FitSummary)
       .function("fitToolTip", &Page::FitToolTip)
       .function("hasFit", &Page::HasFit)
-      .function("pictureDescription", &Page::PictureDescription)
-      .function("resultText", &Page::ResultText)
-      .function("resultHtml", &Page::ResultHtml);
+      .function("pictureDescription", &Page::PictureDescription);
 }
 
 }  // namespace aprox::web

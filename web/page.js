@@ -14,7 +14,7 @@
   // The session, for scripts that drive the page.
   window.aproximace = page;
   const $ = (id) => document.getElementById(id);
-  const size = layout.imageSize;
+  const size = core.imageSize;
   root.style.setProperty("--not-a-number", layout.notANumberColor);
   root.style.setProperty("--empty-cell", layout.emptyCellColor);
 
@@ -65,8 +65,8 @@
   // ---- control panel -------------------------------------------------------
   const inner = document.createElement("div");
   inner.className = "panel-inner";
-  inner.style.setProperty("--width", layout.panelWidth + "px");
-  inner.style.setProperty("--height", layout.panelHeight + "px");
+  inner.style.setProperty("--width", core.panelWidth + "px");
+  inner.style.setProperty("--height", core.panelHeight + "px");
   $("Panel").prepend(inner);
   $("PanelCaption").textContent = layout.panelCaption;
   $("PlotCaption").textContent = layout.plotCaption;
@@ -95,7 +95,7 @@
     input.id = id;
     input.spellcheck = false;
     input.autocomplete = "off";
-    input.maxLength = layout.maxTextLength;
+    input.maxLength = core.maxTextLength;
     return input;
   }
 
@@ -182,10 +182,12 @@
     element.title = c.description;
     describe($(c.name) || element, c);
   }
-  for (const c of layout.otherHelp) {
-    if (!$(c.name)) continue;
-    if (c.toolTip) $(c.name).title = c.description;
-    describe($(c.name), c);
+  for (const [entries, toolTip] of [[layout.toolTipHelp, true], [layout.otherHelp, false]]) {
+    for (const c of entries) {
+      if (!$(c.name)) continue;
+      if (toolTip) $(c.name).title = c.description;
+      describe($(c.name), c);
+    }
   }
 
   // ---- showing the session's panel -----------------------------------------
@@ -709,7 +711,7 @@
   async function openFile(file) {
     if (!(await mayDiscardWork())) return;
     // One byte past the limit is enough for the core to refuse a larger file.
-    const bytes = new Uint8Array(await file.slice(0, layout.maxInputBytes + 1).arrayBuffer());
+    const bytes = new Uint8Array(await file.slice(0, core.maxInputBytes + 1).arrayBuffer());
     await act(() => page.openFile(file.name, bytes));
   }
   $("OpenFileInput").accept = layout.openTypes;
@@ -755,7 +757,7 @@
   $("LessonLink").addEventListener("click", async () => {
     const lesson = page.lessonLink();
     if (lesson.notices.length) return showNotices(lesson.notices);
-    const link = location.href.split("#")[0] + kLinkKey + lesson.fragment;
+    const link = location.href.split("#")[0] + kLinkKey + new TextDecoder().decode(lesson.bytes);
     const copied = await copyText(link);
     $("LinkStatus").hidden = !copied;
     $("LinkText").hidden = copied;
@@ -794,8 +796,7 @@
   $("Redo").textContent = layout.redoCaption;
   $("MessageCancel").textContent = layout.discardNo;
   function showHistory() {
-    const steps = page.history();
-    for (const [id, can, label] of [["Undo", steps.canUndo, steps.undoLabel], ["Redo", steps.canRedo, steps.redoLabel]]) {
+    for (const [id, can, label] of [["Undo", page.canUndo(), page.undoLabel()], ["Redo", page.canRedo(), page.redoLabel()]]) {
       $(id).disabled = !can;
       $(id).setAttribute("aria-label", label);
       $(id).title = label;
@@ -808,7 +809,7 @@
   }
   document.addEventListener("input", () => {
     clearTimeout(typingPause);
-    typingPause = setTimeout(endTyping, layout.typingStepPauseMs);
+    typingPause = setTimeout(endTyping, core.typingStepPauseMs);
   });
   document.addEventListener("focusout", endTyping);
   $("Undo").addEventListener("click", () => act(() => page.undo()));

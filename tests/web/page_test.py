@@ -118,20 +118,34 @@ class Desktop:
         self.tool = tool
         self.work = tempfile.mkdtemp(prefix="aprox-desktop-")
 
-    def run(self, lesson_path):
+    def run(self, lesson_path, *sheet):
         out = os.path.join(self.work, "surface.rgb")
-        args = [self.tool, "--start", out] if lesson_path is None else [self.tool, lesson_path, out]
+        args = [self.tool, "--start", out] if lesson_path is None else [self.tool, lesson_path, out, *sheet]
         result = subprocess.run(args, capture_output=True, check=True)
         lines = result.stdout.decode("utf-8").split("\n")
         with open(out, "rb") as f:
             pixels = f.read()
         return pixels, (lines[0] if lines else ""), (lines[1] if len(lines) > 1 else "")
 
+    def written(self, suffix):
+        with open(os.path.join(self.work, "surface.rgb" + suffix), "rb") as f:
+            return f.read()
+
     def report(self, lesson_path):
         """The report of --report for the lesson, as the desktop writes it."""
         self.run(lesson_path)
-        with open(os.path.join(self.work, "surface.rgb.report.json"), "rb") as f:
-            return f.read()
+        return self.written(".report.json")
+
+    def summary(self, lesson_path):
+        """The lesson's fit in words, as the desktop's tooltips tell it."""
+        self.run(lesson_path)
+        return self.written(".summary.txt").decode("utf-8")
+
+    def sheet(self, lesson_path, digits, separator):
+        """The lesson's result sheet with the digits as the desktop shows it
+        (HTML) and copies it with the decimal separator (text)."""
+        self.run(lesson_path, str(digits), separator)
+        return self.written(".result.html").decode("utf-8"), self.written(".result.txt").decode("utf-8")
 
     def lesson(self, lesson):
         path = os.path.join(self.work, "lesson.json")
@@ -259,6 +273,19 @@ class PageTest(unittest.TestCase):
                     return f.read()
             time.sleep(0.05)
         self.fail(f"{name} was not downloaded")
+
+    def saved_lesson(self):
+        """The path of the page's lesson as "Uložit lekci" saves it."""
+        path = os.path.join(self.downloads, "page-lesson.json")
+        with open(path, "wb") as f:
+            f.write(self.download("SaveLesson", "lekce.json"))
+        return path
+
+    def desktop_sheet(self, digits):
+        """The page's lesson's result sheet as the desktop's core makes it:
+        its HTML, and its text as copied with the locale's separator."""
+        separator = self.js("return new Intl.NumberFormat().formatToParts(1.5)[1].value")
+        return self.desktop.sheet(self.saved_lesson(), digits, separator)
 
     def open_through_chooser(self, path):
         self.el("OpenFileInput").send_keys(path)
@@ -671,8 +698,7 @@ class PageTest(unittest.TestCase):
         copied = self.js("return window.copied")
         self.assertIn("Koeficienty", copied)
         self.assertIn("\t", copied)
-        self.assertEqual(copied, self.js("return window.aproximace.resultText("
-                                         "new Intl.NumberFormat().formatToParts(1.5)[1].value, 0)"))
+        self.assertEqual(copied, self.desktop_sheet(0)[1])
         # Kreslit odchylky: orange segments at the next press only.
         orange = (255, 128, 0)
         self.assertNotIn(bytes(orange), self.canvas_pixels()[0::1])
@@ -712,8 +738,7 @@ class PageTest(unittest.TestCase):
         self.js("window.copied = null; navigator.clipboard.writeText = (t) => { window.copied = t; "
                 "return Promise.resolve(); };")
         self.press("ButtonCopy")
-        self.assertEqual(self.js("return window.copied"), self.js(
-            "return window.aproximace.resultText(new Intl.NumberFormat().formatToParts(1.5)[1].value, 4)"))
+        self.assertEqual(self.js("return window.copied"), self.desktop_sheet(4)[1])
         # A degree of the table of degrees sets it and presses Konstrukce.
         self.el("ResultText").find_element(By.CSS_SELECTOR, "a[href='stupen:3']").click()
         self.wait_ready()
@@ -735,10 +760,11 @@ class PageTest(unittest.TestCase):
                                  "draw": {"points": True, "function": False, "fit": True}})
 
     def sheet_is_core_html(self, digits):
-        """Whether the sheet shows what the core's session computes at once."""
+        """Whether the sheet shows what the desktop's core computes at once."""
         return self.js("""const expected = document.createElement('div');
-                          expected.innerHTML = window.aproximace.resultHtml(arguments[0]);
-                          return expected.innerHTML === document.getElementById('ResultText').innerHTML;""", digits)
+                          expected.innerHTML = arguments[0];
+                          return expected.innerHTML === document.getElementById('ResultText').innerHTML;""",
+                       self.desktop_sheet(digits)[0])
 
     def worker_addresses(self):
         return [t["url"][:5] for t in self.driver.execute_cdp_cmd("Target.getTargets", {})["targetInfos"]
@@ -807,8 +833,7 @@ class PageTest(unittest.TestCase):
                    document.getElementById('Button3').click();
                    document.getElementById('ButtonCopy').click();""")
         WebDriverWait(self.driver, 20).until(lambda d: self.js("return window.copied") is not None)
-        self.assertEqual(self.js("return window.copied"), self.js(
-            "return window.aproximace.resultText(new Intl.NumberFormat().formatToParts(1.5)[1].value, 0)"))
+        self.assertEqual(self.js("return window.copied"), self.desktop_sheet(0)[1])
         self.assertIn("Stupně polynomu", self.js("return window.copied"))
         self.js("document.querySelector('#SpinEdit2-box .arrows button:first-child').click();"
                 "document.getElementById('Button3').click();")
@@ -1008,7 +1033,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("CheckBox3-label").get_attribute("title"), ordinary)
         self.press("CheckBox3")
         self.press("Button3")
-        summary = self.js("return window.aproximace.fitSummary()")
+        summary = self.desktop.summary(self.saved_lesson())
         self.assertTrue(summary.startswith("P(x) ="), summary)
         for shown, described in (("CheckBox3-label", "CheckBox3"), ("Shape3", "Shape3")):
             tip = self.el(shown).get_attribute("title")
@@ -1299,7 +1324,7 @@ class PageTest(unittest.TestCase):
         self.open()
         self.open_through_chooser(os.path.join(ROOT, "examples", "parabola.json"))
         memory = "return window.aproximace.pixels().buffer.byteLength"
-        for what, call in [("panel", "panel()"), ("history", "history()"),
+        for what, call in [("panel", "panel()"), ("history", "undoLabel()"),
                            ("refusal", "openLink('%%%')"), ("points", "savePoints()"),
                            ("link", "lessonLink()")]:
             with self.subTest(what):
@@ -1536,7 +1561,7 @@ class PageTest(unittest.TestCase):
         self.press("CheckBox3")
         self.press("Button3")
         told = description()
-        summary = self.js("return window.aproximace.fitSummary()")
+        summary = self.desktop.summary(self.saved_lesson())
         self.assertIn("R²", summary)
         for part in ("Graf v okně x od -3 do 3, y od -1 do 6.", "Počet bodů: 5, zakreslené", summary,
                      "Zadaná funkce f(x) = 1.00*x^2-0.02*x+1.00 je zakreslena"):

@@ -2,22 +2,27 @@
 // clicked points, one press of "Konstrukce") and writes the surface's
 // bytes: 500 rows of 500 pixels, each red, green, blue. Prints the text of the message box that ended the
 // press on the first line and that of the error box on the second. Writes
-// the report of --report beside OUTPUT, as OUTPUT.report.json.
-//   surface_dump LESSON.json OUTPUT
+// the report of --report beside OUTPUT, as OUTPUT.report.json, the fit in
+// words as OUTPUT.summary.txt, and the result sheet with DIGITS significant
+// digits (0: as the fit computed them; 0 when not given) as it is shown,
+// OUTPUT.result.html, and as it is copied with SEPARATOR as the decimal
+// separator ("," when not given), OUTPUT.result.txt.
+//   surface_dump LESSON.json OUTPUT [DIGITS [SEPARATOR]]
 //   surface_dump --start OUTPUT       the picture at start-up, no press
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "io/lesson_json.h"
 #include "session/session.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: surface_dump LESSON.json OUTPUT\n";
+  if (argc < 3 || argc > 5) {
+    std::cerr << "usage: surface_dump LESSON.json OUTPUT [DIGITS [SEPARATOR]]\n";
     return 2;
   }
   aprox::Session session;
@@ -43,7 +48,17 @@ int main(int argc, char** argv) {
   }
   std::ofstream out(argv[2], std::ios::binary);
   out.write(rgb.data(), static_cast<std::streamsize>(rgb.size()));
-  std::ofstream report(std::string(argv[2]) + ".report.json", std::ios::binary);
-  report << session.ReportJson();
-  return out && report ? 0 : 1;
+  const std::string output = argv[2];
+  const int digits = argc > 3 ? std::stoi(argv[3]) : 0;
+  const std::string separator = argc > 4 ? argv[4] : ",";
+  bool written = static_cast<bool>(out);
+  for (const auto& [suffix, text] :
+       {std::pair{".report.json", session.ReportJson()}, std::pair{".summary.txt", session.FitSummary()},
+        std::pair{".result.html", session.ResultHtml(digits)},
+        std::pair{".result.txt", session.ResultText(separator, digits)}}) {
+    std::ofstream file(output + suffix, std::ios::binary);
+    file << text;
+    written = written && file;
+  }
+  return written ? 0 : 1;
 }
