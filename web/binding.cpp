@@ -1,6 +1,7 @@
-// The page's binding to the core: the control panel's layout, and one
-// session whose actions the page forwards, each returning what to show.
-// Texts cross as UTF-8; file contents as bytes (Uint8Array).
+// The page's binding to the core: the core's own records and the layout's
+// numbers, registered as they are, and one session whose actions the page
+// forwards, each returning what to show. Texts cross as UTF-8; file
+// contents as bytes (Uint8Array); lists as plain arrays (ArrayOf).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -113,7 +114,8 @@ std::string CssColor(Rgb rgb) {
 // A record of the core as the page reads it. Only the core hands records to
 // the page, never the page to the core, so that a field's setter does
 // nothing; a field may be read through a function where embind has no type
-// for the member (a C string, a view, a list of handles into the core).
+// for the member (a C string, a view) or where a list would otherwise reach
+// the page as a handle into the core's memory.
 template <class Record>
 class RecordOf {
  public:
@@ -172,8 +174,9 @@ std::string AccessibleNameOf(const layout::ControlLayout& control) { return Help
 std::string DescriptionOf(const layout::ControlLayout& control) { return HelpOf(control).description; }
 
 // The panel's texts and checks by the controls' names, the notes of the
-// number edits' marks (empty for none), as the page shows them control by
-// control.
+// number edits' marks (empty for none): the page finds a control's value by
+// the control's name (panel/panel_control.h), not by the member that holds
+// it.
 val TextsOf(const Panel& panel) {
   val out = val::object();
   for (const PanelControlEntry& entry : kPanelControlList) {
