@@ -274,7 +274,7 @@ class PageTest(unittest.TestCase):
             time.sleep(0.05)
         self.fail(f"{name} was not downloaded")
 
-    def saved_lesson(self):
+    def saved_lesson_path(self):
         """The path of the page's lesson as "Uložit lekci" saves it."""
         path = os.path.join(self.downloads, "page-lesson.json")
         with open(path, "wb") as f:
@@ -285,7 +285,7 @@ class PageTest(unittest.TestCase):
         """The page's lesson's result sheet as the desktop's core makes it:
         its HTML, and its text as copied with the locale's separator."""
         separator = self.js("return new Intl.NumberFormat().formatToParts(1.5)[1].value")
-        return self.desktop.sheet(self.saved_lesson(), digits, separator)
+        return self.desktop.sheet(self.saved_lesson_path(), digits, separator)
 
     def open_through_chooser(self, path):
         self.el("OpenFileInput").send_keys(path)
@@ -1033,7 +1033,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(self.el("CheckBox3-label").get_attribute("title"), ordinary)
         self.press("CheckBox3")
         self.press("Button3")
-        summary = self.desktop.summary(self.saved_lesson())
+        summary = self.desktop.summary(self.saved_lesson_path())
         self.assertTrue(summary.startswith("P(x) ="), summary)
         for shown, described in (("CheckBox3-label", "CheckBox3"), ("Shape3", "Shape3")):
             tip = self.el(shown).get_attribute("title")
@@ -1561,7 +1561,7 @@ class PageTest(unittest.TestCase):
         self.press("CheckBox3")
         self.press("Button3")
         told = description()
-        summary = self.desktop.summary(self.saved_lesson())
+        summary = self.desktop.summary(self.saved_lesson_path())
         self.assertIn("R²", summary)
         for part in ("Graf v okně x od -3 do 3, y od -1 do 6.", "Počet bodů: 5, zakreslené", summary,
                      "Zadaná funkce f(x) = 1.00*x^2-0.02*x+1.00 je zakreslena"):
