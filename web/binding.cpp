@@ -24,6 +24,8 @@
 #include "io/table_block.h"
 #include "io/text_length.h"
 #include "help/control_help.h"
+#include "help/degree_link.h"
+#include "help/plot_description.h"
 #include "session/discard_question.h"
 #include "session/file_kinds.h"
 #include "session/formula_check_timing.h"
@@ -33,11 +35,13 @@
 #include "panel/edit_mark.h"
 #include "panel/panel_control.h"
 #include "panel/panel_layout.h"
+#include "panel/radio_pair.h"
 #include "session/exact_job.h"
 #include "help/result_html.h"
 #include "session/session.h"
 #include "panel/spin_text.h"
 #include "session/step_names.h"
+#include "session/typing_pause.h"
 
 namespace aprox::web {
 namespace {
@@ -98,12 +102,6 @@ val ArrayOf(int count, Convert convert) {
   return ArrayOf(indices, convert);
 }
 
-// The boxes to show one after another; the page has no beep.
-val NoticesValue(std::vector<Notice> notices) {
-  std::erase_if(notices, [](const Notice& notice) { return notice.kind == Notice::Kind::Beep; });
-  return ArrayOf(notices);
-}
-
 // What an action changed: the controls to show anew by their names.
 struct OutcomeView {
   bool surfaceChanged = false;
@@ -113,15 +111,15 @@ struct OutcomeView {
 };
 
 OutcomeView OutcomeValue(const Outcome& outcome) {
-  return {outcome.surfaceChanged, ArrayOf(outcome.changed, NameOf), outcome.fitChanged, NoticesValue(Notices(outcome))};
+  return {outcome.surfaceChanged, ArrayOf(outcome.changed, NameOf), outcome.fitChanged, ArrayOf(Notices(outcome))};
 }
 
 // A file to download, or the boxes that say why there is none; a lesson's
-// link carries its fragment as well.
+// link as well.
 struct SavedView {
   val bytes = val::undefined();
   val notices = val::undefined();
-  std::string fragment;
+  std::string link;
 };
 
 struct HistoryView {
@@ -131,9 +129,10 @@ struct HistoryView {
   std::string redoLabel;
 };
 
-// The table: its column count, fixed columns, every cell it keeps and how
-// each cell is marked, and why; column by column.
+// The table: its row and column counts, fixed columns, every cell it keeps
+// and how each cell is marked, and why; column by column.
 struct GridView {
+  int rowCount = 0;
   int colCount = 0;
   int fixedCols = 0;
   val cells = val::undefined();
@@ -248,7 +247,6 @@ struct LayoutView {
   std::string helpHtml;
   val otherHelp = val::undefined();
   val digitChoices = val::undefined();
-  std::string degreeLink;
   int imageSize = 0;
   std::string notANumberColor;
   std::string emptyCellColor;
@@ -260,7 +258,6 @@ struct LayoutView {
   std::string computing;
   std::string abortCaption;
   std::string abortHelp;
-  int typingStepPauseMs = 0;
   std::string discardQuestion;
   std::string discardYes;
   std::string discardNo;
@@ -308,7 +305,6 @@ LayoutView Layout() {
                               [](const DigitChoice& choice) {
                                 return DigitChoiceView{choice.digits, std::string(choice.caption)};
                               }),
-      .degreeLink = std::string(kDegreeLink),
       .imageSize = kImageSize,
       .notANumberColor = CssColor(kNotANumberColor),
       .emptyCellColor = CssColor(kEmptyCellColor),
@@ -320,7 +316,6 @@ LayoutView Layout() {
       .computing = std::string(kComputing),
       .abortCaption = std::string(kAbortCaption),
       .abortHelp = std::string(kAbortHelp),
-      .typingStepPauseMs = kTypingStepPauseMs,
       .discardQuestion = std::string(kDiscardQuestion),
       .discardYes = std::string(kDiscardYes),
       .discardNo = std::string(kDiscardNo),
@@ -388,12 +383,12 @@ class Page {
     const std::optional<Outcome> refused = session_.StartOpenLink(TextOf(payload, io::kMaxLinkLength + 1));
     return refused ? val(OutcomeValue(*refused)) : ContinuePress();
   }
-  // The lesson as it stands as a link's fragment carries it, or why it
-  // cannot be saved.
-  SavedView LessonLink() const {
+  // The link to the page at the address that opens the lesson as it
+  // stands, or why it cannot be saved.
+  SavedView LessonLink(const std::string& address) const {
     const SavedFile lesson = session_.SaveLesson();
     SavedView out = Saved(lesson);
-    if (lesson.error.empty()) out.fragment = io::LessonLinkFragment(lesson.bytes);
+    if (lesson.error.empty()) out.link = io::LessonLink(address, lesson.bytes);
     return out;
   }
 
@@ -426,7 +421,8 @@ class Page {
     return {texts,
             checks,
             notes,
-            {grid.ColCount(), grid.FixedCols(), ArrayOf(grid.ColCount(), cells), ArrayOf(grid.ColCount(), marks)}};
+            {PointGrid::kRowCount, grid.ColCount(), grid.FixedCols(), ArrayOf(grid.ColCount(), cells),
+             ArrayOf(grid.ColCount(), marks)}};
   }
 
   // The surface as the canvas takes it: red, green, blue, opaque.
@@ -461,7 +457,10 @@ class Page {
   // its help while there is no fit.
   std::string FitToolTip(const std::string& name) const { return help::FitToolTip(name, session_.FitSummary()); }
   bool HasFit() const { return session_.HasFit(); }
-  std::string PictureDescription() const { return session_.PictureDescription(); }
+  // The plot's description: what it drew, then its help.
+  std::string PlotDescription() const { return help::PlotDescription(session_.PictureDescription()); }
+  // The checked state and Tab stop of a radio button of the panel.
+  RadioState RadioStateOf(const std::string& name) const { return aprox::RadioStateOf(session_.GetPanel(), name); }
   std::string ResultText(const std::string& localeSeparator, int digits) const {
     return session_.ResultText(localeSeparator, digits);
   }
@@ -498,7 +497,7 @@ class Page {
     return decoded;
   }
 
-  static SavedView Saved(const SavedFile& file) { return {Bytes(file.bytes), NoticesValue(Notices(file)), {}}; }
+  static SavedView Saved(const SavedFile& file) { return {Bytes(file.bytes), ArrayOf(Notices(file)), {}}; }
 
   Session session_;
   std::vector<std::uint8_t> rgba_;
@@ -531,6 +530,36 @@ class FormulaCheck {
   FormulaCheckTiming timing_;
 };
 
+// When a field's typing ends as one step, in the page's milliseconds.
+class TypingSteps {
+ public:
+  void Typed(double now) { pause_.Typed(static_cast<std::int64_t>(now)); }
+  void Left() { pause_.Left(); }
+  // The time the pause runs out, or null.
+  val Due() const {
+    const std::optional<std::int64_t> due = pause_.Due();
+    return due ? val(static_cast<double>(*due)) : val::null();
+  }
+  bool Ends(double now) { return pause_.Ends(static_cast<std::int64_t>(now)); }
+
+ private:
+  TypingPause pause_;
+};
+
+// The degree a link of the result sheet chooses, or null.
+val DegreeOfSheetLink(const val& link) {
+  const std::optional<int> degree = DegreeOfLink(TextOf(link, io::kMaxTextLength));
+  return degree ? val(*degree) : val::null();
+}
+
+// The lesson's fragment of an address's fragment that carries a lesson, or
+// null; of a longer one only what the page hands to openLink is taken.
+val LessonLinkPayloadOf(const val& addressFragment) {
+  const std::string hash = TextOf(addressFragment, io::kLessonLinkKey.size() + io::kMaxLinkLength + 1);
+  const std::optional<std::string_view> payload = io::LessonLinkPayload(hash);
+  return payload ? val(std::string(*payload)) : val::null();
+}
+
 // A control's help with the note of its mark in front.
 std::string NotedHelp(const std::string& name, const std::string& note) { return help::NotedDescription(name, note); }
 bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
@@ -560,10 +589,10 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .value("None", MarkKind::None)
       .value("NotANumber", MarkKind::NotANumber)
       .value("EmptyCell", MarkKind::EmptyCell);
-  // A beep never reaches the page.
   enum_<Notice::Kind>("NoticeKind")
       .value("ErrorBox", Notice::Kind::ErrorBox)
-      .value("MessageBox", Notice::Kind::MessageBox);
+      .value("MessageBox", Notice::Kind::MessageBox)
+      .value("Beep", Notice::Kind::Beep);
   enum_<FileKind>("FileKind")
       .value("Lesson", FileKind::Lesson)
       .value("Points", FileKind::Points)
@@ -573,6 +602,7 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .field("kind", &Notice::kind)
       .field("title", &Notice::title)
       .field("text", &Notice::text);
+  value_object<RadioState>("RadioState").field("checked", &RadioState::checked).field("tabStop", &RadioState::tabStop);
   value_object<NumberMark>("NumberMark").field("kind", &NumberMark::kind).field("note", &NumberMark::note);
   value_object<OutcomeView>("Outcome")
       .field("surfaceChanged", &OutcomeView::surfaceChanged)
@@ -582,13 +612,14 @@ EMSCRIPTEN_BINDINGS(aproximace) {
   value_object<SavedView>("SavedFile")
       .field("bytes", &SavedView::bytes)
       .field("notices", &SavedView::notices)
-      .field("fragment", &SavedView::fragment);
+      .field("link", &SavedView::link);
   value_object<HistoryView>("History")
       .field("canUndo", &HistoryView::canUndo)
       .field("canRedo", &HistoryView::canRedo)
       .field("undoLabel", &HistoryView::undoLabel)
       .field("redoLabel", &HistoryView::redoLabel);
   value_object<GridView>("Grid")
+      .field("rowCount", &GridView::rowCount)
       .field("colCount", &GridView::colCount)
       .field("fixedCols", &GridView::fixedCols)
       .field("cells", &GridView::cells)
@@ -641,7 +672,6 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .field("helpHtml", &LayoutView::helpHtml)
       .field("otherHelp", &LayoutView::otherHelp)
       .field("digitChoices", &LayoutView::digitChoices)
-      .field("degreeLink", &LayoutView::degreeLink)
       .field("imageSize", &LayoutView::imageSize)
       .field("notANumberColor", &LayoutView::notANumberColor)
       .field("emptyCellColor", &LayoutView::emptyCellColor)
@@ -653,7 +683,6 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .field("computing", &LayoutView::computing)
       .field("abortCaption", &LayoutView::abortCaption)
       .field("abortHelp", &LayoutView::abortHelp)
-      .field("typingStepPauseMs", &LayoutView::typingStepPauseMs)
       .field("discardQuestion", &LayoutView::discardQuestion)
       .field("discardYes", &LayoutView::discardYes)
       .field("discardNo", &LayoutView::discardNo)
@@ -668,6 +697,8 @@ EMSCRIPTEN_BINDINGS(aproximace) {
   emscripten::function("notedDescription", &NotedHelp);
   emscripten::function("isSpinText", &IsSpinTyping);
   emscripten::function("pastesAsBlock", &PastesAsBlock);
+  emscripten::function("degreeOfLink", &DegreeOfSheetLink);
+  emscripten::function("lessonLinkPayload", &LessonLinkPayloadOf);
   emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
   emscripten::function("exactReport", &ExactReportOf);
   emscripten::class_<FormulaCheck>("FormulaCheckTiming")
@@ -678,6 +709,12 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("typed", &FormulaCheck::Typed)
       .function("due", &FormulaCheck::Due)
       .function("checked", &FormulaCheck::Checked);
+  emscripten::class_<TypingSteps>("TypingPause")
+      .constructor<>()
+      .function("typed", &TypingSteps::Typed)
+      .function("left", &TypingSteps::Left)
+      .function("due", &TypingSteps::Due)
+      .function("ends", &TypingSteps::Ends);
   emscripten::class_<Page>("Page")
       .constructor<>()
       .function("setText", &Page::SetText)
@@ -713,7 +750,8 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("fitSummary", &Page::FitSummary)
       .function("fitToolTip", &Page::FitToolTip)
       .function("hasFit", &Page::HasFit)
-      .function("pictureDescription", &Page::PictureDescription)
+      .function("plotDescription", &Page::PlotDescription)
+      .function("radioState", &Page::RadioStateOf)
       .function("resultText", &Page::ResultText)
       .function("resultHtml", &Page::ResultHtml);
 }
