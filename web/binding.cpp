@@ -25,6 +25,8 @@
 #include "io/table_block.h"
 #include "io/text_length.h"
 #include "help/control_help.h"
+#include "help/degree_link.h"
+#include "help/plot_description.h"
 #include "session/discard_question.h"
 #include "session/file_kinds.h"
 #include "session/formula_check_timing.h"
@@ -34,11 +36,13 @@
 #include "panel/edit_mark.h"
 #include "panel/panel_control.h"
 #include "panel/panel_layout.h"
+#include "panel/radio_pair.h"
 #include "session/exact_job.h"
 #include "help/result_html.h"
 #include "session/session.h"
 #include "panel/spin_text.h"
 #include "session/step_names.h"
+#include "session/typing_pause.h"
 
 namespace aprox::web {
 namespace {
@@ -99,12 +103,6 @@ val ArrayOf(int count, Convert convert) {
   return ArrayOf(indices, convert);
 }
 
-// The boxes to show one after another; the page has no beep.
-val NoticesValue(std::vector<Notice> notices) {
-  std::erase_if(notices, [](const Notice& notice) { return notice.kind == Notice::Kind::Beep; });
-  return ArrayOf(notices);
-}
-
 std::string CssColor(Rgb rgb) {
   std::array<char, 8> text{};
   std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
@@ -150,11 +148,11 @@ class RecordOf {
 
 // The controls an action changed, to show anew, by their names.
 val ChangedNames(const Outcome& outcome) { return ArrayOf(outcome.changed, NameOf); }
-val NoticesOf(const Outcome& outcome) { return NoticesValue(Notices(outcome)); }
+val NoticesOf(const Outcome& outcome) { return ArrayOf(Notices(outcome)); }
 
 // A file to download, or the boxes that say why there is none.
 val FileBytes(const SavedFile& file) { return Bytes(file.bytes); }
-val NoticesOf(const SavedFile& file) { return NoticesValue(Notices(file)); }
+val NoticesOf(const SavedFile& file) { return ArrayOf(Notices(file)); }
 
 std::string Text(const char* text) { return text; }
 
@@ -199,7 +197,7 @@ val NotesOf(const Panel& panel) {
   return out;
 }
 
-// The table: its column count, fixed columns, every cell it keeps and how
+// The table: its row and column counts, fixed columns, every cell it keeps and how
 // each cell is marked, and why; column by column. The grid keeps its cells
 // to itself and has no empty state, which embind's records need.
 val GridOf(const Panel& panel) {
@@ -211,6 +209,7 @@ val GridOf(const Panel& panel) {
     return ArrayOf(PointGrid::kRowCount, [&grid, column](int row) { return grid.Mark(column, row); });
   };
   val out = val::object();
+  out.set("rowCount", PointGrid::kRowCount);
   out.set("colCount", grid.ColCount());
   out.set("fixedCols", grid.FixedCols());
   out.set("cells", ArrayOf(grid.ColCount(), cells));
@@ -241,7 +240,6 @@ val Layout() {
   out.set("toolTipHelp", joined(help::kPageCommandHelp, help::kResultHelp));
   out.set("otherHelp", joined(help::kHelpHelp, help::kPlotHelp));
   out.set("digitChoices", ArrayOf(kDigitChoices));
-  out.set("degreeLink", std::string(kDegreeLink));
   out.set("notANumberColor", CssColor(kNotANumberColor));
   out.set("emptyCellColor", CssColor(kEmptyCellColor));
   out.set("appTitle", std::string(kAppTitle));
@@ -310,11 +308,14 @@ class Page {
     const std::optional<Outcome> refused = session_.StartOpenLink(TextOf(payload, io::kMaxLinkLength + 1));
     return refused ? val(*refused) : ContinuePress();
   }
-  // The lesson as it stands as a link's fragment carries it (the fragment
-  // as the file's bytes), or why it cannot be saved.
-  SavedFile LessonLink() const {
+  // The link to the page at the address that opens the lesson as it stands
+  // (the link as the file's bytes), or why it cannot be saved.
+  SavedFile LessonLink(const std::string& address) const {
     SavedFile lesson = session_.SaveLesson();
-    if (lesson.error.empty()) lesson.bytes = io::LessonLinkFragment(lesson.bytes);
+    if (lesson.error.empty()) {
+      const std::string link = io::LessonLink(address, lesson.bytes);
+      lesson.bytes.assign(link.begin(), link.end());
+    }
     return lesson;
   }
 
@@ -360,7 +361,10 @@ class Page {
   // its help while there is no fit.
   std::string FitToolTip(const std::string& name) const { return help::FitToolTip(name, session_.FitSummary()); }
   bool HasFit() const { return session_.HasFit(); }
-  std::string PictureDescription() const { return session_.PictureDescription(); }
+  // The plot's description: what it drew, then its help.
+  std::string PlotDescription() const { return help::PlotDescription(session_.PictureDescription()); }
+  // The checked state and Tab stop of a radio button of the panel.
+  RadioState RadioStateOf(const std::string& name) const { return aprox::RadioStateOf(session_.GetPanel(), name); }
   val ChooseDegree(int degree) {
     session_.StartChooseDegree(degree);
     return ContinuePress();
@@ -424,6 +428,36 @@ class FormulaCheck {
   FormulaCheckTiming timing_;
 };
 
+// When a field's typing ends as one step, in the page's milliseconds.
+class TypingSteps {
+ public:
+  void Typed(double now) { pause_.Typed(static_cast<std::int64_t>(now)); }
+  void Left() { pause_.Left(); }
+  // The time the pause runs out, or null.
+  val Due() const {
+    const std::optional<std::int64_t> due = pause_.Due();
+    return due ? val(static_cast<double>(*due)) : val::null();
+  }
+  bool Ends(double now) { return pause_.Ends(static_cast<std::int64_t>(now)); }
+
+ private:
+  TypingPause pause_;
+};
+
+// The degree a link of the result sheet chooses, or null.
+val DegreeOfSheetLink(const val& link) {
+  const std::optional<int> degree = DegreeOfLink(TextOf(link, io::kMaxTextLength));
+  return degree ? val(*degree) : val::null();
+}
+
+// The lesson's fragment of an address's fragment that carries a lesson, or
+// null; of a longer one only what the page hands to openLink is taken.
+val LessonLinkPayloadOf(const val& addressFragment) {
+  const std::string hash = TextOf(addressFragment, io::kLessonLinkKey.size() + io::kMaxLinkLength + 1);
+  const std::optional<std::string_view> payload = io::LessonLinkPayload(hash);
+  return payload ? val(std::string(*payload)) : val::null();
+}
+
 // A control's help with the note of its mark in front.
 std::string NotedHelp(const std::string& name, const std::string& note) { return help::NotedDescription(name, note); }
 bool IsSpinTyping(const std::string& text) { return IsSpinText(text); }
@@ -452,16 +486,17 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .value("None", MarkKind::None)
       .value("NotANumber", MarkKind::NotANumber)
       .value("EmptyCell", MarkKind::EmptyCell);
-  // A beep never reaches the page.
   enum_<Notice::Kind>("NoticeKind")
       .value("ErrorBox", Notice::Kind::ErrorBox)
-      .value("MessageBox", Notice::Kind::MessageBox);
+      .value("MessageBox", Notice::Kind::MessageBox)
+      .value("Beep", Notice::Kind::Beep);
   enum_<FileKind>("FileKind")
       .value("Lesson", FileKind::Lesson)
       .value("Points", FileKind::Points)
       .value("Picture", FileKind::Picture)
       .value("Report", FileKind::Report);
   RecordOf<Notice>("Notice").Field("kind", &Notice::kind).Field("title", &Notice::title).Field("text", &Notice::text);
+  RecordOf<RadioState>("RadioState").Field("checked", &RadioState::checked).Field("tabStop", &RadioState::tabStop);
   RecordOf<NumberMark>("NumberMark").Field("kind", &NumberMark::kind).Field("note", &NumberMark::note);
   RecordOf<Outcome>("Outcome")
       .Field("surfaceChanged", &Outcome::surfaceChanged)
@@ -511,11 +546,12 @@ EMSCRIPTEN_BINDINGS(aproximace) {
   constant("imageSize", kImageSize);
   constant("maxInputBytes", static_cast<double>(io::kMaxInputBytes));
   constant("maxTextLength", static_cast<double>(io::kMaxTextLength));
-  constant("typingStepPauseMs", kTypingStepPauseMs);
   emscripten::function("layout", &Layout);
   emscripten::function("notedDescription", &NotedHelp);
   emscripten::function("isSpinText", &IsSpinTyping);
   emscripten::function("pastesAsBlock", &PastesAsBlock);
+  emscripten::function("degreeOfLink", &DegreeOfSheetLink);
+  emscripten::function("lessonLinkPayload", &LessonLinkPayloadOf);
   emscripten::function("diagnoseFormula", &FormulaDiagnosisText);
   emscripten::function("exactReport", &ExactReportOf);
   emscripten::class_<FormulaCheck>("FormulaCheckTiming")
@@ -526,6 +562,12 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("typed", &FormulaCheck::Typed)
       .function("due", &FormulaCheck::Due)
       .function("checked", &FormulaCheck::Checked);
+  emscripten::class_<TypingSteps>("TypingPause")
+      .constructor<>()
+      .function("typed", &TypingSteps::Typed)
+      .function("left", &TypingSteps::Left)
+      .function("due", &TypingSteps::Due)
+      .function("ends", &TypingSteps::Ends);
   emscripten::class_<Page>("Page")
       .constructor<>()
       .function("setText", &Page::SetText)
@@ -563,7 +605,8 @@ EMSCRIPTEN_BINDINGS(aproximace) {
       .function("pixels", &Page::Pixels)
       .function("fitToolTip", &Page::FitToolTip)
       .function("hasFit", &Page::HasFit)
-      .function("pictureDescription", &Page::PictureDescription);
+      .function("plotDescription", &Page::PlotDescription)
+      .function("radioState", &Page::RadioStateOf);
 }
 
 }  // namespace aprox::web

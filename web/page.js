@@ -32,9 +32,22 @@
       linkChanged();
     }
   });
-  // The core's boxes, each once the one before was closed.
+  // The core's boxes, each once the one before was closed, and its beeps.
   async function showNotices(notices) {
-    for (const notice of notices) await showMessage(notice.title, notice.text, notice.kind === NoticeKind.ErrorBox);
+    for (const notice of notices) {
+      if (notice.kind === NoticeKind.Beep) beep();
+      else await showMessage(notice.title, notice.text, notice.kind === NoticeKind.ErrorBox);
+    }
+  }
+  // A short tone, where the browser lets the page sound one.
+  let audio = null;
+  function beep() {
+    if (typeof AudioContext === "undefined") return;
+    audio = audio || new AudioContext();
+    const tone = audio.createOscillator();
+    tone.connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.1);
   }
   function showMessage(title, text, isError) {
     $("MessageTitle").textContent = title;
@@ -57,9 +70,7 @@
   // After "Konstrukce" the plot's description tells what it drew, before its
   // help; the help alone before the first press and once the plot is wiped.
   function describePicture() {
-    const help = layout.otherHelp.find((c) => c.name === canvas.id).description;
-    const picture = page.pictureDescription();
-    canvas.setAttribute("aria-description", picture ? picture + "\n" + help : help);
+    canvas.setAttribute("aria-description", page.plotDescription());
   }
 
   // ---- control panel -------------------------------------------------------
@@ -221,11 +232,11 @@
   // read-only in the face colour.
   let gridShape = "";
   function showGrid(grid) {
-    const shape = `${grid.colCount}/${grid.fixedCols}`;
+    const shape = `${grid.rowCount}/${grid.colCount}/${grid.fixedCols}`;
     if (shape !== gridShape) {
       const focused = document.activeElement && document.activeElement.id;
       const table = document.createElement("table");
-      for (let row = 0; row < 2; ++row) {
+      for (let row = 0; row < grid.rowCount; ++row) {
         const tr = table.insertRow();
         for (let column = 0; column < grid.colCount; ++column) {
           const td = tr.insertCell();
@@ -250,7 +261,7 @@
     }
     cellMarks = grid.marks;
     for (let column = 0; column < grid.colCount; ++column) {
-      for (let row = 0; row < 2; ++row) {
+      for (let row = 0; row < grid.rowCount; ++row) {
         const input = $(`StringGrid1-${column}-${row}`);
         const text = grid.cells[column][row];
         if (input.value !== text || !ownCellText.has(input)) {
@@ -308,13 +319,10 @@
       } else if (c.kind === ControlKind.CheckBox) {
         $(c.name).checked = panel.checks[c.name];
       } else if (c.kind === ControlKind.RadioButton) {
-        // The panel's radio buttons are one group: the held one is checked
-        // when its value is on, else the other; only the checked one is a
-        // Tab stop.
         for (const radio of radios) {
-          const on = (radio.name === c.name) === panel.checks[c.name];
-          $(radio.name).checked = on;
-          $(radio.name).tabIndex = on ? radio.tab + 1 : -1;
+          const state = page.radioState(radio.name);
+          $(radio.name).checked = state.checked;
+          $(radio.name).tabIndex = state.tabStop ? radio.tab + 1 : -1;
         }
       }
     }
@@ -661,8 +669,8 @@
     const link = event.target.closest("a");
     if (!link) return;
     event.preventDefault();
-    const href = link.getAttribute("href") || "";
-    if (href.startsWith(layout.degreeLink)) act(() => page.chooseDegree(Number(href.slice(layout.degreeLink.length))));
+    const degree = core.degreeOfLink(link.getAttribute("href") || "");
+    if (degree !== null) act(() => page.chooseDegree(degree));
   });
   $("SaveReport").addEventListener("click", async () => {
     const report = await arrivedExactReport();
@@ -749,15 +757,14 @@
     canvas.toBlob((blob) => download(blob, fileKind(FileKind.Picture)), fileKind(FileKind.Picture).mediaType);
   });
 
-  const kLinkKey = "#lekce=";
   // The link goes to the clipboard; where the browser does not allow that,
   // it is shown selected, to be copied by hand. A page opened from disk
   // gives a link to a file of this computer, which the note beside it says.
   $("LinkNote").textContent = layout.linkFromDisk;
   $("LessonLink").addEventListener("click", async () => {
-    const lesson = page.lessonLink();
+    const lesson = page.lessonLink(location.href);
     if (lesson.notices.length) return showNotices(lesson.notices);
-    const link = location.href.split("#")[0] + kLinkKey + new TextDecoder().decode(lesson.bytes);
+    const link = new TextDecoder().decode(lesson.bytes);
     const copied = await copyText(link);
     $("LinkStatus").hidden = !copied;
     $("LinkText").hidden = copied;
@@ -768,18 +775,19 @@
     if (!copied) $("LinkText").select();
   });
   function openLink() {
-    if (ended || !location.hash.startsWith(kLinkKey)) return null;
+    const payload = core.lessonLinkPayload(location.hash);
+    if (ended || payload === null) return null;
     if (dialog.open || pressing) {
       linkWaiting = true;
       return null;
     }
-    return act(() => page.openLink(location.hash.slice(kLinkKey.length)));
+    return act(() => page.openLink(payload));
   }
   // A lesson's link (a changed address, Back, Forward) asks before changed
   // work goes; "Ne" puts the address back as it was.
   let shownAddress = location.href;
   async function linkChanged() {
-    if (!ended && !dialog.open && location.hash.startsWith(kLinkKey) && !(await mayDiscardWork())) {
+    if (!ended && !dialog.open && core.lessonLinkPayload(location.hash) !== null && !(await mayDiscardWork())) {
       history.replaceState(history.state, "", shownAddress);
       return;
     }
@@ -802,14 +810,27 @@
       $(id).title = label;
     }
   }
-  let typingPause = 0;
+  // The core's typing pause says when the step ends; the timer runs out
+  // when the pause is due.
+  const typingPause = new core.TypingPause();
+  let typingTimer = 0;
+  function followTyping() {
+    clearTimeout(typingTimer);
+    const due = typingPause.due();
+    if (due === null) return;
+    typingTimer = setTimeout(() => {
+      if (typingPause.ends(performance.now()) && !failed) page.endTyping();
+      followTyping();
+    }, Math.max(due - performance.now(), 0));
+  }
   function endTyping() {
-    clearTimeout(typingPause);
+    typingPause.left();
+    followTyping();
     if (!failed) page.endTyping();
   }
   document.addEventListener("input", () => {
-    clearTimeout(typingPause);
-    typingPause = setTimeout(endTyping, core.typingStepPauseMs);
+    typingPause.typed(performance.now());
+    followTyping();
   });
   document.addEventListener("focusout", endTyping);
   $("Undo").addEventListener("click", () => act(() => page.undo()));

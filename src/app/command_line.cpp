@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "io/command_texts.h"
 #include "io/disk_file.h"
 #include "io/io_limits.h"
+#include "session/command_outcome.h"
 #include "session/session.h"
 
 namespace aprox {
@@ -22,17 +24,12 @@ bool Write(std::FILE* stream, const std::string& bytes) {
   return std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size() && std::fflush(stream) == 0;
 }
 
-// The text with a line end after it.
-bool Print(std::FILE* stream, std::string text) {
-  if (text.empty() || text.back() != '\n') text += '\n';
-  return Write(stream, text);
-}
-
-bool Print(std::FILE* stream, const QString& text) { return Print(stream, text.toStdString()); }
-
-int UsageError(const std::string& what) {
-  Print(stderr, io::UsageErrorText(what));
-  return kExitBadUsage;
+// Writes what the core says the run ends with and gives its status;
+// written tells whether what went to standard output before got there.
+int CarryOut(const CommandOutcome& end, bool written = true) {
+  if (!end.out.empty()) written = Write(stdout, end.out) && written;
+  if (!end.err.empty()) Write(stderr, end.err);
+  return written ? end.status : CarryOut(StdoutFailed());
 }
 
 }  // namespace
@@ -41,23 +38,12 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
   const io::CommandArgs args = io::ParseCommandArgs(arguments, io::IsStandardOutput);
   CommandLine command;
-  switch (args.action) {
-    case io::CommandArgs::Action::Refuse: command.exitNow = UsageError(args.error); break;
-    case io::CommandArgs::Action::Help:
-    case io::CommandArgs::Action::Version: {
-      const bool help = args.action == io::CommandArgs::Action::Help;
-      const bool printed =
-          Print(stdout, help ? std::string(io::kCommandHelp) : std::string("aproximace " APROX_VERSION));
-      if (!printed) Print(stderr, std::string(io::kStdoutFailed));
-      command.exitNow = printed ? kExitDone : kExitBadUsage;
-      break;
-    }
-    case io::CommandArgs::Action::Export:
-    case io::CommandArgs::Action::Windows:
-      command.file = args.file;
-      command.exportTo = args.exportTo;
-      command.reportTo = args.reportTo;
-      break;
+  if (const std::optional<CommandOutcome> end = EndAtOnce(args, APROX_VERSION)) {
+    command.exitNow = CarryOut(*end);
+  } else {
+    command.file = args.file;
+    command.exportTo = args.exportTo;
+    command.reportTo = args.reportTo;
   }
   return command;
 }
@@ -66,8 +52,7 @@ int ExportPicture(const CommandLine& command) {
   for (const std::string& output : {command.exportTo, command.reportTo}) {
     if (output.empty() || output == "-") continue;
     if (const std::string problem = io::OutputProblem(output, command.file); !problem.empty()) {
-      Print(stderr, io::SaveError(output, problem));
-      return kExitBadUsage;
+      return CarryOut(Refused(io::SaveError(output, problem)));
     }
   }
   Session session;
@@ -76,19 +61,11 @@ int ExportPicture(const CommandLine& command) {
     outcome = session.Construct();
   } else {
     const io::ReadResult<std::string> file = io::ReadFileStart(command.file, io::kMaxInputBytes);
-    if (!file.Ok()) {
-      Print(stderr, file.error);
-      return kExitBadUsage;
-    }
+    if (!file.Ok()) return CarryOut(Refused(file.error));
     outcome = session.OpenFile(command.file, file.value);
-    if (outcome.refused) {
-      Print(stderr, outcome.message);
-      return kExitBadUsage;
-    }
+    if (outcome.refused) return CarryOut(Refused(outcome.message));
   }
-  // With the picture or the report on standard output, the fit in words
-  // goes beside the messages. Whatever was meant for standard output must
-  // get there.
+  // Whatever was meant for standard output must get there.
   const bool stdoutTaken = command.exportTo == "-" || command.reportTo == "-";
   bool written = true;
   if (command.exportTo == "-") {
@@ -96,32 +73,17 @@ int ExportPicture(const CommandLine& command) {
     written = !picture.isEmpty() && Write(stdout, picture.toStdString());
   } else if (!command.exportTo.empty()) {
     if (const QString error = WritePicture(command.exportTo, session.State().Image); !error.isEmpty()) {
-      Print(stderr, error);
-      return kExitBadUsage;
+      return CarryOut(Refused(error.toStdString()));
     }
   }
   if (command.reportTo == "-") {
     written = Write(stdout, session.ReportJson()) && written;
   } else if (!command.reportTo.empty()) {
     if (const QString error = WriteWholeFile(command.reportTo, session.ReportJson()); !error.isEmpty()) {
-      Print(stderr, error);
-      return kExitBadUsage;
+      return CarryOut(Refused(error.toStdString()));
     }
   }
-  if (const std::string fit = session.FitSummary(); !fit.empty()) {
-    if (stdoutTaken) {
-      Print(stderr, fit);
-    } else {
-      written = Print(stdout, fit) && written;
-    }
-  }
-  if (!outcome.message.empty()) Print(stderr, outcome.message);
-  if (!outcome.errorBox.empty()) Print(stderr, outcome.errorBox);
-  if (!written) {
-    Print(stderr, std::string(io::kStdoutFailed));
-    return kExitBadUsage;
-  }
-  return outcome.message.empty() && outcome.errorBox.empty() ? kExitDone : kExitMessage;
+  return CarryOut(RunEnd(outcome, session.FitSummary(), stdoutTaken), written);
 }
 
 }  // namespace aprox

@@ -17,12 +17,9 @@
 #include <optional>
 #include <string>
 
-namespace aprox {
+#include "session/command_outcome.h"
 
-// Exit statuses.
-inline constexpr int kExitDone = 0;      // ended without a message
-inline constexpr int kExitMessage = 1;   // a message box or a fault ended "Konstrukce"
-inline constexpr int kExitBadUsage = 2;  // a usage or file error; nothing written
+namespace aprox {
 
 // The paths as the system's bytes.
 struct CommandLine {
@@ -33,7 +30,8 @@ struct CommandLine {
 };
 
 // Reads argv before any application object exists (io/command_args.h);
-// prints help, the version and usage errors itself.
+// prints help, the version and usage errors itself, as the core's
+// session/command_outcome.h says, and so ends --export and --report.
 CommandLine ParseCommandLine(int argc, char* argv[]);
 
 // --export and --report: returns the exit status.

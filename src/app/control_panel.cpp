@@ -17,10 +17,12 @@
 #include "edit_history.h"
 #include "enter_clicks.h"
 #include "formula_mark.h"
+#include "help/plot_description.h"
 #include "io/text_length.h"
 #include "number_marks.h"
 #include "panel/edit_mark.h"
 #include "panel/panel_layout.h"
+#include "panel/radio_pair.h"
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
@@ -32,7 +34,7 @@ namespace {
 using layout::ControlKind;
 using layout::ControlLayout;
 
-QWidget* CreateControl(const ControlLayout& entry, PointGrid& grid, QWidget* parent) {
+QWidget* CreateControl(const ControlLayout& entry, Session& session, QWidget* parent) {
   const QString text = QString::fromUtf8(entry.text);
   QWidget* control = nullptr;
   bool bold = true;
@@ -51,7 +53,7 @@ QWidget* CreateControl(const ControlLayout& entry, PointGrid& grid, QWidget* par
     }
     case ControlKind::Button: control = new QPushButton(text, parent); break;
     case ControlKind::StringGrid:
-      control = new TStringGrid(grid, parent);
+      control = new TStringGrid(session.Grid(), parent);
       bold = false;
       break;
     case ControlKind::Edit: {
@@ -63,9 +65,9 @@ QWidget* CreateControl(const ControlLayout& entry, PointGrid& grid, QWidget* par
     }
     case ControlKind::RadioButton: {
       auto* radio = new QRadioButton(text, parent);
-      radio->setChecked(entry.checked);
-      // Tab reaches the group at its checked button from either side.
-      if (!entry.checked) radio->setFocusPolicy(Qt::FocusPolicy(radio->focusPolicy() & ~Qt::TabFocus));
+      const RadioState state = RadioStateOf(session.GetPanel(), entry.name);
+      radio->setChecked(state.checked);
+      if (!state.tabStop) radio->setFocusPolicy(Qt::FocusPolicy(radio->focusPolicy() & ~Qt::TabFocus));
       control = radio;
       break;
     }
@@ -126,7 +128,7 @@ TControl_Panel::~TControl_Panel() {
 void TControl_Panel::BuildControls() {
   std::map<int, QWidget*> tabOrder;
   for (const ControlLayout& entry : layout::kPanelControls) {
-    QWidget* control = CreateControl(entry, session_.Grid(), this);
+    QWidget* control = CreateControl(entry, session_, this);
     if (entry.tab != layout::kNoTabStop) tabOrder[entry.tab] = control;
   }
   QWidget* previous = nullptr;
@@ -239,10 +241,8 @@ void TControl_Panel::ShowControls(const std::vector<PanelControl>& controls) {
       }
       case ControlKind::StringGrid: StringGrid1->Sync(); break;
       case ControlKind::RadioButton:
-        // The panel's radio buttons are one group: the held one is checked
-        // when its value is on, else the other.
         for (const ControlLayout& laid : layout::kPanelControls) {
-          if (laid.kind == ControlKind::RadioButton && (laid.name == entry.name) == *CheckOf(panel, control)) {
+          if (laid.kind == ControlKind::RadioButton && RadioStateOf(panel, laid.name).checked) {
             static_cast<QRadioButton*>(Control(laid.name))->setChecked(true);
           }
         }
@@ -268,6 +268,12 @@ void TControl_Panel::ShowNumberMarks() {
 
 void TControl_Panel::Show(const Outcome& outcome, QWidget* parent) {
   draw2D_->ShowSurface();
+  // After "Konstrukce" the plot's description tells what it drew, before
+  // its help, as on the page.
+  if (outcome.fitChanged || outcome.surfaceChanged) {
+    draw2D_->Image1->setAccessibleDescription(
+        QString::fromStdString(help::PlotDescription(session_.PictureDescription())));
+  }
   ShowControls(outcome.changed);
   if (outcome.fitChanged) {
     help::ShowFitSummary(this, session_.FitSummary());

@@ -2,14 +2,18 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "control_panel.h"
 #include "draw2d.h"
-#include "session/history.h"
+#include "session/typing_pause.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 #include "widget_action.h"
@@ -24,16 +28,22 @@ bool InTextField() {
 }
 
 // Ends the typing step of a field when the field loses the focus or the
-// typing pauses.
+// typing pauses, as the core's typing pause says.
 class TypingSteps : public QObject {
  public:
   TypingSteps(TControl_Panel& panel) : QObject(&panel), session_(panel.GetSession()) {
-    pause_.setSingleShot(true);
-    pause_.setInterval(kTypingStepPauseMs);
-    connect(&pause_, &QTimer::timeout, this, [this] { session_.EndTyping(); });
+    clock_.start();
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      if (pause_.Ends(clock_.elapsed())) session_.EndTyping();
+      Follow();
+    });
     for (QLineEdit* edit : panel.findChildren<QLineEdit*>()) {
       edit->installEventFilter(this);
-      connect(edit, &QLineEdit::textEdited, &pause_, qOverload<>(&QTimer::start));
+      connect(edit, &QLineEdit::textEdited, this, [this] {
+        pause_.Typed(clock_.elapsed());
+        Follow();
+      });
     }
     for (TSpinEdit* spin : {panel.SpinEdit1, panel.SpinEdit2}) spin->installEventFilter(this);
   }
@@ -41,6 +51,8 @@ class TypingSteps : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::FocusOut) return false;
+    pause_.Left();
+    Follow();
     // A spin edit left for another control ends its typing itself, the
     // value pulled into the range within the same step.
     const bool spinLeft =
@@ -50,8 +62,20 @@ class TypingSteps : public QObject {
   }
 
  private:
+  // The timer runs out when the pause is due.
+  void Follow() {
+    const std::optional<std::int64_t> due = pause_.Due();
+    if (!due) {
+      timer_.stop();
+      return;
+    }
+    timer_.start(static_cast<int>(std::max<std::int64_t>(*due - clock_.elapsed(), 0)));
+  }
+
   Session& session_;
-  QTimer pause_;
+  TypingPause pause_;
+  QElapsedTimer clock_;
+  QTimer timer_;
 };
 
 }  // namespace

@@ -164,6 +164,7 @@ class HelpGuiTest : public ProgramTest {
   void fitInTheToolTip();
   void noFitNoSummary();
   void undoneFitLeavesTheToolTip();
+  void plotDescriptionTellsWhatIsDrawn();
   void ctrlCCopiesThePicture();
   void ctrlCOnThePanelCopiesText();
   void rightClickAddsAPointAndNoMenu();
@@ -294,6 +295,20 @@ void HelpGuiTest::undoneFitLeavesTheToolTip() {
       QCOMPARE(fitControls[i]->accessibleDescription(), (*expected)[i]);
     }
   }
+}
+
+// After "Konstrukce" the plot's description tells what it drew before its
+// help, as the page's does; once the plot is wiped, the help alone.
+void HelpGuiTest::plotDescriptionTellsWhatIsDrawn() {
+  const QString helpOnly = Plot().Image1->accessibleDescription();
+  QTest::mouseClick(Panel().CheckBox3, Qt::LeftButton);
+  QTest::mouseClick(Panel().Button3, Qt::LeftButton);
+  const QString told = Plot().Image1->accessibleDescription();
+  const QString picture = QString::fromStdString(program().GetSession().PictureDescription());
+  QVERIFY(picture.contains(QString::fromStdString(program().GetSession().FitSummary())));
+  QCOMPARE(told, picture + QStringLiteral("\n") + helpOnly);
+  QTest::mouseClick(Panel().Button1, Qt::LeftButton);
+  QCOMPARE(Plot().Image1->accessibleDescription(), helpOnly);
 }
 
 void HelpGuiTest::noFitNoSummary() {

@@ -649,6 +649,16 @@ class PageTest(unittest.TestCase):
         self.assertIn("Program skončil", self.el("Ended").text)
 
     # ---- mouse and touch ---------------------------------------------------
+    def test_a_click_with_no_room_for_a_point_beeps_as_on_the_desktop(self):
+        self.open(self.lesson_link({"input": "mouse", "clicked": [[0, 0]] * 801}))
+        self.js("""window.beeps = 0;
+            const make = AudioContext.prototype.createOscillator;
+            AudioContext.prototype.createOscillator = function () { ++window.beeps; return make.call(this); };""")
+        self.mouse_at(250, 250)
+        self.assertEqual(self.js("return window.beeps"), 1)
+        self.assertIsNone(self.message())
+        self.assertEqual(len(self.saved_lesson()["clicked"]), 801)
+
     def test_mouse_and_touch_enter_points(self):
         self.open()
         self.press("RadioButton2")

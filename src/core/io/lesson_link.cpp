@@ -16,6 +16,16 @@ constexpr std::string_view kBrokenLink = "Odkaz na lekci nelze otevřít: ";
 
 std::string LessonLinkFragment(std::string_view lessonBytes) { return Base64UrlText(lessonBytes); }
 
+std::string LessonLink(std::string_view pageAddress, std::string_view lessonBytes) {
+  return std::string(pageAddress.substr(0, pageAddress.find('#'))) + std::string(kLessonLinkKey) +
+         LessonLinkFragment(lessonBytes);
+}
+
+std::optional<std::string_view> LessonLinkPayload(std::string_view addressFragment) {
+  if (!addressFragment.starts_with(kLessonLinkKey)) return std::nullopt;
+  return addressFragment.substr(kLessonLinkKey.size());
+}
+
 ReadResult<Lesson> ReadLessonLink(std::string_view fragment) {
   if (fragment.size() > kMaxLinkLength) {
     return {{},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,17 @@ inline constexpr std::size_t kMaxLinkLength = kMaxInputBytes / 3 * 4 + 4;
 
 // The fragment of a lesson's file.
 std::string LessonLinkFragment(std::string_view lessonBytes);
+
+// What starts the fragment of a link to a lesson, with its "#".
+inline constexpr std::string_view kLessonLinkKey = "#lekce=";
+
+// The link to the page at the address (whose own fragment is dropped) that
+// opens the lesson of the file.
+std::string LessonLink(std::string_view pageAddress, std::string_view lessonBytes);
+
+// The lesson's fragment of an address's fragment (its "#" included) that
+// carries a lesson; none for any other.
+std::optional<std::string_view> LessonLinkPayload(std::string_view addressFragment);
 
 // The lesson of a fragment (a padding "=" at its end is taken), or why it
 // is none.
