@@ -1336,7 +1336,7 @@ class PageTest(unittest.TestCase):
         memory = "return window.aproximace.pixels().buffer.byteLength"
         for what, call in [("panel", "panel()"), ("history", "undoLabel()"),
                            ("refusal", "openLink('%%%')"), ("points", "savePoints()"),
-                           ("link", "lessonLink()")]:
+                           ("link", "lessonLink('https://example.org/')")]:
             with self.subTest(what):
                 repeat = "for (let i = 0; i < arguments[0]; ++i) window.aproximace." + call
                 self.js(repeat, 100)
