@@ -45,8 +45,11 @@ inline constexpr std::array<FormulaFunction, 12> kFunctions{{
     {"FA", opFact},
 }};
 
-inline constexpr std::size_t kLongestFunctionName =
-    std::ranges::max(kFunctions, {}, [](const FormulaFunction& f) { return f.name.size(); }).name.size();
+inline constexpr std::size_t kLongestFunctionName = [] {
+  std::size_t longest = 0;
+  for (const FormulaFunction& function : kFunctions) longest = std::max(longest, function.name.size());
+  return longest;
+}();
 
 // The opcode of an upper-cased function name; 0 for any other word.
 constexpr std::uint8_t FunctionOpcode(std::string_view upper) {
@@ -57,7 +60,10 @@ constexpr std::uint8_t FunctionOpcode(std::string_view upper) {
 }
 
 constexpr bool IsFunctionOpcode(std::uint8_t kind) {
-  return std::ranges::any_of(kFunctions, [kind](const FormulaFunction& f) { return f.opcode == kind; });
+  for (const FormulaFunction& function : kFunctions) {
+    if (function.opcode == kind) return true;
+  }
+  return false;
 }
 
 // The kinds of items that are no character of the formula: an operator
