@@ -126,6 +126,9 @@ TEST_P(ExactJobTest, TheReportMadeFromBytesShowsTheSameFigures) {
     EXPECT_EQ(session.ResultText(",", digits, answer), session.ResultText(",", digits)) << digits;
   }
   EXPECT_EQ(session.ReportJson(answer), session.ReportJson());
+  // Every figure is read back as it was written, the reason for a missing
+  // deviation too.
+  EXPECT_EQ(exact::EncodeReport(*answer), exact::EncodeReport(exact::MakeExactReport(*received)));
   // The same state gives the same bytes: the page knows its answer by them.
   EXPECT_EQ(exact::EncodeJob(*received), exact::EncodeJob(*session.ExactJob()));
 }
@@ -179,8 +182,12 @@ TEST(ExactJob, OtherBytesAreRefused) {
   const std::string report = exact::EncodeReport(*session.ExactResult());
   const json reportJson = json::from_cbor(report);
   const json jobJson = json::from_cbor(job);
-  const auto with = [](json j, std::size_t at, const json& value) {
+  const auto with = [](json j, const auto& at, const json& value) {
     j[at] = value;
+    return Cbor(j);
+  };
+  const auto without = [](json j, const char* key) {
+    j.erase(key);
     return Cbor(j);
   };
   const struct {
@@ -194,18 +201,27 @@ TEST(ExactJob, OtherBytesAreRefused) {
       {"a job with a point less than its count", with(jobJson, 3, jobJson[3].get<int>() + 1)},
       {"a job with a degree beyond the panel's", with(jobJson, 0, {11, jobJson[0][1], jobJson[0][2], jobJson[0][3]})},
       {"a job with a real of the wrong size", with(jobJson, 1, {2, jobJson[1][1], jobJson[1][2], json::array()})},
-      {"a report of a degree beyond the panel's", with(reportJson, 0, 11)},
+      {"a report of a degree beyond the panel's", with(reportJson, "degree", 11)},
       {"a job with texts of fewer points than it has", with(jobJson, 7, {{"1", "2"}})},
       {"a job with a text that is no text",
        with(jobJson, 7, {{"1", 2}, {"1", "2"}, {"1", "2"}, {"1", "2"}, {"1", "2"}})},
-      {"a report with no such fault", with(reportJson, 10, 9)},
-      {"a report with correct digits of no drawn coefficients", with(reportJson, 2, json::array())},
-      {"a report with a zero denominator", with(reportJson, 3, {{reportJson[3][0][0], {false, json::binary({0})}}})},
-      {"a report with an integer of no bytes", with(reportJson, 3, {{reportJson[3][0][0], {false, json::binary({})}}})},
-      {"a report with an entry more", Cbor([&] {
-         json j = reportJson;
-         j.push_back(0);
-         return j;
+      {"a report with no such fault", with(reportJson, "deviationFault", 9)},
+      {"a report with correct digits of no drawn coefficients", with(reportJson, "coefficients", json::array())},
+      {"a report with a zero denominator",
+       with(reportJson, "exact", {{reportJson["exact"][0][0], {false, json::binary({0})}}})},
+      {"a report with an integer of no bytes",
+       with(reportJson, "exact", {{reportJson["exact"][0][0], {false, json::binary({})}}})},
+      {"a report with an entry more", with(reportJson, "more", 0)},
+      {"a report without a figure", without(reportJson, "condition")},
+      {"a report of a degree row without a figure", with(reportJson, "degrees", {[&] {
+                                                           json row = reportJson["degrees"][0];
+                                                           row.erase("looRmse");
+                                                           return row;
+                                                         }()})},
+      {"a report of its figures in a list", Cbor([&] {
+         json list = json::array();
+         for (const json& figure : reportJson) list.push_back(figure);
+         return list;
        }())},
   };
   for (const auto& c : kCases) {

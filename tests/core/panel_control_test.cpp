@@ -44,6 +44,23 @@ TEST_P(PanelControlList, NameAndKindReachTheControlsValue) {
   EXPECT_EQ(ChangedControls(before, after), std::vector<PanelControl>{entry.control});
 }
 
+// The value of an edit, the radio pair or a check box is the same field in
+// the panel and in its inputs, and a lesson of the panel sets it on another
+// panel; the exact switch is no lesson's and stays as that panel has it.
+// (The spin edits and the table are read, not shared: their own tests.)
+TEST_P(PanelControlList, AFieldCrossesIntoTheInputsAndThroughALesson) {
+  const PanelControlEntry& entry = GetParam();
+  if (entry.kind == ControlKind::SpinEdit || entry.kind == ControlKind::StringGrid) return;
+  Panel changed = StartUpPanel();
+  ChangeAsItsWidget(changed, entry);
+  EXPECT_EQ(static_cast<const PanelFields&>(GatherInputs(changed)), static_cast<const PanelFields&>(changed));
+  Panel set = StartUpPanel();
+  SetFromLesson(set, LessonOf(changed, {}));
+  const bool kept = entry.control == PanelControl::CheckExact;
+  EXPECT_EQ(ChangedControls(StartUpPanel(), set),
+            kept ? std::vector<PanelControl>{} : std::vector<PanelControl>{entry.control});
+}
+
 INSTANTIATE_TEST_SUITE_P(Controls, PanelControlList, ::testing::ValuesIn(kPanelControlList),
                          [](const auto& param) { return std::string(param.param.name); });
 

@@ -46,20 +46,22 @@ namespace aprox {
 // of a string assigned from a literal once this is inlined at -O3.
 inline PanelInputs StartUpInputs() {
   PanelInputs in{
-      .formula = startup::kFormula,
-      .domainFrom = startup::kDomainFrom,
-      .domainTo = startup::kDomainTo,
-      .windowX1 = startup::kWindowX1,
-      .windowX2 = startup::kWindowX2,
-      .windowY1 = startup::kWindowY1,
-      .windowY2 = startup::kWindowY2,
-      .mouseMode = startup::kMouseMode,
-      .pointCount = startup::kPointCount,
-      .degree = startup::kDegree,
-      .table = {},
-      .drawPoints = startup::kDrawPoints,
-      .drawFunction = startup::kDrawFunction,
-      .drawFit = startup::kDrawFit,
+      {
+          .formula = startup::kFormula,
+          .domainFrom = startup::kDomainFrom,
+          .domainTo = startup::kDomainTo,
+          .windowX1 = startup::kWindowX1,
+          .windowX2 = startup::kWindowX2,
+          .windowY1 = startup::kWindowY1,
+          .windowY2 = startup::kWindowY2,
+          .mouseMode = startup::kMouseMode,
+          .drawPoints = startup::kDrawPoints,
+          .drawFunction = startup::kDrawFunction,
+          .drawFit = startup::kDrawFit,
+      },
+      startup::kPointCount,
+      startup::kDegree,
+      {},
   };
   for (const startup::SampleCell& cell : startup::kSampleTable) in.table.push_back({cell.x, cell.y});
   return in;

@@ -7,9 +7,11 @@
 // (ExactPoints). Computed only when asked for, never by "Konstrukce".
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "exact/exact_fit.h"
@@ -75,6 +77,47 @@ struct ExactReport {
   std::optional<int> recommendedDegree;                   // the least leave-one-out error, the lower on a tie
   std::optional<FunctionFit> function;
 };
+
+// The report as keyed fields: each record names every field with its key,
+// once, for whatever writes it (a const record) and whatever reads it. The
+// drawn coefficients are keyed "coefficients".
+template <class R>
+concept ReportRecord = std::same_as<std::remove_const_t<R>, ExactReport> ||
+    std::same_as<std::remove_const_t<R>, DegreeRow> || std::same_as<std::remove_const_t<R>, FunctionFit>;
+
+template <ReportRecord R, class Field>
+requires std::same_as<std::remove_const_t<R>, ExactReport>
+void Fields(R& report, Field&& field) {
+  field("degree", report.degree);
+  field("points", report.points);
+  field("coefficients", report.drawn);
+  field("exact", report.exact);
+  field("correctDigits", report.correctDigits);
+  field("maxDeviationPx", report.maxDeviationPx);
+  field("deviationFault", report.deviationFault);
+  field("condition", report.condition);
+  field("degrees", report.degrees);
+  field("recommendedDegree", report.recommendedDegree);
+  field("function", report.function);
+}
+
+template <ReportRecord R, class Field>
+requires std::same_as<std::remove_const_t<R>, DegreeRow>
+void Fields(R& row, Field&& field) {
+  field("degree", row.degree);
+  field("sse", row.sse);
+  field("rmse", row.rmse);
+  field("r2", row.r2);
+  field("adjustedR2", row.adjustedR2);
+  field("looRmse", row.looRmse);
+}
+
+template <ReportRecord R, class Field>
+requires std::same_as<std::remove_const_t<R>, FunctionFit>
+void Fields(R& function, Field&& field) {
+  field("sse", function.sse);
+  field("r2", function.r2);
+}
 
 // functionValues: f at each point of the fit, when f can be evaluated at all.
 ExactReport MakeExactReport(const FitRecord& fit, const PlotWindow& window,

@@ -96,7 +96,7 @@ enum OperatorClass : std::uint8_t {
   kMultiplicative = 2,  // * /
   kPower = 4,           // ^
   kNegation = 8,        // opNeg
-  kFunction = 16,       // opSin to opFact
+  kFunction = 16,       // the opcode of a function
 };
 
 constexpr OperatorClass ClassOf(std::uint8_t kind) {
@@ -107,7 +107,7 @@ constexpr OperatorClass ClassOf(std::uint8_t kind) {
     case '/': return kMultiplicative;
     case '^': return kPower;
     case opNeg: return kNegation;
-    default: return kind >= opSin && kind <= opFact ? kFunction : kNone;
+    default: return IsFunctionOpcode(kind) ? kFunction : kNone;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "formula/formula_fault.h"
 
-#include <algorithm>
-
 #include "formula/postfix.h"
 
 namespace aprox {
@@ -51,9 +49,7 @@ std::string Replaced(std::string_view text, std::size_t begin, std::size_t end, 
   return fixed;
 }
 
-bool IsFunctionName(std::string_view upper) {
-  return std::find(FunctionNames.begin(), FunctionNames.end(), upper) != FunctionNames.end();
-}
+bool IsFunctionName(std::string_view upper) { return FunctionOpcode(upper) != 0; }
 
 std::optional<std::pair<std::size_t, std::string>> Parenthesised(std::string_view text, std::size_t begin) {
   const std::size_t start = begin < text.size() && (text[begin] == '-' || text[begin] == '+') ? begin + 1 : begin;

@@ -104,11 +104,10 @@ std::optional<std::string> AsProduct(std::string_view name, bool openFollows) {
   std::string product;
   std::size_t i = 0;
   std::size_t parts = 0;
-  constexpr std::size_t kLongestName = 6;
   while (i < name.size()) {
     const std::string_view rest = name.substr(i);
     std::size_t length = 0;
-    if (openFollows && rest.size() <= kLongestName && IsFunctionName(UpperCased(rest))) {
+    if (openFollows && rest.size() <= kLongestFunctionName && IsFunctionName(UpperCased(rest))) {
       length = rest.size();
     } else if (rest.size() >= 2 && Upper(rest[0]) == 'P' && Upper(rest[1]) == 'I') {
       length = 2;

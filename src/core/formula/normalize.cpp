@@ -8,10 +8,6 @@
 namespace aprox {
 namespace {
 
-// The opcode of each entry of FunctionNames, in the same order.
-constexpr std::array<std::uint8_t, FunctionNames.size()> kFunctionOpcodes = {
-    opAbs, opSin, opSqr, opSqrt, opCos, opArctan, opArcsin, opArccos, opExp, opLn, opTan, opFact};
-
 // Character classes, after upper-casing and after a comma has become a point.
 enum : std::uint8_t {
   kDigit = 1,
@@ -31,9 +27,17 @@ constexpr std::array<std::uint8_t, 256> MakeClasses() {
   classes['.'] = kPoint;
   for (unsigned char c : std::string_view("()")) classes[c] = kParenthesis;
   for (unsigned char c : std::string_view("+-*/^")) classes[c] = kOperator;
-  for (unsigned char c : std::string_view("ACEFKLNPRSTXYZ")) classes[c] = kStartLetter;
-  for (unsigned char c : std::string_view("BIOQ")) classes[c] = kContinueLetter;
-  for (unsigned char c : kVariableLetters) classes[c] |= kVariable;
+  // The letters of the words: of the function names and PI, then the ones
+  // that start a word, then the variables.
+  const auto words = [](auto each) {
+    for (const FormulaFunction& function : kFunctions) each(function.name);
+    each(std::string_view("PI"));
+  };
+  words([&](std::string_view word) {
+    for (unsigned char c : word.substr(1)) classes[c] = kContinueLetter;
+  });
+  words([&](std::string_view word) { classes[static_cast<unsigned char>(word.front())] = kStartLetter; });
+  for (unsigned char c : kVariableLetters) classes[c] = kStartLetter | kVariable;
   return classes;
 }
 constexpr std::array<std::uint8_t, 256> kClasses = MakeClasses();
@@ -54,18 +58,14 @@ constexpr std::uint8_t ClassOf(char raw) { return kClasses[Normalized(raw)]; }
 // The encoding of a word of two or more letters, or 0 for a word that is
 // neither PI nor a function name followed directly by "(".
 std::uint8_t EncodeLongWord(std::string_view text, std::size_t begin, std::size_t end) {
-  constexpr std::size_t kLongestName = 6;
   const std::size_t length = end - begin;
-  if (length > kLongestName) return 0;
-  std::array<char, kLongestName> word{};
+  if (length > kLongestFunctionName) return 0;
+  std::array<char, kLongestFunctionName> word{};
   for (std::size_t k = 0; k < length; ++k) word[k] = static_cast<char>(Normalized(text[begin + k]));
   const std::string_view name(word.data(), length);
   if (name == "PI") return 'P';
   if (end == text.size() || Normalized(text[end]) != '(') return 0;
-  for (std::size_t k = 0; k < FunctionNames.size(); ++k) {
-    if (name == FunctionNames[k]) return kFunctionOpcodes[k];
-  }
-  return 0;
+  return FunctionOpcode(name);
 }
 
 }  // namespace

@@ -92,24 +92,8 @@ std::int32_t PointCountOf(const Panel& panel) { return SpinValue(panel.pointCoun
 std::int32_t DegreeOf(const Panel& panel) { return SpinValue(panel.degree, kDegreeRange); }
 
 PanelInputs GatherInputs(const Panel& panel) {
-  PanelInputs inputs;
-  inputs.formula = panel.formula;
-  inputs.domainFrom = panel.domainFrom;
-  inputs.domainTo = panel.domainTo;
-  inputs.windowX1 = panel.windowX1;
-  inputs.windowX2 = panel.windowX2;
-  inputs.windowY1 = panel.windowY1;
-  inputs.windowY2 = panel.windowY2;
-  inputs.mouseMode = panel.mouseMode;
-  inputs.pointCount = PointCountOf(panel);
-  inputs.degree = DegreeOf(panel);
-  inputs.table = Points(panel.table, std::clamp(inputs.pointCount, 0, kBufferSize));
-  inputs.drawPoints = panel.drawPoints;
-  inputs.drawFunction = panel.drawFunction;
-  inputs.drawFit = panel.drawFit;
-  inputs.drawResiduals = panel.drawResiduals;
-  inputs.drawExact = panel.drawExact;
-  return inputs;
+  const std::int32_t pointCount = PointCountOf(panel);
+  return {panel, pointCount, DegreeOf(panel), Points(panel.table, std::clamp(pointCount, 0, kBufferSize))};
 }
 
 io::Lesson LessonOf(const Panel& panel, std::vector<io::ClickedPoint> clicked) {
@@ -127,18 +111,9 @@ io::Lesson LessonOf(const Panel& panel, std::vector<io::ClickedPoint> clicked) {
 
 void SetFromLesson(Panel& panel, const io::Lesson& lesson) {
   const PanelInputs& in = lesson.panel;
-  panel.formula = in.formula;
-  panel.domainFrom = in.domainFrom;
-  panel.domainTo = in.domainTo;
-  panel.windowX1 = in.windowX1;
-  panel.windowX2 = in.windowX2;
-  panel.windowY1 = in.windowY1;
-  panel.windowY2 = in.windowY2;
-  panel.mouseMode = in.mouseMode;
-  panel.drawPoints = in.drawPoints;
-  panel.drawFunction = in.drawFunction;
-  panel.drawFit = in.drawFit;
-  panel.drawResiduals = in.drawResiduals;
+  const bool drawExact = panel.drawExact;  // no lesson holds it
+  static_cast<PanelFields&>(panel) = in;
+  panel.drawExact = drawExact;
   ReplaceTable(panel, in.table, in.pointCount);
   panel.degree = SpinText(in.degree, kDegreeRange);
 }

@@ -19,21 +19,13 @@ namespace aprox {
 inline constexpr SpinRange kPointCountRange{kMinPointCount, kMaxPointCount};  // SpinEdit1
 inline constexpr SpinRange kDegreeRange{kMinDegree, kMaxDegree};              // SpinEdit2
 
-// Each member holds the value of the control named beside it.
-struct Panel {
-  std::string formula;               // Edit1, f(x)
-  std::string domainFrom, domainTo;  // EditDX1, EditDX2
-  std::string windowX1, windowX2;    // EditX1, EditX2
-  std::string windowY1, windowY2;    // EditY1, EditY2
-  std::string pointCount;            // SpinEdit1's text
-  std::string degree;                // SpinEdit2's text
-  PointGrid table{1, 0};             // StringGrid1
-  bool mouseMode = false;            // RadioButton2 selected
-  bool drawPoints = false;           // CheckBox1, "zadané body"
-  bool drawFunction = false;         // CheckBox2, "zadanou funkci"
-  bool drawFit = false;              // CheckBox3, "m. nejmenších čtverců"
-  bool drawResiduals = false;        // CheckResiduals, "Kreslit odchylky", off at every start
-  bool drawExact = false;            // CheckExact, "Kreslit přesné řešení", off at every start
+// Each member holds the value of the control named beside it; the edits,
+// the radio pair and the check boxes are the fields a snapshot of the inputs
+// has too.
+struct Panel : PanelFields {
+  std::string pointCount;  // SpinEdit1's text
+  std::string degree;      // SpinEdit2's text
+  PointGrid table{1, 0};   // StringGrid1
 
   friend bool operator==(const Panel&, const Panel&) = default;
 };

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "session/keyed_json.h"
+
 namespace aprox::exact {
 namespace {
 
@@ -14,11 +16,7 @@ using nlohmann::json;
 using Bytes = std::vector<std::uint8_t>;
 
 // Any fault of the bytes read: a missing or mistyped entry is json's own.
-struct Refused {};
-
-void Require(bool sound) {
-  if (!sound) throw Refused{};
-}
+void Require(bool sound) { RequireKeyed(sound); }
 
 // The extended real as its sign, exponent and significand.
 constexpr std::size_t kExtBytes = 10;
@@ -67,12 +65,28 @@ Integer IntegerOf(const json& j) {
   return j.at(0).get<bool>() ? Integer(-value) : value;
 }
 
-json Optional(const std::optional<double>& value) { return value ? json(*value) : json(nullptr); }
+// The report's figures as exactly as they are: the worker's answer is read
+// back into the very report it made.
+struct WorkerFigure {
+  json operator()(int value) const { return value; }
+  json operator()(double value) const { return value; }
+  json operator()(Ext value) const { return ExtValue(value); }
+  json operator()(const Fraction& value) const { return {IntegerValue(value.num), IntegerValue(value.den)}; }
+  json operator()(DeviationFault value) const { return static_cast<int>(value); }
 
-std::optional<double> OptionalOf(const json& j) {
-  if (j.is_null()) return std::nullopt;
-  return j.get<double>();
-}
+  void operator()(const json& j, int& value) const { value = j.get<int>(); }
+  void operator()(const json& j, double& value) const { value = j.get<double>(); }
+  void operator()(const json& j, Ext& value) const { value = ExtOf(j); }
+  void operator()(const json& j, Fraction& value) const {
+    value = {IntegerOf(j.at(0)), IntegerOf(j.at(1))};
+    Require(value.den > 0);
+  }
+  void operator()(const json& j, DeviationFault& value) const {
+    const int fault = j.get<int>();
+    Require(fault >= 0 && fault <= static_cast<int>(DeviationFault::kTooLarge));
+    value = static_cast<DeviationFault>(fault);
+  }
+};
 
 json SystemValue(const LeastSquares& ls) {
   json matrix = json::array();
@@ -114,7 +128,7 @@ auto Decoded(std::string_view bytes, Read read) -> std::optional<decltype(read(j
     return read(json::from_cbor(bytes.begin(), bytes.end()));
   } catch (const json::exception&) {
     return std::nullopt;
-  } catch (const Refused&) {
+  } catch (const KeyedFault&) {
     return std::nullopt;
   }
 }
@@ -174,47 +188,13 @@ std::optional<ExactJob> DecodeJob(std::string_view bytes) {
   });
 }
 
-std::string EncodeReport(const ExactReport& report) {
-  json drawn = json::array();
-  for (Ext c : report.drawn) drawn.push_back(ExtValue(c));
-  json exact = json::array();
-  for (const Fraction& e : report.exact) exact.push_back({IntegerValue(e.num), IntegerValue(e.den)});
-  json degrees = json::array();
-  for (const DegreeRow& row : report.degrees) {
-    degrees.push_back(
-        {row.degree, row.sse, row.rmse, Optional(row.r2), Optional(row.adjustedR2), Optional(row.looRmse)});
-  }
-  json function = nullptr;
-  if (report.function) function = {report.function->sse, Optional(report.function->r2)};
-  json recommended = nullptr;
-  if (report.recommendedDegree) recommended = *report.recommendedDegree;
-  return Encoded({report.degree, report.points, drawn, exact, report.correctDigits, Optional(report.maxDeviationPx),
-                  Optional(report.condition), degrees, recommended, function, static_cast<int>(report.deviationFault)});
-}
+std::string EncodeReport(const ExactReport& report) { return Encoded(KeyedJson(report, WorkerFigure{})); }
 
 std::optional<ExactReport> DecodeReport(std::string_view bytes) {
   return Decoded(bytes, [](const json& j) {
     ExactReport r;
-    r.degree = j.at(0).get<int>();
-    r.points = j.at(1).get<int>();
-    for (const json& c : j.at(2)) r.drawn.push_back(ExtOf(c));
-    for (const json& e : j.at(3)) {
-      r.exact.push_back({IntegerOf(e.at(0)), IntegerOf(e.at(1))});
-      Require(r.exact.back().den > 0);
-    }
-    r.correctDigits = j.at(4).get<std::vector<int>>();
-    r.maxDeviationPx = OptionalOf(j.at(5));
-    r.condition = OptionalOf(j.at(6));
-    for (const json& row : j.at(7)) {
-      r.degrees.push_back({row.at(0).get<int>(), row.at(1).get<double>(), row.at(2).get<double>(),
-                           OptionalOf(row.at(3)), OptionalOf(row.at(4)), OptionalOf(row.at(5))});
-    }
-    if (!j.at(8).is_null()) r.recommendedDegree = j.at(8).get<int>();
-    if (!j.at(9).is_null()) r.function = FunctionFit{j.at(9).at(0).get<double>(), OptionalOf(j.at(9).at(1))};
-    const int fault = j.at(10).get<int>();
-    Require(fault >= 0 && fault <= static_cast<int>(DeviationFault::kTooLarge));
-    r.deviationFault = static_cast<DeviationFault>(fault);
-    Require(j.size() == 11 && r.degree >= 0 && r.degree <= kMaxDegree && r.drawn.size() <= kMaxDegree + 1 &&
+    ReadKeyed(j, r, WorkerFigure{});
+    Require(r.degree >= 0 && r.degree <= kMaxDegree && r.drawn.size() <= kMaxDegree + 1 &&
             r.exact.size() <= kMaxDegree + 1 && r.correctDigits.size() == (r.drawn.empty() ? 0 : r.exact.size()) &&
             r.degrees.size() <= kTableDegrees);
     return r;

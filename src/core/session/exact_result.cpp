@@ -9,6 +9,7 @@
 #include "exact/exact_text.h"
 #include "fit/fit_table.h"
 #include "formula/formula.h"
+#include "session/keyed_json.h"
 
 namespace aprox::exact {
 namespace {
@@ -40,6 +41,16 @@ json Number(const std::optional<double>& value) {
 // A sum beyond the range of a 64-bit real has no JSON number.
 json Number(double value, bool exists) { return exists ? Number(std::optional<double>(value)) : json(nullptr); }
 
+// The report's figures as the file gives them: coefficients as texts, and
+// no reason why a figure is missing.
+struct FileFigure {
+  json operator()(int value) const { return value; }
+  json operator()(double value) const { return Number(value); }
+  json operator()(Ext value) const { return ShortestExtText(value); }
+  json operator()(const Fraction& value) const { return SignificantText(value, kExactDigits); }
+  json operator()(DeviationFault /*value*/) const { return json(json::value_t::discarded); }
+};
+
 }  // namespace
 
 std::optional<ExactJob> LastFitJob(const ProgramState& state, std::string_view formula) {
@@ -49,35 +60,20 @@ std::optional<ExactJob> LastFitJob(const ProgramState& state, std::string_view f
 }
 
 std::string ReportJson(const ProgramState& state, const std::optional<ExactReport>& report) {
-  json j = json::object();
-  for (const char* key :
-       {"degree", "points", "maxDeviationPx", "condition", "sse", "rmse", "r2", "recommendedDegree", "function"}) {
-    j[key] = nullptr;
-  }
-  for (const char* key : {"coefficients", "exact", "correctDigits", "degrees"}) j[key] = json::array();
+  json j;
   if (report && state.LastFit) {
-    j["degree"] = report->degree;
-    j["points"] = report->points;
-    for (Ext c : report->drawn) j["coefficients"].push_back(ShortestExtText(c));
-    for (const Fraction& e : report->exact) j["exact"].push_back(SignificantText(e, kExactDigits));
-    j["correctDigits"] = report->correctDigits;
-    j["maxDeviationPx"] = Number(report->maxDeviationPx);
-    j["condition"] = Number(report->condition);
+    j = KeyedJson(*report, FileFigure{});
     const FitTable table = TabulateFit(*state.LastFit);
     j["sse"] = Number(table.residualSquares, table.hasSums);
     j["rmse"] = Number(table.rootMeanSquare, table.hasSums);
     j["r2"] = Number(table.rSquared, table.hasRSquared);
-    for (const DegreeRow& row : report->degrees) {
-      j["degrees"].push_back({{"degree", row.degree},
-                              {"sse", Number(row.sse)},
-                              {"rmse", Number(row.rmse)},
-                              {"r2", Number(row.r2)},
-                              {"adjustedR2", Number(row.adjustedR2)},
-                              {"looRmse", Number(row.looRmse)}});
-    }
-    if (report->recommendedDegree) j["recommendedDegree"] = *report->recommendedDegree;
-    if (report->function)
-      j["function"] = {{"sse", Number(report->function->sse)}, {"r2", Number(report->function->r2)}};
+  } else {
+    // Every key of a report, with no figure.
+    j = KeyedJson(ExactReport{}, [](const auto& figure) {
+      const json written = FileFigure{}(figure);
+      return written.is_discarded() ? written : json(nullptr);
+    });
+    for (const char* key : {"sse", "rmse", "r2"}) j[key] = nullptr;
   }
   return j.dump(2) + "\n";
 }
