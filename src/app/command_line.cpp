@@ -9,7 +9,7 @@
 
 #include "file_writer.h"
 #include "io/command_args.h"
-#include "io/command_texts.h"
+#include "texts/command_texts.h"
 #include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "session/session.h"

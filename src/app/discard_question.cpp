@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "session/discard_question.h"
+#include "texts/discard_question.h"
 #include "session/session.h"
 
 namespace aprox {

@@ -16,7 +16,7 @@
 #include "session/file_kinds.h"
 #include "panel/panel_layout.h"
 #include "session/session.h"
-#include "session/window_texts.h"
+#include "texts/window_texts.h"
 #include "run_command.h"
 #include "widget_action.h"
 

@@ -13,9 +13,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "widget_help.h"
-#include "help/exact_sheet.h"
-#include "help/result_html.h"
-#include "session/window_texts.h"
+#include "sheet/exact_sheet.h"
+#include "sheet/result_html.h"
+#include "texts/window_texts.h"
 
 namespace aprox {
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "io/table_block.h"
-#include "session/window_texts.h"
+#include "texts/window_texts.h"
 #include "string_grid.h"
 #include "widget_action.h"
 

@@ -26,7 +26,7 @@
 #include "lesson_files.h"
 #include "companion_windows.h"
 #include "program_fixture.h"
-#include "session/discard_question.h"
+#include "texts/discard_question.h"
 #include "result_window.h"
 #include "spin_edit.h"
 #include "string_grid.h"

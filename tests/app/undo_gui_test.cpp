@@ -10,7 +10,7 @@
 
 #include "lesson_files.h"
 #include "program_fixture.h"
-#include "session/discard_question.h"
+#include "texts/discard_question.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 

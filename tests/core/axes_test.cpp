@@ -10,7 +10,7 @@
 #include "draw/axis_ticks.h"
 #include "draw/canvas.h"
 #include "draw/label_font.h"
-#include "real.h"
+#include "base/real.h"
 #include "surface_pixels.h"
 
 namespace aprox {

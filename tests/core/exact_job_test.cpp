@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "session/exact_job.h"
-#include "help/result_html.h"
+#include "exact/exact_job.h"
+#include "sheet/result_html.h"
 #include "session/session.h"
 
 namespace aprox {

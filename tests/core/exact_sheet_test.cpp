@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands/fit_result.h"
-#include "help/result_html.h"
+#include "sheet/result_html.h"
 #include "session/session.h"
 
 namespace aprox {

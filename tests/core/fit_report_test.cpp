@@ -1,6 +1,6 @@
 #include "fit/fit_report.h"
 
-#include "fit/fit_sheet.h"
+#include "sheet/fit_sheet.h"
 #include "fit/fit_table.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 
 #include "base/real_text.h"
 #include "fit/exact_number.h"
-#include "fit/fit_sheet.h"
+#include "sheet/fit_sheet.h"
 #include "fit/fit_value.h"
 
 namespace aprox {

@@ -7,7 +7,7 @@
 
 #include "base/arith_fault.h"
 #include "draw/surface.h"
-#include "real.h"
+#include "base/real.h"
 #include "surface_pixels.h"
 
 namespace aprox {

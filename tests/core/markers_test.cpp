@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "draw/raster.h"
-#include "real.h"
+#include "base/real.h"
 #include "surface_pixels.h"
 
 namespace aprox {

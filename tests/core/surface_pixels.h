@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "draw/surface.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox::testing {
 

@@ -1,12 +1,12 @@
 // Numbers of the result sheet never break across lines: each stands in a
 // span or a table cell that keeps it on one line.
-#include "help/unbroken_numbers.h"
+#include "sheet/unbroken_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "help/result_html.h"
+#include "sheet/result_html.h"
 
 namespace aprox {
 namespace {

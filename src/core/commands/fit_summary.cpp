@@ -1,5 +1,5 @@
 #include "commands/commands.h"
-#include "fit/fit_sheet.h"
+#include "sheet/fit_sheet.h"
 #include "fit/fit_table.h"
 
 namespace aprox {

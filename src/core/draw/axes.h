@@ -3,7 +3,7 @@
 
 #include "draw/mapping.h"
 #include "draw/surface.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

@@ -2,7 +2,7 @@
 
 #include "base/arith_fault.h"
 #include "draw/index_search.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

@@ -5,7 +5,7 @@
 
 #include "draw/mapping.h"
 #include "draw/surface.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

@@ -12,7 +12,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "fit/fit_report.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox::exact {
 

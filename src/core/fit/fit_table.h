@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "fit/fit_report.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

@@ -10,7 +10,7 @@
 
 #include "base/arith_fault.h"
 #include "fit/least_squares.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

@@ -10,7 +10,7 @@
 
 #include "base/const_text.h"
 #include "base/panel_limits.h"
-#include "commands/program_state.h"
+#include "base/image_size.h"
 #include "panel/panel_layout.h"
 
 namespace aprox::help {

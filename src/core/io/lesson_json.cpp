@@ -10,7 +10,7 @@
 
 #include "io/io_limits.h"
 #include "io/json_scan.h"
-#include "real.h"
+#include "base/real.h"
 #include "io/number_text.h"
 #include "io/shown_text.h"
 #include "io/text_length.h"

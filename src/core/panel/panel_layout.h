@@ -9,7 +9,7 @@
 
 #include "base/panel_limits.h"
 #include "commands/startup_inputs.h"
-#include "real.h"
+#include "base/real.h"
 #include "panel/control_kind.h"
 #include "panel/panel_control.h"
 

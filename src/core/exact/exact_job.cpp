@@ -1,4 +1,4 @@
-#include "session/exact_job.h"
+#include "exact/exact_job.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "session/exact_result.h"
+#include "exact_result/exact_result.h"
 
 #include <cmath>
 
