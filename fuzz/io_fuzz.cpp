@@ -23,7 +23,7 @@
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
 #include "io/text_length.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace {
 
