@@ -9,10 +9,10 @@
 
 #include "file_writer.h"
 #include "io/command_args.h"
-#include "texts/command_texts.h"
 #include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "session/session.h"
+#include "texts/command_texts.h"
 
 namespace aprox {
 namespace {

@@ -1,8 +1,8 @@
 #include "result_window.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "widget_help.h"
 #include "sheet/exact_sheet.h"
 #include "sheet/result_html.h"
 #include "texts/window_texts.h"
+#include "widget_help.h"
 
 namespace aprox {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "exact/exact_job.h"
-#include "sheet/result_html.h"
 #include "session/session.h"
+#include "sheet/result_html.h"
 
 namespace aprox {
 namespace {

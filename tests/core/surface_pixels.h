@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
-#include "draw/surface.h"
 #include "base/real.h"
+#include "draw/surface.h"
 
 namespace aprox::testing {
 

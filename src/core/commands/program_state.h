@@ -7,11 +7,11 @@
 #include <optional>
 
 #include "base/image_size.h"
+#include "base/real.h"
 #include "draw/mapping.h"
 #include "draw/surface.h"
 #include "fit/fit_report.h"
 #include "formula/formula_vars.h"
-#include "base/real.h"
 
 namespace aprox {
 

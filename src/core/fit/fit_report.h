@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "fit/least_squares.h"
 #include "base/real.h"
+#include "fit/least_squares.h"
 
 namespace aprox {
 

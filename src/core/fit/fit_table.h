@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "fit/fit_report.h"
 #include "base/real.h"
+#include "fit/fit_report.h"
 
 namespace aprox {
 

@@ -4,11 +4,11 @@
 #include "commands/commands.h"
 #include "commands/fit_result.h"
 #include "exact_result/exact_result.h"
-#include "sheet/result_html.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
 #include "session/clicked_points.h"
+#include "sheet/result_html.h"
 #include "texts/step_names.h"
 
 namespace aprox {

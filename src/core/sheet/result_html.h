@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "sheet/fit_sheet.h"
 #include "sheet/exact_sheet.h"
+#include "sheet/fit_sheet.h"
 
 namespace aprox {
 
