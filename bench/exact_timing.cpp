@@ -15,7 +15,8 @@ int main() {
   const aprox::FitRecord fit = aprox::bench::CertifiedFit();
   const std::vector<double> function(15, 0.85);
   std::size_t rows = 0;
-  for (int i = 0; i < kWarmUp; ++i) rows += aprox::exact::MakeExactReport(fit, aprox::bench::kCertifiedWindow, function).degrees.size();
+  for (int i = 0; i < kWarmUp; ++i)
+    rows += aprox::exact::MakeExactReport(fit, aprox::bench::kCertifiedWindow, function).degrees.size();
   std::vector<double> perReport;
   for (int round = 0; round < kRounds; ++round) {
     const auto start = std::chrono::steady_clock::now();

@@ -29,8 +29,8 @@ void BM_EvaluateFormula(benchmark::State& state) {
     benchmark::DoNotOptimize(y);
     if (!error.empty()) state.SkipWithError(error.c_str());
   }
-  state.counters["allocs/call"] = benchmark::Counter(
-      static_cast<double>(aprox::bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(aprox::bench::AllocationCount() - before) /
+                                                     static_cast<double>(state.iterations()));
   state.SetLabel(text);
 }
 BENCHMARK(BM_EvaluateFormula)->DenseRange(0, 2);

@@ -74,15 +74,9 @@ void BM_ReadWorst(benchmark::State& state) {
   state.SetLabel(shape.name);
   for (auto _ : state) {
     switch (shape.reader) {
-      case Shape::Lesson:
-        benchmark::DoNotOptimize(aprox::io::ReadLesson(bytes));
-        break;
-      case Shape::PointSet:
-        benchmark::DoNotOptimize(aprox::io::ReadPointSet(bytes));
-        break;
-      case Shape::Paste:
-        benchmark::DoNotOptimize(aprox::io::PasteBlock(bytes, 1, 0, 5));
-        break;
+      case Shape::Lesson: benchmark::DoNotOptimize(aprox::io::ReadLesson(bytes)); break;
+      case Shape::PointSet: benchmark::DoNotOptimize(aprox::io::ReadPointSet(bytes)); break;
+      case Shape::Paste: benchmark::DoNotOptimize(aprox::io::PasteBlock(bytes, 1, 0, 5)); break;
     }
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <random>
 
-#include "base/soft_ext_math.h"
 #include "base/soft_ext.h"
+#include "base/soft_ext_math.h"
 
 namespace {
 
@@ -44,10 +44,14 @@ void Unary(benchmark::State& state, Function function, double low, double high) 
 using aprox::SoftExt;
 using Hard = long double;
 
-#define APROX_BINARY(name, op)                                                             \
-  void BM_Hard##name(benchmark::State& s) { Binary<Hard>(s, [](Hard x, Hard y) { return x op y; }); } \
-  void BM_Soft##name(benchmark::State& s) { Binary<SoftExt>(s, [](SoftExt x, SoftExt y) { return x op y; }); } \
-  BENCHMARK(BM_Hard##name);                                                                \
+#define APROX_BINARY(name, op)                                       \
+  void BM_Hard##name(benchmark::State& s) {                          \
+    Binary<Hard>(s, [](Hard x, Hard y) { return x op y; });          \
+  }                                                                  \
+  void BM_Soft##name(benchmark::State& s) {                          \
+    Binary<SoftExt>(s, [](SoftExt x, SoftExt y) { return x op y; }); \
+  }                                                                  \
+  BENCHMARK(BM_Hard##name);                                          \
   BENCHMARK(BM_Soft##name)
 
 APROX_BINARY(Add, +);
@@ -55,10 +59,16 @@ APROX_BINARY(Multiply, *);
 APROX_BINARY(Divide, /);
 APROX_BINARY(Less, <);
 
-#define APROX_UNARY(name, hard, soft, low, high)                                                    \
-  void BM_Hard##name(benchmark::State& s) { Unary<Hard>(s, [](Hard x) { return hard(x); }, low, high); } \
-  void BM_Soft##name(benchmark::State& s) { Unary<SoftExt>(s, [](SoftExt x) { return soft(x); }, low, high); } \
-  BENCHMARK(BM_Hard##name);                                                                         \
+#define APROX_UNARY(name, hard, soft, low, high)          \
+  void BM_Hard##name(benchmark::State& s) {               \
+    Unary<Hard>(                                          \
+        s, [](Hard x) { return hard(x); }, low, high);    \
+  }                                                       \
+  void BM_Soft##name(benchmark::State& s) {               \
+    Unary<SoftExt>(                                       \
+        s, [](SoftExt x) { return soft(x); }, low, high); \
+  }                                                       \
+  BENCHMARK(BM_Hard##name);                               \
   BENCHMARK(BM_Soft##name)
 
 APROX_UNARY(ToDouble, static_cast<double>, static_cast<double>, -1e10, 1e10);

@@ -84,8 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   });
   const bool same_fault = (direct.fault == nullptr) == (stepwise.fault == nullptr) &&
                           (!direct.fault || std::strcmp(direct.fault, stepwise.fault) == 0);
-  const bool same_value =
-      direct.fault || std::memcmp(&direct.value, &stepwise.value, sizeof(double)) == 0;
+  const bool same_value = direct.fault || std::memcmp(&direct.value, &stepwise.value, sizeof(double)) == 0;
   if (!same_fault || direct.error != stepwise.error || !same_value) {
     Fail("EvaluateFormula disagrees with CompileFormula and EvaluatePostfix", stepwise);
   }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/real.h"
 #include "io/command_args.h"
 #include "io/io_limits.h"
 #include "io/lesson_json.h"
@@ -23,7 +24,6 @@
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
 #include "io/text_length.h"
-#include "real.h"
 
 namespace {
 
@@ -141,7 +141,8 @@ void CheckArguments(std::string_view bytes) {
   // Export runs without windows and writes a picture, a report or both;
   // no other action writes either.
   const bool writes = !args.exportTo.empty() || !args.reportTo.empty();
-  if ((args.action == CommandArgs::Action::Export) != writes) Fail("an export that writes nothing, or an output without export");
+  if ((args.action == CommandArgs::Action::Export) != writes)
+    Fail("an export that writes nothing, or an output without export");
 }
 
 }  // namespace

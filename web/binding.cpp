@@ -5,13 +5,13 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <numeric>
 #include <optional>
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,30 +19,30 @@
 #include <vector>
 
 #include "base/number_note.h"
+#include "exact/exact_job.h"
 #include "formula/diagnose.h"
+#include "help/control_help.h"
+#include "help/formula_note.h"
+#include "help/help_document.h"
+#include "help/plot_description.h"
 #include "io/io_limits.h"
 #include "io/lesson_link.h"
 #include "io/table_block.h"
 #include "io/text_length.h"
-#include "help/control_help.h"
-#include "help/degree_link.h"
-#include "help/plot_description.h"
-#include "session/discard_question.h"
-#include "session/file_kinds.h"
-#include "session/formula_check_timing.h"
-#include "help/formula_note.h"
-#include "help/help_document.h"
-#include "session/page_texts.h"
 #include "panel/edit_mark.h"
 #include "panel/panel_control.h"
 #include "panel/panel_layout.h"
 #include "panel/radio_pair.h"
-#include "session/exact_job.h"
-#include "help/result_html.h"
-#include "session/session.h"
 #include "panel/spin_text.h"
-#include "session/step_names.h"
+#include "session/file_kinds.h"
+#include "session/formula_check_timing.h"
+#include "session/session.h"
 #include "session/typing_pause.h"
+#include "sheet/degree_link.h"
+#include "sheet/result_html.h"
+#include "texts/discard_question.h"
+#include "texts/page_texts.h"
+#include "texts/step_names.h"
 
 namespace aprox::web {
 namespace {

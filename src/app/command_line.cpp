@@ -10,11 +10,11 @@
 
 #include "file_writer.h"
 #include "io/command_args.h"
-#include "io/command_texts.h"
 #include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "session/command_outcome.h"
 #include "session/session.h"
+#include "texts/command_texts.h"
 
 namespace aprox {
 namespace {

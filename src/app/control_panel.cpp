@@ -12,7 +12,6 @@
 #include "app_fonts.h"
 #include "colour_shape.h"
 #include "discard_question.h"
-#include "widget_help.h"
 #include "draw2d.h"
 #include "edit_history.h"
 #include "enter_clicks.h"
@@ -26,6 +25,7 @@
 #include "run_command.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "widget_help.h"
 
 namespace aprox {
 

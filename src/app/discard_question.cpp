@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "session/discard_question.h"
 #include "session/session.h"
+#include "texts/discard_question.h"
 
 namespace aprox {
 

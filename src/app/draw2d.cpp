@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
-#include "widget_help.h"
 #include "panel/panel_layout.h"
+#include "widget_help.h"
 
 namespace aprox {
 

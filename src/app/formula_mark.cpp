@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "help/formula_note.h"
 #include "number_marks.h"
 #include "session/formula_check_timing.h"
-#include "help/formula_note.h"
 
 namespace aprox {
 namespace {

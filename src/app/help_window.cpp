@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "help/help_document.h"
-#include "session/window_texts.h"
+#include "texts/window_texts.h"
 #include "widget_help.h"
 
 namespace aprox {

@@ -13,11 +13,11 @@
 #include "io/disk_file.h"
 #include "io/io_limits.h"
 #include "io/shown_text.h"
-#include "session/file_kinds.h"
 #include "panel/panel_layout.h"
-#include "session/session.h"
-#include "session/window_texts.h"
 #include "run_command.h"
+#include "session/file_kinds.h"
+#include "session/session.h"
+#include "texts/window_texts.h"
 #include "widget_action.h"
 
 namespace aprox {

@@ -4,8 +4,8 @@
 #include <QPalette>
 
 #include "base/number_note.h"
-#include "plain_tool_tip.h"
 #include "help/control_help.h"
+#include "plain_tool_tip.h"
 
 namespace aprox {
 

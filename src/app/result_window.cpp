@@ -1,8 +1,8 @@
 #include "result_window.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "sheet/degree_link.h"
+#include "sheet/exact_sheet.h"
+#include "sheet/result_html.h"
+#include "texts/window_texts.h"
 #include "widget_help.h"
-#include "help/degree_link.h"
-#include "help/exact_sheet.h"
-#include "help/result_html.h"
-#include "session/window_texts.h"
 
 namespace aprox {
 
@@ -70,7 +70,11 @@ TResultWindow::TResultWindow(Session& session, QWidget* parent)
   connect(CheckExact, &QCheckBox::toggled, this, [this](bool on) { session_.SetCheck(PanelControl::CheckExact, on); });
   connect(DigitChoice, &QComboBox::currentIndexChanged, this, &TResultWindow::Refresh);
   connect(ResultText, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-    if (const std::optional<int> degree = DegreeOfLink(link.toString().toStdString())) emit ChooseDegree(*degree);
+    const QString text = link.toString();
+    const QString prefix = QString::fromUtf8(kDegreeLink.data(), static_cast<qsizetype>(kDegreeLink.size()));
+    bool ok = false;
+    const int degree = text.startsWith(prefix) ? text.mid(prefix.size()).toInt(&ok) : 0;
+    if (ok) emit ChooseDegree(degree);
   });
   connect(ButtonCopy, &QPushButton::clicked, this, &TResultWindow::Copy);
   connect(ButtonUse, &QPushButton::clicked, this, &TResultWindow::UseAsFunction);

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "io/table_block.h"
-#include "session/window_texts.h"
 #include "string_grid.h"
+#include "texts/window_texts.h"
 #include "widget_action.h"
 
 namespace aprox {

@@ -2,10 +2,10 @@
 // clicks on the plot, the message and error boxes, and how closing either
 // window ends or does not end the program.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
 #include <QTest>
 #include <cstring>
 
@@ -41,8 +41,12 @@ const BoxCase kBoxCases[] = {
     {"mouse mode, too few points", {}, 2, "Není zadán dostatek bodů", QMessageBox::NoIcon, false},
     {"mouse mode, no points", {}, 0, "Není zadán dostatek bodů", QMessageBox::NoIcon, false},
     {"unreadable formula", {{"Edit1", ")x("}}, -1, "Chybny vyraz", QMessageBox::NoIcon, false},
-    {"formula divides by zero", {{"Edit1", "1/x"}, {"EditDX1", "-100"}, {"EditDX2", "100"}}, -1, "Dělení nulou",
-     QMessageBox::NoIcon, false},
+    {"formula divides by zero",
+     {{"Edit1", "1/x"}, {"EditDX1", "-100"}, {"EditDX2", "100"}},
+     -1,
+     "Dělení nulou",
+     QMessageBox::NoIcon,
+     false},
     {"zero-width window", {{"EditX2", "-3"}}, -1, "Floating point division by zero.", QMessageBox::Critical, true},
     {"zero-height window", {{"EditY1", "6"}}, -1, "Floating point division by zero.", QMessageBox::Critical, true},
     {"bound beyond a 64-bit real", {{"EditY2", "1e400"}}, -1, "Floating point overflow.", QMessageBox::Critical, true},
@@ -73,7 +77,6 @@ class CommandsGuiTest : public ProgramTest {
  private:
   TImage* Image() { return Plot().Image1; }
   void ClickImage(QPoint at, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(Image(), button, {}, at); }
-
 };
 
 void CommandsGuiTest::constructRightAfterStart() {

@@ -1,6 +1,7 @@
 // The panel as a desktop user meets it: the wheel passes over the spin
 // edits, Enter clicks the focused button, and the context menus of the
 // fields read in Czech, without entries that step a spin edit.
+#include <QtTest/qtestspontaneevent.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "program_fixture.h"
 #include "spin_edit.h"

@@ -1,6 +1,8 @@
 // The built program run with --export and no display: its PNG holds exactly
 // the surface that the same inputs give in the core, its output streams and
 // exit status tell how "Konstrukce" ended.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -9,8 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "session/session.h"
 
@@ -37,14 +37,14 @@ Run RunProgram(const QStringList& arguments, const QString& outFile = {}, const 
   if (shellCommand.isEmpty()) {
     process.start(QStringLiteral(APROX_PROGRAM), arguments);
   } else {
-    process.start(QStringLiteral("/bin/sh"), QStringList{"-c", shellCommand, QStringLiteral(APROX_PROGRAM)} + arguments);
+    process.start(QStringLiteral("/bin/sh"),
+                  QStringList{"-c", shellCommand, QStringLiteral(APROX_PROGRAM)} + arguments);
   }
   if (!process.waitForFinished(30000)) return {};
   const QByteArray out = process.readAllStandardOutput();
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(out),
           QString::fromUtf8(process.readAllStandardError()), out};
 }
-
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -83,9 +83,8 @@ class ExportTest : public QObject {
                                    << QString();
     QTest::newRow("message") << QByteArray(R"j({"formula": "ln(x)", "draw": {"fit": true}})j") << "json" << 1 << true
                              << QString::fromUtf8("Nepřípustný argument logaritmu\n");
-    QTest::newRow("too few clicked points")
-        << QByteArray(R"({"input": "mouse", "clicked": [[0, 1], [1, 2]]})") << "json" << 1 << false
-        << QString::fromUtf8("Není zadán dostatek bodů\n");
+    QTest::newRow("too few clicked points") << QByteArray(R"({"input": "mouse", "clicked": [[0, 1], [1, 2]]})")
+                                            << "json" << 1 << false << QString::fromUtf8("Není zadán dostatek bodů\n");
     QTest::newRow("fault") << QByteArray(R"({"window": {"y": ["2", "2"]}})") << "json" << 1 << false
                            << QString::fromUtf8("Floating point division by zero.\n");
   }
@@ -149,19 +148,20 @@ class ExportTest : public QObject {
     QTest::newRow("a FIFO as the file") << QStringList{"--export", "OUT", "FIFO"}
                                         << QString::fromUtf8(
                                                "Soubor „roura.json“ nelze otevřít: je to roura (FIFO), ne soubor.\n");
-    QTest::newRow("toolkit option") << QStringList{"-reverse", "--export", "OUT"}
-                                    << QString::fromUtf8(
-                                           "aproximace: neznámá volba „-reverse“\nNápovědu vypíše: aproximace --help\n");
+    QTest::newRow("toolkit option")
+        << QStringList{"-reverse", "--export", "OUT"}
+        << QString::fromUtf8("aproximace: neznámá volba „-reverse“\nNápovědu vypíše: aproximace --help\n");
     QTest::newRow("two files") << QStringList{"--export", "OUT", "IN", "IN"}
                                << QString::fromUtf8(
                                       "aproximace: zadejte nejvýše jeden soubor\nNápovědu vypíše: aproximace --help\n");
-    QTest::newRow("help with a value") << QStringList{"--help=x", "--export", "OUT"}
-                                       << QString::fromUtf8(
-                                              "aproximace: volba --help se zadává bez hodnoty\nNápovědu vypíše: aproximace --help\n");
-    QTest::newRow("option for a name") << QStringList{"--export", "--help", "OUT"}
-                                       << QString::fromUtf8(
-                                              "aproximace: volba --export potřebuje jméno souboru PNG\nNápovědu vypíše: "
-                                              "aproximace --help\n");
+    QTest::newRow("help with a value")
+        << QStringList{"--help=x", "--export", "OUT"}
+        << QString::fromUtf8("aproximace: volba --help se zadává bez hodnoty\nNápovědu vypíše: aproximace --help\n");
+    QTest::newRow("option for a name")
+        << QStringList{"--export", "--help", "OUT"}
+        << QString::fromUtf8(
+               "aproximace: volba --export potřebuje jméno souboru PNG\nNápovědu vypíše: "
+               "aproximace --help\n");
     QTest::newRow("two pictures") << QStringList{"--export", "OUT", "--export", "OUT.png"}
                                   << QString::fromUtf8(
                                          "aproximace: volba --export je zadaná víckrát, obrázek může být jen jeden\n"
@@ -202,7 +202,8 @@ class ExportTest : public QObject {
   void writesOnlyAPictureFile_data() {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("err");
-    const QString input = QString::fromUtf8("Soubor „lekce.json“ nelze uložit: je to vstupní soubor, zápis by ho zničil.\n");
+    const QString input =
+        QString::fromUtf8("Soubor „lekce.json“ nelze uložit: je to vstupní soubor, zápis by ho zničil.\n");
     QTest::newRow("the input") << "lekce.json" << input;
     QTest::newRow("a link to the input") << "link.png"
                                          << QString::fromUtf8(
@@ -271,14 +272,19 @@ class ExportTest : public QObject {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("redirection");  // of the streams to the file "$3"
     QTest::addColumn<QString>("refusal");      // what the file holds then; empty: the picture
-    QTest::newRow("/dev/stdout") << "/dev/stdout" << R"(>"$3")" << QString();
-    QTest::newRow("/proc/self/fd/1") << "/proc/self/fd/1" << R"(>"$3")" << QString();
-    QTest::newRow("the file itself") << "FILE" << R"(>"$3")" << QString();
-    QTest::newRow("/dev/stderr") << "/dev/stderr" << R"(2>"$3")"
+    QTest::newRow("/dev/stdout") << "/dev/stdout"
+                                 << R"(>"$3")" << QString();
+    QTest::newRow("/proc/self/fd/1") << "/proc/self/fd/1"
+                                     << R"(>"$3")" << QString();
+    QTest::newRow("the file itself") << "FILE"
+                                     << R"(>"$3")" << QString();
+    QTest::newRow("/dev/stderr") << "/dev/stderr"
+                                 << R"(2>"$3")"
                                  << QString::fromUtf8(
                                         "Soubor „stderr“ nelze uložit: je to standardní chybový výstup, kam jdou "
                                         "hlášení programu.\n");
-    QTest::newRow("both streams") << "/dev/stdout" << R"(>"$3" 2>&1)"
+    QTest::newRow("both streams") << "/dev/stdout"
+                                  << R"(>"$3" 2>&1)"
                                   << QString::fromUtf8(
                                          "Soubor „stdout“ nelze uložit: je to standardní chybový výstup, kam jdou "
                                          "hlášení programu.\n");
@@ -291,8 +297,8 @@ class ExportTest : public QObject {
     QTemporaryDir dir;
     const QString file = dir.filePath("out.png");
     const QString lesson = QStringLiteral(APROX_EXAMPLES "/parabola.json");
-    const Run run = RunProgram({output == "FILE" ? file : output, lesson, file}, {},
-                               R"("$0" --export "$1" "$2" )" + redirection);
+    const Run run =
+        RunProgram({output == "FILE" ? file : output, lesson, file}, {}, R"("$0" --export "$1" "$2" )" + redirection);
     if (!refusal.isEmpty()) {
       QCOMPARE(run.status, 2);
       QCOMPARE(QString::fromUtf8(ReadAll(file)), refusal);
@@ -325,7 +331,8 @@ class ExportTest : public QObject {
     for (QString& argument : arguments) argument.replace("OUT", dir.filePath("out.png"));
     const Run run = RunProgram(arguments, "/dev/full");
     QCOMPARE(run.status, 2);
-    QVERIFY2(run.err.endsWith(QString::fromUtf8("aproximace: zápis na standardní výstup se nezdařil\n")), qPrintable(run.err));
+    QVERIFY2(run.err.endsWith(QString::fromUtf8("aproximace: zápis na standardní výstup se nezdařil\n")),
+             qPrintable(run.err));
   }
 
   // A name that is not UTF-8 (here Latin-2) is the file of that name.
@@ -337,14 +344,16 @@ class ExportTest : public QObject {
       std::ofstream file(input.toStdString());
       file << "x;y\n0;1\n1;3\n2;2\n";
     }
-    const Run run = RunProgram({dir.path()}, {}, R"sh(cd "$1" && exec "$0" --export "$(printf 'obr\350.png')" "$(printf 'lat\350.csv')")sh");
+    const Run run = RunProgram(
+        {dir.path()}, {}, R"sh(cd "$1" && exec "$0" --export "$(printf 'obr\350.png')" "$(printf 'lat\350.csv')")sh");
     QCOMPARE(run.err, QString());
     QCOMPARE(run.status, 0);
     QVERIFY(std::filesystem::is_regular_file(std::filesystem::path((folder + "/obr\xE8.png").toStdString())));
     const std::filesystem::directory_iterator entries(folder.toStdString());
     QCOMPARE(std::distance(std::filesystem::begin(entries), std::filesystem::end(entries)), 2);  // nothing mangled
 
-    const Run missing = RunProgram({dir.path()}, {}, R"sh(cd "$1" && exec "$0" --export - "$(printf 'chyb\354\033[2J.csv')")sh");
+    const Run missing =
+        RunProgram({dir.path()}, {}, R"sh(cd "$1" && exec "$0" --export - "$(printf 'chyb\354\033[2J.csv')")sh");
     QCOMPARE(missing.status, 2);
     QCOMPARE(missing.err, QString::fromUtf8("Soubor „chyb\\xEC\\x1B[2J.csv“ nelze otevřít: neexistuje.\n"));
   }
@@ -361,7 +370,8 @@ class ExportTest : public QObject {
     QVERIFY(expected.contains("\"exact\": [\n    \""));  // a fit with its exact solution
 
     QTemporaryDir dir;
-    const Run both = RunProgram({"--report", dir.filePath("zpráva.json"), "--export", dir.filePath("obrázek.png"), lesson});
+    const Run both =
+        RunProgram({"--report", dir.filePath("zpráva.json"), "--export", dir.filePath("obrázek.png"), lesson});
     QCOMPARE(both.status, 0);
     QCOMPARE(ReadAll(dir.filePath("zpráva.json")), expected);
     QImage image;
@@ -384,8 +394,9 @@ class ExportTest : public QObject {
     QVERIFY2(folder.err.contains(QString::fromUtf8("nelze uložit")), qPrintable(folder.err));
     const Run both = RunProgram({"--report", "-", "--export", "-"});
     QCOMPARE(both.status, 2);
-    QVERIFY2(both.err.startsWith(QString::fromUtf8("aproximace: obrázek a zpráva nemohou jít oba na standardní výstup\n")),
-             qPrintable(both.err));
+    QVERIFY2(
+        both.err.startsWith(QString::fromUtf8("aproximace: obrázek a zpráva nemohou jít oba na standardní výstup\n")),
+        qPrintable(both.err));
     QCOMPARE(both.outBytes, QByteArray());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
   }

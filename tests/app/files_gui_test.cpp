@@ -1,5 +1,7 @@
 // The point table's clipboard and menu, and files on the two windows, driven
 // like a user: keys, the file dialog, dropped files, the message boxes.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,27 +11,25 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSettings>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include "session/clicked_points.h"
-#include "session/session.h"
+#include "companion_windows.h"
 #include "io/lesson_json.h"
 #include "lesson_files.h"
-#include "companion_windows.h"
 #include "program_fixture.h"
-#include "session/discard_question.h"
 #include "result_window.h"
+#include "session/clicked_points.h"
+#include "session/session.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "texts/discard_question.h"
 
 namespace aprox::test {
 
@@ -87,8 +87,8 @@ class FilesGuiTest : public ProgramTest {
   Q_OBJECT
 
   Snapshot Take() {
-    return {Panel().GetSession().Lesson(), Panel().SpinEdit1->Text(), Panel().StringGrid1->ColCount(), BytesOf(State().Image),
-            State().PointCount};
+    return {Panel().GetSession().Lesson(), Panel().SpinEdit1->Text(), Panel().StringGrid1->ColCount(),
+            BytesOf(State().Image), State().PointCount};
   }
 
   void CompareSnapshots(const Snapshot& a, const Snapshot& b) {
@@ -129,8 +129,8 @@ class FilesGuiTest : public ProgramTest {
     const QPoint cell = grid.viewport()->mapTo(&Panel(), grid.visualRect(grid.model()->index(1, 2)).center());
     QTest::mouseClick(Panel().windowHandle(), Qt::RightButton, {}, cell);
     QTRY_COMPARE(shown, QStringList({QString::fromUtf8("Kopírovat"), QString::fromUtf8("Vložit"),
-                                     QString::fromUtf8("Otevřít body…"), QString::fromUtf8("Uložit body…"),
-                                     QString(), QString::fromUtf8("Výsledek aproximace")}));
+                                     QString::fromUtf8("Otevřít body…"), QString::fromUtf8("Uložit body…"), QString(),
+                                     QString::fromUtf8("Výsledek aproximace")}));
   }
 
   void savingOverAFileAsksFirst() {
@@ -156,12 +156,12 @@ class FilesGuiTest : public ProgramTest {
     QTest::newRow("columns with names and commas")
         << QString::fromUtf8("čas\tvýška\n0\t1,5\n1\t2,25\n2\t3\n") << 1 << 0 << "5"
         << QStringList{"0", "1", "2", "1", "2"} << QStringList{"1.5", "2.25", "3", "2.1", "4.9"};
-    QTest::newRow("rows growing the count") << QString("x\t7\t8\t9\ny\t1\t2\t3\n") << 4 << 1 << "6"
-                                            << QStringList{"-2", "-1", "0", "7", "8", "9"}
-                                            << QStringList{"5.1", "1.9", "1.1", "1", "2", "3"};
-    QTest::newRow("one row at the current cell") << QString("10\t20") << 2 << 1 << "5"
-                                                  << QStringList{"-2", "-1", "0", "1", "2"}
-                                                  << QStringList{"5.1", "10", "20", "2.1", "4.9"};
+    QTest::newRow("rows growing the count")
+        << QString("x\t7\t8\t9\ny\t1\t2\t3\n") << 4 << 1 << "6" << QStringList{"-2", "-1", "0", "7", "8", "9"}
+        << QStringList{"5.1", "1.9", "1.1", "1", "2", "3"};
+    QTest::newRow("one row at the current cell")
+        << QString("10\t20") << 2 << 1 << "5" << QStringList{"-2", "-1", "0", "1", "2"}
+        << QStringList{"5.1", "10", "20", "2.1", "4.9"};
   }
 
   void pasteThroughTheClipboard() {
@@ -189,8 +189,9 @@ class FilesGuiTest : public ProgramTest {
   void refusedPasteChangesNothing_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("message");
-    QTest::newRow("past fifteen points") << QString("1\t2\t3\n4\t5\t6") << QString::fromUtf8(
-        "Vložené body by se do tabulky nevešly: bylo by jich 16, tabulka pojme nejvýše 15.");
+    QTest::newRow("past fifteen points")
+        << QString("1\t2\t3\n4\t5\t6")
+        << QString::fromUtf8("Vložené body by se do tabulky nevešly: bylo by jich 16, tabulka pojme nejvýše 15.");
     QTest::newRow("no number") << QString("x\ty\n")
                                << QString::fromUtf8("Ve schránce není žádné číslo, které by šlo vložit do tabulky.");
   }
@@ -330,7 +331,8 @@ class FilesGuiTest : public ProgramTest {
   void openAWindows1250PointSet() {
     QTemporaryDir dir;
     const QString path = dir.filePath("mereni.csv");
-    WriteFile(path, QByteArray("\xC8" "as [s];D\xE9lka [m]\r\n0,5;1,25\r\n1;2,5\r\n1,5;3,75\r\n"));
+    WriteFile(path, QByteArray("\xC8"
+                               "as [s];D\xE9lka [m]\r\n0,5;1,25\r\n1;2,5\r\n1,5;3,75\r\n"));
     BoxCatcher boxes;
     QVERIFY(OpenFile(Files(), path));
     QCOMPARE(boxes.Seen().size(), std::size_t{0});
@@ -420,9 +422,9 @@ class FilesGuiTest : public ProgramTest {
     QTest::newRow("broken JSON") << "a.json" << QByteArray("{\n\"degree\": 3,\n\"formula\" \"x\"}")
                                  << QString::fromUtf8(
                                         "Soubor „a.json“ nelze otevřít: řádek 3, sloupec 10: chybný zápis JSON.");
-    QTest::newRow("wrong type") << "b.json" << QByteArray(R"({"formula": "x", "pointCount": "7"})")
-                                << QString::fromUtf8(
-                                       "Soubor „b.json“ nelze otevřít: klíč „pointCount“: má být celé číslo od 2 do 15.");
+    QTest::newRow("wrong type")
+        << "b.json" << QByteArray(R"({"formula": "x", "pointCount": "7"})")
+        << QString::fromUtf8("Soubor „b.json“ nelze otevřít: klíč „pointCount“: má být celé číslo od 2 do 15.");
     QTest::newRow("newer version") << "c.json" << QByteArray(R"({"aproximace": 2, "formula": "x"})")
                                    << QString::fromUtf8(
                                           "Soubor „c.json“ nelze otevřít: klíč „aproximace“: soubor je z novější verze "
@@ -436,15 +438,17 @@ class FilesGuiTest : public ProgramTest {
                                                            "Soubor „e.csv“ nelze otevřít: řádek 2: text není v "
                                                            "kódování UTF-8 ani windows-1250.");
     QTest::newRow("larger than 1 MB") << "f.csv" << QByteArray(1024 * 1024 + 10, '\n')
-                                      << QString::fromUtf8("Soubor „f.csv“ nelze otevřít: soubor je větší než 1\u00A0MB.");
+                                      << QString::fromUtf8(
+                                             "Soubor „f.csv“ nelze otevřít: soubor je větší než 1\u00A0MB.");
     QTest::newRow("directory") << "g.json" << QByteArray()
                                << QString::fromUtf8("Soubor „g.json“ nelze otevřít: je to složka.");
     QTest::newRow("no permission") << "h.json" << QByteArray("{}")
                                    << QString::fromUtf8("Soubor „h.json“ nelze otevřít: chybí oprávnění ke čtení.");
     // Shown as it stands: no link, heading or picture, no control character.
     QTest::newRow("markup and escapes") << "i.csv"
-                                        << QByteArray("x;y\n1;2\n<a href=\"file:///etc\"><h1>\x1B[2Jvelk\xC3\xA9</h1></a>"
-                                                      "<img src=\"/usr/share/pixmaps/debian-logo.png\">\n")
+                                        << QByteArray(
+                                               "x;y\n1;2\n<a href=\"file:///etc\"><h1>\x1B[2Jvelk\xC3\xA9</h1></a>"
+                                               "<img src=\"/usr/share/pixmaps/debian-logo.png\">\n")
                                         << QString::fromUtf8(
                                                "Soubor „i.csv“ nelze otevřít: řádek 3: místo dvou čísel (x a y) je tu "
                                                "„<a href=\"file:///etc\"><h1>\\x1B[2Jvelké</h1></a><img "

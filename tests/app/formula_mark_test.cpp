@@ -19,10 +19,10 @@
 
 #include "formula/diagnose.h"
 #include "formula_mark.h"
+#include "help/formula_note.h"
 #include "lesson_files.h"
 #include "number_marks.h"
 #include "program_fixture.h"
-#include "help/formula_note.h"
 
 namespace aprox::test {
 
@@ -49,7 +49,8 @@ QString HoveredToolTip(QWidget* widget) {
   QApplication::sendEvent(widget, &hover);
   const QLabel* tip = nullptr;
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == QStringLiteral("qtooltip_label") && window->isVisible()) tip = qobject_cast<QLabel*>(window);
+    if (window->objectName() == QStringLiteral("qtooltip_label") && window->isVisible())
+      tip = qobject_cast<QLabel*>(window);
   }
   if (!tip) return QStringLiteral("(no tooltip)");
   const QString text = tip->text();
@@ -81,11 +82,15 @@ void FormulaMarkTest::typedFormulaIsCheckedAfterAPause_data() {
   QTest::addColumn<QString>("note");
   QTest::newRow("tg") << "tg(x)"
                       << "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. Zkuste „tan(x)“.";
-  QTest::newRow("superscript") << "x²" << "Chyba na znaku 2: mocnina se píše znakem ^. Zkuste „x^2“.";
-  QTest::newRow("missing operator") << "2x+1" << "Chyba na znaku 2: chybí znaménko operace, například * pro násobení. "
-                                                 "Zkuste „2*x+1“.";
-  QTest::newRow("trailing operator") << "x+" << "Chyba na znaku 2: za znaménkem „+“ chybí číslo nebo proměnná.";
-  QTest::newRow("empty") << "" << "Chyba na znaku 1: vzorec je prázdný.";
+  QTest::newRow("superscript") << "x²"
+                               << "Chyba na znaku 2: mocnina se píše znakem ^. Zkuste „x^2“.";
+  QTest::newRow("missing operator") << "2x+1"
+                                    << "Chyba na znaku 2: chybí znaménko operace, například * pro násobení. "
+                                       "Zkuste „2*x+1“.";
+  QTest::newRow("trailing operator") << "x+"
+                                     << "Chyba na znaku 2: za znaménkem „+“ chybí číslo nebo proměnná.";
+  QTest::newRow("empty") << ""
+                         << "Chyba na znaku 1: vzorec je prázdný.";
   QTest::newRow("sine") << "sin(x)^2" << QString();
   QTest::newRow("default") << "1.00*x^2-0.02*x+1.00" << QString();
 }
@@ -173,8 +178,8 @@ void FormulaMarkTest::aFormulaFromALessonIsShownAsPlainText_data() {
                                  "Zkuste „tan(x)<h1>A<b title=x+x…“.";
   QTest::newRow("entity") << "tg(x)&lt;1"
                           << "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. Zkuste „tan(x)&lt;1“.";
-  QTest::newRow("bidirectional override") << QString::fromUtf8("x+\u202E1")
-                                          << QString::fromUtf8("Chyba na znaku 3: nedovolený znak „\\u{202E}“.");
+  QTest::newRow("bidirectional override")
+      << QString::fromUtf8("x+\u202E1") << QString::fromUtf8("Chyba na znaku 3: nedovolený znak „\\u{202E}“.");
 }
 
 void FormulaMarkTest::aFormulaFromALessonIsShownAsPlainText() {
@@ -204,10 +209,14 @@ void FormulaMarkTest::aFormulaFromALessonIsShownAsPlainText() {
 void FormulaMarkTest::konstrukceShowsTheBoxAsBefore_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QString>("box");
-  QTest::newRow("unknown name") << "tg(x)" << "Chybny vyraz";
-  QTest::newRow("wrong order") << ")x(" << "Chybny vyraz";
-  QTest::newRow("two points") << "1..2*x" << "Chybne cislo";
-  QTest::newRow("missing operator") << "2x" << "Chybný výraz";
+  QTest::newRow("unknown name") << "tg(x)"
+                                << "Chybny vyraz";
+  QTest::newRow("wrong order") << ")x("
+                               << "Chybny vyraz";
+  QTest::newRow("two points") << "1..2*x"
+                              << "Chybne cislo";
+  QTest::newRow("missing operator") << "2x"
+                                    << "Chybný výraz";
 }
 
 void FormulaMarkTest::konstrukceShowsTheBoxAsBefore() {

@@ -57,8 +57,7 @@ QLineEdit* OpenEditor(TStringGrid* grid) {
 // What the user sees of the label column: the first column's width at the
 // left of the viewport, in the table's own pixels.
 QImage LabelColumnPixels(TStringGrid* grid) {
-  const QRect area(grid->viewport()->geometry().topLeft(),
-                   QSize(grid->columnWidth(0), grid->viewport()->height()));
+  const QRect area(grid->viewport()->geometry().topLeft(), QSize(grid->columnWidth(0), grid->viewport()->height()));
   return grid->grab(area).toImage();
 }
 
@@ -199,7 +198,8 @@ void GridTest::withoutLabelColumnColumnZeroScrolls() {
   QTest::keyClick(grid, Qt::Key_End);
   QVERIFY(grid->horizontalScrollBar()->value() > 0);
   QVERIFY(grid->visualRect(grid->model()->index(0, 0)).right() < 0);
-  QCOMPARE(AccessibleCell(grid, 0, 0), cell.translated(-grid->horizontalHeader()->offset(), -grid->verticalHeader()->offset()));
+  QCOMPARE(AccessibleCell(grid, 0, 0),
+           cell.translated(-grid->horizontalHeader()->offset(), -grid->verticalHeader()->offset()));
   QVERIFY(LabelColumnPixels(grid) != pixels);
 
   QTest::keyClick(grid, Qt::Key_Home);
@@ -376,7 +376,8 @@ void GridTest::focusOrderBothWays() {
     order.push_back({control, {}});
   }
   for (int row = 0; row < 2; ++row) {
-    for (int column = 1; column < grid->ColCount(); ++column) order.push_back({grid, grid->model()->index(row, column)});
+    for (int column = 1; column < grid->ColCount(); ++column)
+      order.push_back({grid, grid->model()->index(row, column)});
   }
   for (QWidget* control : std::initializer_list<QWidget*>{
            panel.Edit1, panel.EditDX1, panel.EditDX2, panel.EditX1, panel.EditX2, panel.EditY1, panel.EditY2,
@@ -423,8 +424,8 @@ void GridTest::tabLeavesAtTheEnds() {
     TypePointCount(Panel().SpinEdit1, "3");
     QCOMPARE(grid->FixedCols(), 0);
   }
-  const QModelIndex cell = forward ? grid->model()->index(1, grid->ColCount() - 1)
-                                   : grid->model()->index(0, grid->FixedCols());
+  const QModelIndex cell =
+      forward ? grid->model()->index(1, grid->ColCount() - 1) : grid->model()->index(0, grid->FixedCols());
   grid->setCurrentIndex(cell);
   grid->setFocus(Qt::OtherFocusReason);
   QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(grid));

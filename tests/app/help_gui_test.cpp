@@ -14,22 +14,22 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QShortcut>
-#include <set>
 #include <QTest>
 #include <QToolTip>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "colour_shape.h"
 #include "commands/commands.h"
 #include "companion_windows.h"
+#include "formula/formula.h"
 #include "help/help_document.h"
 #include "help_window.h"
-#include "result_window.h"
-#include "formula/formula.h"
 #include "panel/panel_layout.h"
 #include "program_fixture.h"
+#include "result_window.h"
 #include "spin_edit.h"
 #include "string_grid.h"
 
@@ -203,8 +203,8 @@ void HelpGuiTest::formulaToolTipTellsTheLanguage() {
              function.data());
   }
   for (const char* word :
-       {"PI", "X", "+ - * / ^", "SQRT (druhá odmocnina)", "FA (faktoriál celého čísla 0 až 170)",
-        "SQR (druhá mocnina)", "čárkou nebo tečkou", "bez semilogaritmického tvaru", "Bez mezer", "velikosti písmen"}) {
+       {"PI", "X", "+ - * / ^", "SQRT (druhá odmocnina)", "FA (faktoriál celého čísla 0 až 170)", "SQR (druhá mocnina)",
+        "čárkou nebo tečkou", "bez semilogaritmického tvaru", "Bez mezer", "velikosti písmen"}) {
     QVERIFY2(tip.contains(QString::fromUtf8(word)), word);
   }
   // The example it gives is a formula the program draws without a word.
@@ -433,12 +433,18 @@ void HelpGuiTest::accessibleNames() {
 void HelpGuiTest::labelsNameTheirFields_data() {
   QTest::addColumn<QString>("label");
   QTest::addColumn<QString>("field");
-  QTest::newRow("počet bodů") << "Label1" << "SpinEdit1";
-  QTest::newRow("f(x)=") << "Label2" << "Edit1";
-  QTest::newRow("D(f) =") << "Label3" << "EditDX1";
-  QTest::newRow("<x1;x2>") << "Label5" << "EditX1";
-  QTest::newRow("<y1;y2>") << "Label6" << "EditY1";
-  QTest::newRow("stupeň polynomu") << "Label9" << "SpinEdit2";
+  QTest::newRow("počet bodů") << "Label1"
+                              << "SpinEdit1";
+  QTest::newRow("f(x)=") << "Label2"
+                         << "Edit1";
+  QTest::newRow("D(f) =") << "Label3"
+                          << "EditDX1";
+  QTest::newRow("<x1;x2>") << "Label5"
+                           << "EditX1";
+  QTest::newRow("<y1;y2>") << "Label6"
+                           << "EditY1";
+  QTest::newRow("stupeň polynomu") << "Label9"
+                                   << "SpinEdit2";
 }
 
 void HelpGuiTest::labelsNameTheirFields() {
@@ -462,9 +468,9 @@ void HelpGuiTest::manualListsTheKeysInstalled() {
   Companions().ShowResultWindow();
   Companions().ShowHelpWindow();
   std::set<QString> installed;
-  for (QWidget* window : {static_cast<QWidget*>(&Panel()), static_cast<QWidget*>(&Plot()),
-                          static_cast<QWidget*>(Companions().ResultWindow()),
-                          static_cast<QWidget*>(Companions().HelpWindow())}) {
+  for (QWidget* window :
+       {static_cast<QWidget*>(&Panel()), static_cast<QWidget*>(&Plot()),
+        static_cast<QWidget*>(Companions().ResultWindow()), static_cast<QWidget*>(Companions().HelpWindow())}) {
     for (const QShortcut* shortcut : window->findChildren<QShortcut*>()) {
       installed.insert(shortcut->key().toString(QKeySequence::PortableText));
     }

@@ -112,7 +112,6 @@ class LayoutTest : public ProgramTest {
   void startingState();
   void focusOrder();
   void onlyTheCheckedRadioButtonIsATabStop();
-
 };
 
 void LayoutTest::control_data() {
@@ -269,7 +268,8 @@ void LayoutTest::focusOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     return QApplication::focusWidget() == expected;
   };
-  for (QWidget* next : std::initializer_list<QWidget*>{panel.Button1, panel.Button2, panel.Button3, panel.StringGrid1}) {
+  for (QWidget* next :
+       std::initializer_list<QWidget*>{panel.Button1, panel.Button2, panel.Button3, panel.StringGrid1}) {
     QVERIFY2(tabTo(next), qPrintable(next->objectName()));
   }
   // Inside the table Tab goes from cell to cell.
@@ -281,10 +281,9 @@ void LayoutTest::focusOrder() {
 
   QTest::mouseClick(panel.Edit1, Qt::LeftButton);
   QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(panel.Edit1));
-  for (QWidget* next : std::initializer_list<QWidget*>{panel.EditDX1, panel.EditDX2, panel.EditX1, panel.EditX2,
-                                                       panel.EditY1, panel.EditY2, panel.RadioButton1, panel.CheckBox1,
-                                                       panel.CheckBox2, panel.CheckBox3, panel.SpinEdit2,
-                                                       panel.SpinEdit1}) {
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           panel.EditDX1, panel.EditDX2, panel.EditX1, panel.EditX2, panel.EditY1, panel.EditY2, panel.RadioButton1,
+           panel.CheckBox1, panel.CheckBox2, panel.CheckBox3, panel.SpinEdit2, panel.SpinEdit1}) {
     QVERIFY2(tabTo(next), qPrintable(next->objectName()));
   }
 }

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QColor>
 #include <QApplication>
+#include <QColor>
 #include <QLineEdit>
 #include <QTest>
 

@@ -3,19 +3,19 @@
 // to date, "Kopírovat", "Kreslit odchylky" and "Použít jako f(x)" do what
 // they say, F1 opens the help. The exact solution comes from a thread of
 // its own, so a check of its figures waits for them to be shown.
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLocale>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
-#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>

@@ -82,8 +82,8 @@ void ScreenTest::windowsBesideThePlotOnTheScreen() {
   if (Framed()) QTRY_VERIFY(Plot().frameGeometry() != Plot().geometry());
   Companions().ShowResultWindow();
   Companions().ShowHelpWindow();
-  for (QWidget* window : {static_cast<QWidget*>(Companions().ResultWindow()),
-                          static_cast<QWidget*>(Companions().HelpWindow())}) {
+  for (QWidget* window :
+       {static_cast<QWidget*>(Companions().ResultWindow()), static_cast<QWidget*>(Companions().HelpWindow())}) {
     QVERIFY(QTest::qWaitForWindowExposed(window));
     if (Framed()) QTRY_VERIFY(window->frameGeometry() != window->geometry());
     QVERIFY2(screen->availableGeometry().contains(window->frameGeometry()), qPrintable(window->windowTitle()));

@@ -14,6 +14,7 @@
 // (APROX_STRESS_ACTIONS changes its length, APROX_STRESS_TRACE=1 prints every
 // action before it runs, for a run that crashes; APROX_STRESS_RSS_EVERY=N
 // prints the resident memory every N actions, for scripts/soak).
+#include <malloc.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -29,7 +30,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <malloc.h>
 #include <map>
 #include <random>
 #include <string>
@@ -43,11 +43,11 @@
 #include "help_window.h"
 #include "io/table_block.h"
 #include "lesson_files.h"
-#include "result_window.h"
 #include "program_fixture.h"
-#include "session/discard_question.h"
+#include "result_window.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "texts/discard_question.h"
 
 namespace aprox::test {
 
@@ -142,8 +142,7 @@ QString NumberText(Dice& dice) {
   };
   // clang-format on
   switch (dice.Below(4)) {
-    case 0:
-      return QString::fromLatin1(dice.Pick(kSpecial));
+    case 0: return QString::fromLatin1(dice.Pick(kSpecial));
     case 1:  // an ordinary bound
       return QString::number(dice.Between(-20, 20)) + (dice.Percent(30) ? "." + Digits(dice, 2) : QString());
     default: {  // sign, mantissa, exponent anywhere from tiny to huge
@@ -198,21 +197,11 @@ QString ValidFormula(Dice& dice, int depth) {
     }
     switch (dice.Below(6)) {
       case 0:
-      case 1:
-        text += FormulaAtom(dice);
-        break;
-      case 2:
-        text += QString::fromLatin1(dice.Pick(kFunctions)) + "(" + ValidFormula(dice, depth - 1) + ")";
-        break;
-      case 3:
-        text += "(" + ValidFormula(dice, depth - 1) + ")";
-        break;
-      case 4:
-        text += QString(dice.Percent(70) ? "(-" : "(+") + ValidFormula(dice, depth - 1) + ")";
-        break;
-      default:
-        text += QString::fromLatin1(dice.Pick(kFunctions)) + "(" + FormulaAtom(dice) + ")";
-        break;
+      case 1: text += FormulaAtom(dice); break;
+      case 2: text += QString::fromLatin1(dice.Pick(kFunctions)) + "(" + ValidFormula(dice, depth - 1) + ")"; break;
+      case 3: text += "(" + ValidFormula(dice, depth - 1) + ")"; break;
+      case 4: text += QString(dice.Percent(70) ? "(-" : "(+") + ValidFormula(dice, depth - 1) + ")"; break;
+      default: text += QString::fromLatin1(dice.Pick(kFunctions)) + "(" + FormulaAtom(dice) + ")"; break;
     }
   }
   if (dice.Percent(10)) text.prepend(dice.Percent(50) ? "-" : "+");
@@ -231,8 +220,7 @@ QString FormulaText(Dice& dice) {
   };
   // clang-format on
   switch (dice.Below(9)) {
-    case 0:
-      return QString::fromLatin1(dice.Pick(kKnown));
+    case 0: return QString::fromLatin1(dice.Pick(kKnown));
     case 1: {  // deep parentheses, balanced or not
       const int depth = dice.Between(50, 400);
       QString text = QString(depth, u'(') + FormulaAtom(dice) + QString(depth - (dice.Percent(20) ? 1 : 0), u')');
@@ -255,8 +243,7 @@ QString FormulaText(Dice& dice) {
       text.insert(dice.Below(static_cast<int>(text.size()) + 1), QString::fromUtf8(dice.Pick(kIntruders)));
       return text;
     }
-    default:
-      return ValidFormula(dice, dice.Between(0, 5));
+    default: return ValidFormula(dice, dice.Between(0, 5));
   }
 }
 
@@ -281,18 +268,12 @@ QString BoundText(Dice& dice, bool lower) {
 // Any text at all: numbers, formulas, garbage, nothing, or a great deal.
 QString HostileText(Dice& dice) {
   switch (dice.Below(6)) {
-    case 0:
-      return NumberText(dice);
-    case 1:
-      return FormulaText(dice);
-    case 2:
-      return Garbage(dice, dice.Between(1, 30));
-    case 3:
-      return {};
-    case 4:
-      return Garbage(dice, dice.Between(500, 5000));
-    default:
-      return QString(dice.Between(300, 3000), QChar(u'0' + dice.Below(10)));
+    case 0: return NumberText(dice);
+    case 1: return FormulaText(dice);
+    case 2: return Garbage(dice, dice.Between(1, 30));
+    case 3: return {};
+    case 4: return Garbage(dice, dice.Between(500, 5000));
+    default: return QString(dice.Between(300, 3000), QChar(u'0' + dice.Below(10)));
   }
 }
 
@@ -324,7 +305,7 @@ QString BlockText(Dice& dice, int points) {
 
 struct FileCase {
   const char* kind;
-  QString suffix;     // ".json" or ".csv"
+  QString suffix;  // ".json" or ".csv"
   QByteArray bytes;
   bool good = false;  // opening it must succeed
   bool folder = false;
@@ -393,39 +374,41 @@ FileCase MakeFile(Dice& dice) {
   switch (dice.Below(19)) {
     case 0:
     case 1:
-    case 2:
-      return {"lesson", ".json", GoodLesson(dice), true};
+    case 2: return {"lesson", ".json", GoodLesson(dice), true};
     case 3:
-    case 4:
-      return {"point set", ".csv", PointLines(dice, dice.Between(2, 15), separator), true};
+    case 4: return {"point set", ".csv", PointLines(dice, dice.Between(2, 15), separator), true};
     case 5:
       return {"point set with a line that is no point", ".csv",
               PointLines(dice, 3, ';') + "1;" + Garbage(dice, dice.Between(1, 8)).toUtf8() + "x\n" +
                   PointLines(dice, 2, ';')};
-    case 6:
-      return {"point set of 16 points", ".csv", PointLines(dice, 16, separator)};
-    case 7:
-      return {"point set not in UTF-8", ".csv", "x;y\n1;2\n\xff\xfe;3\n4;5\n"};
+    case 6: return {"point set of 16 points", ".csv", PointLines(dice, 16, separator)};
+    case 7: return {"point set not in UTF-8", ".csv", "x;y\n1;2\n\xff\xfe;3\n4;5\n"};
     case 8: {
       QByteArray lesson = GoodLesson(dice);
       lesson.truncate(dice.Between(1, static_cast<int>(lesson.size()) - 2));
       return {"broken lesson", ".json", lesson};
     }
     case 9: {
-      static const char* const kWrong[] = {
-          R"({"pointCount": "5"})", R"({"pointCount": 16})", R"({"degree": 0})", R"({"degree": 11})",
-          R"({"formula": 5})", R"({"table": [["1"]]})", R"({"table": [[1, 2]]})", R"({"draw": {"fit": "ano"}})",
-          R"({"input": "klávesnice"})", R"({"clicked": [["1", "2"]]})", R"({"window": {"x": ["1"]}})", R"([1, 2])",
-          R"({"aproximace": 2})", R"({"domain": "-3;3"})"};
+      static const char* const kWrong[] = {R"({"pointCount": "5"})",
+                                           R"({"pointCount": 16})",
+                                           R"({"degree": 0})",
+                                           R"({"degree": 11})",
+                                           R"({"formula": 5})",
+                                           R"({"table": [["1"]]})",
+                                           R"({"table": [[1, 2]]})",
+                                           R"({"draw": {"fit": "ano"}})",
+                                           R"({"input": "klávesnice"})",
+                                           R"({"clicked": [["1", "2"]]})",
+                                           R"({"window": {"x": ["1"]}})",
+                                           R"([1, 2])",
+                                           R"({"aproximace": 2})",
+                                           R"({"domain": "-3;3"})"};
       return {"lesson with a wrong value", ".json", dice.Pick(kWrong)};
     }
     case 10:
-      return {"lesson larger than 1 MB", ".json",
-              "{\"formula\": \"" + QByteArray(1024 * 1024 + 16, 'x') + "\"}"};
-    case 11:
-      return {"folder", ".json", {}, false, true};
-    case 12:
-      return {"empty point set", ".csv", dice.Percent(50) ? QByteArray() : QByteArray("x;y\n")};
+      return {"lesson larger than 1 MB", ".json", "{\"formula\": \"" + QByteArray(1024 * 1024 + 16, 'x') + "\"}"};
+    case 11: return {"folder", ".json", {}, false, true};
+    case 12: return {"empty point set", ".csv", dice.Percent(50) ? QByteArray() : QByteArray("x;y\n")};
     case 13:
       return {"point set with old Mac line ends", ".csv",
               PointLines(dice, dice.Between(2, 15), separator).replace('\n', '\r')};
@@ -434,8 +417,7 @@ FileCase MakeFile(Dice& dice) {
       return {"point set in UTF-16 without a byte-order mark", ".csv",
               QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)};
     }
-    case 15:
-      return {"lesson with a key twice", ".json", R"({"degree": 2, "formula": "x", "degree": 3})"};
+    case 15: return {"lesson with a key twice", ".json", R"({"degree": 2, "formula": "x", "degree": 3})"};
     case 16:
       // Whatever an unknown key holds is ignored.
       return {"lesson with anything under an unknown key", ".json",
@@ -443,8 +425,7 @@ FileCase MakeFile(Dice& dice) {
     case 17:
       return {"point set with markup and control sequences", ".csv",
               "x;y\n1;2\n<a href=\"file:///\"><h1>\x1b]0;x\x07\x1b[2J</h1></a>;3\n"};
-    default:
-      return {"lesson in bytes that are no text", ".json", "{\"formula\": \"\xc3\x28\"}"};
+    default: return {"lesson in bytes that are no text", ".json", "{\"formula\": \"\xc3\x28\"}"};
   }
 }
 
@@ -464,16 +445,11 @@ QString FocusName() {
 
 QString ButtonName(Qt::MouseButton button) {
   switch (button) {
-    case Qt::LeftButton:
-      return "left";
-    case Qt::RightButton:
-      return "right";
-    case Qt::MiddleButton:
-      return "middle";
-    case Qt::BackButton:
-      return "back";
-    default:
-      return "forward";
+    case Qt::LeftButton: return "left";
+    case Qt::RightButton: return "right";
+    case Qt::MiddleButton: return "middle";
+    case Qt::BackButton: return "back";
+    default: return "forward";
   }
 }
 
@@ -623,9 +599,8 @@ void StressRun::CheckAfter(int boxesAllowed) {
     QVERIFY2(box.title == QStringLiteral("Aproximace"), Where("box with the wrong title"));
     QVERIFY2(box.buttons == QMessageBox::StandardButtons(QMessageBox::Ok), Where("box without its one OK button"));
     QVERIFY2(box.format == Qt::PlainText, Where("a box that could show its text as rich text"));
-    const bool control = std::any_of(box.text.begin(), box.text.end(), [](QChar c) {
-      return c != u'\n' && c.category() == QChar::Other_Control;
-    });
+    const bool control = std::any_of(box.text.begin(), box.text.end(),
+                                     [](QChar c) { return c != u'\n' && c.category() == QChar::Other_Control; });
     QVERIFY2(!control, Where("a box showing a control character"));
   }
   QVERIFY2(QApplication::activeModalWidget() == nullptr, Where("a modal window is still open"));
@@ -711,26 +686,18 @@ void StressRun::RandomAction() {
     switch (roll) {
       case 100:
       case 101:
-      case 102:
-        return PasteBlock();
+      case 102: return PasteBlock();
       case 103:
       case 104:
-      case 105:
-        return OpenFile();
-      case 106:
-        return SaveAndReopen();
+      case 105: return OpenFile();
+      case 106: return SaveAndReopen();
       case 107:
-      case 108:
-        return CompanionWindow();
-      case 109:
-        return SwitchResiduals();
-      case 110:
-        return UseFitAsFunction();
+      case 108: return CompanionWindow();
+      case 109: return SwitchResiduals();
+      case 110: return UseFitAsFunction();
       case 111:
-      case 112:
-        return ShiftTab();
-      default:
-        return EnterOnAButton();
+      case 112: return ShiftTab();
+      default: return EnterOnAButton();
     }
   }
   if (roll < 12) return ClickImage();
@@ -861,8 +828,8 @@ void StressRun::EditCell() {
   const int column = dice_.Between(grid->FixedCols(), grid->ColCount() - 1);
   const int row = dice_.Below(2);
   // Now and then a block from a spreadsheet, pasted into the open editor.
-  const QString text = dice_.Percent(5) ? BlockText(dice_, dice_.Between(1, 16))
-                                        : BoundText(dice_, row == 0 ? dice_.Percent(50) : true);
+  const QString text =
+      dice_.Percent(5) ? BlockText(dice_, dice_.Between(1, 16)) : BoundText(dice_, row == 0 ? dice_.Percent(50) : true);
   const bool paste = text.size() > 200 || std::any_of(text.begin(), text.end(), [](QChar c) { return c < u' '; });
   const int how = dice_.Below(3);   // double click, F2, or typing over the cell
   const int end = dice_.Below(10);  // Enter, Escape, or Tab
@@ -1083,7 +1050,7 @@ std::vector<std::uint8_t> StressRun::PictureBytes() const {
 void StressRun::PasteBlock() {
   TStringGrid* grid = Panel().StringGrid1;
   const int kind = dice_.Below(4);
-  const QString text = kind < 2   ? BlockText(dice_, dice_.Between(1, 15))
+  const QString text = kind < 2    ? BlockText(dice_, dice_.Between(1, 15))
                        : kind == 2 ? BlockText(dice_, dice_.Between(16, 40))
                                    : HostileText(dice_);
   const int column = dice_.Between(std::max(grid->FixedCols(), 1), std::max(grid->ColCount() - 1, 1));
@@ -1183,8 +1150,8 @@ void StressRun::CompanionWindow() {
   Begin(QStringLiteral("%1 on %2").arg(QString::fromLatin1(kWhat[what]), window->objectName()));
   TCompanionWindows& companions = Companions();
   if (what >= 2) {
-    QWidget* open = what == 2 ? static_cast<QWidget*>(companions.HelpWindow())
-                              : static_cast<QWidget*>(companions.ResultWindow());
+    QWidget* open =
+        what == 2 ? static_cast<QWidget*>(companions.HelpWindow()) : static_cast<QWidget*>(companions.ResultWindow());
     if (open) open->close();
     CheckAfter(0);
     if (!Failed() && open) QVERIFY2(!open->isVisible(), Where("the window did not close"));
@@ -1195,8 +1162,8 @@ void StressRun::CompanionWindow() {
   QTest::keyClick(window, what == 0 ? Qt::Key_F1 : Qt::Key_F2);
   CheckAfter(0);
   if (Failed()) return;
-  QWidget* shown = what == 0 ? static_cast<QWidget*>(companions.HelpWindow())
-                             : static_cast<QWidget*>(companions.ResultWindow());
+  QWidget* shown =
+      what == 0 ? static_cast<QWidget*>(companions.HelpWindow()) : static_cast<QWidget*>(companions.ResultWindow());
   QVERIFY2(shown && shown->isVisible(), Where("the key did not open its window"));
 }
 
@@ -1233,9 +1200,9 @@ void StressRun::UseFitAsFunction() {
 // Shift+Tab from any control of the panel: the focus moves on backwards and
 // stays on the panel.
 void StressRun::ShiftTab() {
-  QWidget* const controls[] = {Panel().SpinEdit1, Panel().Button1, Panel().Button2, Panel().Button3,
-                               Panel().StringGrid1, Panel().Edit1, Panel().EditY2, Panel().CheckBox3,
-                               Panel().SpinEdit2};
+  QWidget* const controls[] = {Panel().SpinEdit1, Panel().Button1,     Panel().Button2,
+                               Panel().Button3,   Panel().StringGrid1, Panel().Edit1,
+                               Panel().EditY2,    Panel().CheckBox3,   Panel().SpinEdit2};
   QWidget* from = controls[dice_.Below(static_cast<int>(std::size(controls)))];
   Begin(QStringLiteral("Shift+Tab from %1").arg(from->objectName()));
   UsePanel();

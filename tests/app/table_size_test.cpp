@@ -82,7 +82,6 @@ class TableSizeTest : public ProgramTest {
   void degreeLeavesTheTableSize();
   void cellsEditInPlace();
   void hugeCountIsCut();
-
 };
 
 void TableSizeTest::typing_data() {
@@ -100,8 +99,8 @@ void TableSizeTest::typing_data() {
   QTest::newRow("plus sign") << "+9" << QList<int>{3, 10} << "+9" << 10;
   QTest::newRow("fraction reads as 2") << "1.5" << QList<int>{2, 3, 3} << "1.5" << 3;
   QTest::newRow("decimal comma kept, reads as 2") << "1,5" << QList<int>{2, 3, 3} << "1,5" << 3;
-  QTest::newRow("beyond 32 bits reads as 2") << "99999999999" << QList<int>{10, 100, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 3, 3}
-                                             << "99999999999" << 3;
+  QTest::newRow("beyond 32 bits reads as 2")
+      << "99999999999" << QList<int>{10, 100, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 3, 3} << "99999999999" << 3;
 }
 
 void TableSizeTest::typing() {
@@ -201,7 +200,7 @@ void TableSizeTest::editingKeysWork() {
   QTest::keyClick(spin, Qt::Key_Left);
   QTest::keyClick(spin, Qt::Key_Backspace);  // "2"
   QCOMPARE(spin->Text(), QStringLiteral("2"));
-  QTest::keyClicks(spin, "1");  // "12" again
+  QTest::keyClicks(spin, "1");            // "12" again
   QTest::keyClick(spin, Qt::Key_Delete);  // "1"
   QCOMPARE(spin->Text(), QStringLiteral("1"));
   QCOMPARE(grid->ColCount(), 2);

@@ -10,9 +10,9 @@
 
 #include "lesson_files.h"
 #include "program_fixture.h"
-#include "session/discard_question.h"
 #include "spin_edit.h"
 #include "string_grid.h"
+#include "texts/discard_question.h"
 
 namespace aprox::test {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "base/arith_fault.h"
+#include "base/real.h"
 #include "draw/axis_ticks.h"
 #include "draw/canvas.h"
 #include "draw/label_font.h"
-#include "real.h"
 #include "surface_pixels.h"
 
 namespace aprox {
@@ -295,8 +295,8 @@ void SteppedYAxis(Surface& surface, const Mapping& map, double a1, double a2, do
 struct WindowCase {
   const char* name;
   std::int32_t size;
-  double x1, x2, y1, y2;          // the mapping's window
-  double ax1, ax2, ay1, ay2;      // the axes' ranges
+  double x1, x2, y1, y2;      // the mapping's window
+  double ax1, ax2, ay1, ay2;  // the axes' ranges
 };
 
 // Windows with thousands of ticks, many sharing a pixel, labels of every

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/real.h"
 #include "draw/label_font.h"
-#include "real.h"
 #include "surface_pixels.h"
 
 namespace aprox {
@@ -161,8 +161,7 @@ void ExpectText(const Surface& surface, std::int32_t left, std::int32_t top, con
                        ? ink
                        : kWhite;
       }
-      ASSERT_EQ(surface.Pixel(c, r), expected) << text << " at " << left << "," << top << ": pixel " << c << ","
-                                               << r;
+      ASSERT_EQ(surface.Pixel(c, r), expected) << text << " at " << left << "," << top << ": pixel " << c << "," << r;
     }
   }
 }

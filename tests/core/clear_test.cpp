@@ -9,8 +9,8 @@ namespace {
 
 using testing_support::CountColor;
 using testing_support::OnlyAxesOnWhite;
-using testing_support::StartedProgram;
 using testing_support::SameBytes;
+using testing_support::StartedProgram;
 
 class Clear : public StartedProgram {
  protected:

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "io/command_texts.h"
+#include "texts/command_texts.h"
 
 namespace aprox {
 namespace {

@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
     Degrees, FitOfTheTable,
     testing::Values(FitCase{"Line", 1, {-1.0L / 50, 151.0L / 50}, false},
                     FitCase{"Parabola", 2, {69.0L / 70, -1.0L / 50, 367.0L / 350}, false},
-                    FitCase{"QuarticThroughAllPoints", 4, {1.0L / 40, -1.0L / 20, 7.0L / 8, 3.0L / 20, 11.0L / 10}, true}),
+                    FitCase{
+                        "QuarticThroughAllPoints", 4, {1.0L / 40, -1.0L / 20, 7.0L / 8, 3.0L / 20, 11.0L / 10}, true}),
     [](const testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
 // The 201 samples are, bit for bit, those of the literal definition:
@@ -362,7 +363,8 @@ TEST_F(Construct, SamplingThatBarelyAdvancesStaysInsideTheBuffer) {
   const int n = SamplesWritten();
   EXPECT_GT(n, 201);
   EXPECT_LE(n, kBufferSize);
-  for (int i = 1; i < n; ++i) EXPECT_GT(state.CurveBuf[static_cast<std::size_t>(i)].x, state.CurveBuf[static_cast<std::size_t>(i - 1)].x);
+  for (int i = 1; i < n; ++i)
+    EXPECT_GT(state.CurveBuf[static_cast<std::size_t>(i)].x, state.CurveBuf[static_cast<std::size_t>(i - 1)].x);
 }
 
 TEST_F(Construct, NothingTickedLeavesTheAxesOnly) {

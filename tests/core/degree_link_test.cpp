@@ -1,5 +1,5 @@
 // The degree a link of the result sheet chooses.
-#include "help/degree_link.h"
+#include "sheet/degree_link.h"
 
 #include <gtest/gtest.h>
 

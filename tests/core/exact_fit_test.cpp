@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/text_to_real.h"
 #include "exact/exact_fit.h"
 #include "exact/exact_report.h"
 #include "exact/exact_text.h"
-#include "base/text_to_real.h"
 #include "fit/fit_table.h"
 #include "fit/least_squares.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "session/exact_job.h"
-#include "help/result_html.h"
+#include "exact/exact_job.h"
 #include "session/session.h"
+#include "sheet/result_html.h"
 
 namespace aprox {
 namespace {

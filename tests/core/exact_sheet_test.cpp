@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "commands/fit_result.h"
-#include "help/result_html.h"
 #include "session/session.h"
+#include "sheet/result_html.h"
 
 namespace aprox {
 namespace {

@@ -76,7 +76,8 @@ TEST_P(FormulaOfFit, EngineGivesTheCurveUpToRounding) {
   EXPECT_LE(CompiledItems(formula), 60);
   for (double x : GetParam().xs) {
     Ext magnitude = 0;
-    for (int q = 0; q <= ls.FitDegree; ++q) magnitude += Abs(ls.FitCoeffs[q] * static_cast<Ext>(std::pow(static_cast<long double>(x), ls.FitDegree - q)));
+    for (int q = 0; q <= ls.FitDegree; ++q)
+      magnitude += Abs(ls.FitCoeffs[q] * static_cast<Ext>(std::pow(static_cast<long double>(x), ls.FitDegree - q)));
     const double bound = static_cast<double>(64 * magnitude * DBL_EPSILON / 2) + 16 * DBL_TRUE_MIN;
     EXPECT_NEAR(Evaluate(formula, x), FitValue(ls, x), bound) << "x = " << x;
   }
@@ -89,15 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CoefficientCase{"SampleParabola", {69.0L / 70, -1.0L / 50, 367.0L / 350}, kWindow},
         CoefficientCase{"Tiny", {1e-300L, -2.5e-320L, 4.9406564584124654e-324L, 1e-17L}, kWindow},
-        CoefficientCase{"Huge", {1e300L, -1.7976931348623157e308L, 123456789012345678901234567890.0L}, {-0.5, 0, 0.25, 0.5}},
+        CoefficientCase{
+            "Huge", {1e300L, -1.7976931348623157e308L, 123456789012345678901234567890.0L}, {-0.5, 0, 0.25, 0.5}},
         CoefficientCase{"AllNegative", {-1, -0.5L, -1.0L / 3, -2.0L / 7}, kWindow},
-        CoefficientCase{"ZerosLeftOut", {0, 2, 0, -0.0L, 5}, kWindow},
-        CoefficientCase{"AllZero", {0, 0, 0}, kWindow},
+        CoefficientCase{"ZerosLeftOut", {0, 2, 0, -0.0L, 5}, kWindow}, CoefficientCase{"AllZero", {0, 0, 0}, kWindow},
         // Degree 10 with the largest and smallest magnitudes: over 3000
         // characters, still 60 items, well within the 255 a program holds.
         CoefficientCase{"DegreeTenExtreme",
-                        {-1.7976931348623157e308L, 4.9406564584124654e-324L, -1e300L, 2.2250738585072014e-308L,
-                         1e-300L, -1e200L, 1.0L / 3, -1e-200L, 1e100L, -1e-320L, 1.7976931348623157e308L},
+                        {-1.7976931348623157e308L, 4.9406564584124654e-324L, -1e300L, 2.2250738585072014e-308L, 1e-300L,
+                         -1e200L, 1.0L / 3, -1e-200L, 1e100L, -1e-320L, 1.7976931348623157e308L},
                         {-0.5, -0.25, 0, 0.125, 0.5}}),
     [](const testing::TestParamInfo<CoefficientCase>& param_info) { return std::string(param_info.param.name); });
 

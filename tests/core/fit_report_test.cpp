@@ -1,7 +1,7 @@
 #include "fit/fit_report.h"
 
-#include "fit/fit_sheet.h"
 #include "fit/fit_table.h"
+#include "sheet/fit_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -95,8 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         // figures shown are those of the zero polynomial.
         WarningCase{"SolverGaveUp", {{0, 1}, {0, 2}, {0, 3}}, 2, "nekonečně mnoho řešení"},
         WarningCase{"SolverGaveUpNeverSaysNoSolution", {{0, 1}, {0, 2}, {0, 3}}, 2, "nemá řešení", false},
-        WarningCase{"SolverGaveUpFiguresAreTheZeroPolynomials", {{0, 1}, {0, 2}, {0, 3}}, 2,
-                    "Součet čtverců odchylek a\u00A0střední kvadratická odchylka patří k\u00A0nulovému polynomu P(x) = 0"},
+        WarningCase{
+            "SolverGaveUpFiguresAreTheZeroPolynomials",
+            {{0, 1}, {0, 2}, {0, 3}},
+            2,
+            "Součet čtverců odchylek a\u00A0střední kvadratická odchylka patří k\u00A0nulovému polynomu P(x) = 0"},
         WarningCase{"SampleTableAboveDegreeFour", kSampleTable, 5, "nekonečně mnoho řešení"},
         WarningCase{"EveryYZeroIsSolvedExactly", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 2, "Pozor", false},
         WarningCase{"ThroughEveryPointIsInterpolation", kSampleTable, 4, "(interpolace)"},
@@ -131,13 +134,14 @@ TEST_P(UndeterminedFit, HasNoRSquared) {
   EXPECT_NE(f.text.find("Pozor"), std::string::npos) << f.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UndeterminedFit,
-    testing::Values(UndeterminedCase{"EveryXEqual", {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, 1},
-                    UndeterminedCase{"EveryXEqualHigherDegree", {{-2, 0.5}, {-2, 7}, {-2, 3}}, 2},
-                    UndeterminedCase{"TooFewDistinctX", {{1, 1}, {1, 2}, {2, 3}}, 2},
-                    UndeterminedCase{"SolverGaveUp", kSampleTable, 5}),
-    [](const testing::TestParamInfo<UndeterminedCase>& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UndeterminedFit,
+                         testing::Values(UndeterminedCase{"EveryXEqual", {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}, 1},
+                                         UndeterminedCase{"EveryXEqualHigherDegree", {{-2, 0.5}, {-2, 7}, {-2, 3}}, 2},
+                                         UndeterminedCase{"TooFewDistinctX", {{1, 1}, {1, 2}, {2, 3}}, 2},
+                                         UndeterminedCase{"SolverGaveUp", kSampleTable, 5}),
+                         [](const testing::TestParamInfo<UndeterminedCase>& param_info) {
+                           return std::string(param_info.param.name);
+                         });
 
 TEST(FitReport, EqualYValuesHaveNoRSquared) {
   const Fitted f = Fit({{0, 2}, {1, 2}, {2, 2}}, 1);

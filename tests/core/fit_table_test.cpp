@@ -9,8 +9,8 @@
 
 #include "base/real_text.h"
 #include "fit/exact_number.h"
-#include "fit/fit_sheet.h"
 #include "fit/fit_value.h"
+#include "sheet/fit_sheet.h"
 
 namespace aprox {
 namespace {

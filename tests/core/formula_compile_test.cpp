@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <string>
@@ -229,17 +229,10 @@ struct TokenCase {
 constexpr double kKept = -7;  // what an out-parameter holds when it is not set
 
 constexpr TokenCase kTokens[] = {
-    {"1.00*X", 1, true, '$', 1, 4},
-    {"1.00*X", 2, true, '$', 0, 3},  // the run from where reading starts
-    {"1.00*X", 5, true, '*', kKept, -1},
-    {"1.00*X", 6, true, 'X', kKept, -1},
-    {"1.00*X", 7, false, 0, kKept, -1},
-    {"1.00*X", 0, false, 0, kKept, -1},
-    {"", 1, false, 0, kKept, -1},
-    {"X+12.5)", 3, true, '$', 12.5, 4},
-    {"1..2", 1, true, '#', 0, 4},
-    {"1.2.3*X", 1, true, '#', 0, 5},
-    {"0.02", 1, true, '$', 0.02, 4},
+    {"1.00*X", 1, true, '$', 1, 4},      {"1.00*X", 2, true, '$', 0, 3},  // the run from where reading starts
+    {"1.00*X", 5, true, '*', kKept, -1}, {"1.00*X", 6, true, 'X', kKept, -1}, {"1.00*X", 7, false, 0, kKept, -1},
+    {"1.00*X", 0, false, 0, kKept, -1},  {"", 1, false, 0, kKept, -1},        {"X+12.5)", 3, true, '$', 12.5, 4},
+    {"1..2", 1, true, '#', 0, 4},        {"1.2.3*X", 1, true, '#', 0, 5},     {"0.02", 1, true, '$', 0.02, 4},
 };
 
 TEST(ReadToken, ReadsOneToken) {
@@ -247,8 +240,7 @@ TEST(ReadToken, ReadsOneToken) {
     std::uint8_t kind = 0;
     double value = kKept;
     std::int32_t length = -1;
-    EXPECT_EQ(ReadToken(c.encoded, c.position, kind, value, length), c.read)
-        << c.encoded << " at " << c.position;
+    EXPECT_EQ(ReadToken(c.encoded, c.position, kind, value, length), c.read) << c.encoded << " at " << c.position;
     EXPECT_EQ(kind, c.kind) << c.encoded << " at " << c.position;
     EXPECT_EQ(value, c.value) << c.encoded << " at " << c.position;
     EXPECT_EQ(length, c.length) << c.encoded << " at " << c.position;

@@ -205,7 +205,8 @@ TEST(DiagnoseFormula, PointsAtTheFaultAndOffersTheFix) {
 }
 
 TEST(DiagnoseFormula, SaysItInOneSentenceAndTheFixInAnother) {
-  EXPECT_EQ(DiagnoseFormula("tg(x)").message, "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. Zkuste „tan(x)“.");
+  EXPECT_EQ(DiagnoseFormula("tg(x)").message,
+            "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. Zkuste „tan(x)“.");
   EXPECT_EQ(DiagnoseFormula("x+").message, "Chyba na znaku 2: za znaménkem „+“ chybí číslo nebo proměnná.");
   EXPECT_EQ(DiagnoseFormula("x2").message,
             "Chyba na znaku 2: chybí znaménko operace, například * pro násobení. Zkuste „x*2“ nebo „x^2“.");
@@ -225,7 +226,8 @@ TEST(DiagnoseFormula, ShowsALongFixAroundTheChange) {
   const std::string lead = "Chyba na znaku 61: „tg“ program nezná, tangens se píše tan. Zkuste „…";
   ASSERT_TRUE(diagnosis.message.starts_with(lead)) << diagnosis.message;
   ASSERT_TRUE(diagnosis.message.ends_with("…“.")) << diagnosis.message;
-  const std::string shown = diagnosis.message.substr(lead.size(), diagnosis.message.size() - lead.size() - std::string_view("…“.").size());
+  const std::string shown =
+      diagnosis.message.substr(lead.size(), diagnosis.message.size() - lead.size() - std::string_view("…“.").size());
   EXPECT_NE(diagnosis.fix.find(shown), std::string::npos) << shown;
   EXPECT_NE(shown.find("+tan(x)+"), std::string::npos) << shown;
   EXPECT_LE(shown.size(), 45u) << shown;
@@ -262,9 +264,10 @@ TEST(DiagnoseFormula, AgreesWithTheEngineOnTheFuzzCorpus) {
 TEST(DiagnoseFormula, AgreesWithTheEngineOnRandomTexts) {
   // Pieces of formulas right and wrong, and single bytes of every kind.
   const std::vector<std::string_view> pieces = {
-      "x", "X", "2", "1.5", "0,5", ".", ",", "+", "-", "*", "/", "^", "(", ")", "((", "))", "sin", "sin(", "SQRT(",
-      "fa(", "pi", "e", "E", "tg", "log", "cotg", "|", "arctg(", "ln(", "exp(", "abs", "s", "n", "y", "q", " ", "\t", "²", "⁻",
-      "×", "π", "√", "č", "1e-3", "e^", "[", "]", "**", "--", "()", "1..2", "99999999999999999999"};
+      "x", "X",      "2",   "1.5",  "0,5",  ".",     ",",   "+",  "-",  "*",  "/",  "^",    "(",
+      ")", "((",     "))",  "sin",  "sin(", "SQRT(", "fa(", "pi", "e",  "E",  "tg", "log",  "cotg",
+      "|", "arctg(", "ln(", "exp(", "abs",  "s",     "n",   "y",  "q",  " ",  "\t", "²",    "⁻",
+      "×", "π",      "√",   "č",    "1e-3", "e^",    "[",   "]",  "**", "--", "()", "1..2", "99999999999999999999"};
   std::mt19937 random(20261215);
   for (int trial = 0; trial < 30000; ++trial) {
     std::string text;

@@ -36,9 +36,7 @@ namespace {
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kPi = 3.141592653589793;
 
-std::string Digits(std::string_view head, std::size_t zeros) {
-  return std::string(head) + std::string(zeros, '0');
-}
+std::string Digits(std::string_view head, std::size_t zeros) { return std::string(head) + std::string(zeros, '0'); }
 
 // One formula at one value of X and what it must give: a value (exact when
 // tolerance is 0) or an error text.
@@ -53,9 +51,7 @@ struct Outcome {
 Outcome Value(std::string formula, double x, double value, double tolerance = 0) {
   return {std::move(formula), x, {}, value, tolerance};
 }
-Outcome Error(std::string formula, double x, std::string_view error) {
-  return {std::move(formula), x, error};
-}
+Outcome Error(std::string formula, double x, std::string_view error) { return {std::move(formula), x, error}; }
 
 const Outcome kOutcomes[] = {
     Value("2^3", 5, 8),
@@ -66,7 +62,7 @@ const Outcome kOutcomes[] = {
     Error("0^(-1)", 5, "Nepřípustný základ reálné mocniny"),
     Error("0^0.5", 5, "Nepřípustný základ reálné mocniny"),
     Error("x^(-1)", 9e-16, "Nepřípustný základ reálné mocniny"),  // below the threshold
-    Value("x^2", 9e-16, 9e-16 * 9e-16),  // a whole power of a tiny base is allowed
+    Value("x^2", 9e-16, 9e-16 * 9e-16),                           // a whole power of a tiny base is allowed
     Error("x^0.5", 1e-15 * 0.5, "Nepřípustný základ reálné mocniny"),
     Value("2^0.5", 5, std::sqrt(2.0), 4e-16),
     Value("2^(-2)", 5, 0.25),
@@ -244,9 +240,7 @@ TEST(EvaluateFormula, RaisesArithmeticFaults) {
     std::string error;
     const std::string label = "'" + c.formula.substr(0, 40) + "'";
     switch (c.fault) {
-      case Fault::Overflow:
-        EXPECT_THROW(EvaluateFormula(c.formula, error, vars), FloatOverflow) << label;
-        break;
+      case Fault::Overflow: EXPECT_THROW(EvaluateFormula(c.formula, error, vars), FloatOverflow) << label; break;
       case Fault::DivideByZero:
         EXPECT_THROW(EvaluateFormula(c.formula, error, vars), FloatDivideByZero) << label;
         break;
@@ -261,8 +255,8 @@ TEST(EvaluateFormula, AllocatesNothingButAnErrorText) {
   // place (ten in the 32-bit WebAssembly library), storing one allocates.
   std::string error;
   error.reserve(64);
-  const std::string formulas[] = {"1.00*x^2-0.02*x+1.00", "sin(x)^2+cos(x)^2",
-                                  "sqrt(abs(x))*exp(-x)/(1+x^2)", "x y", "1..2"};
+  const std::string formulas[] = {"1.00*x^2-0.02*x+1.00", "sin(x)^2+cos(x)^2", "sqrt(abs(x))*exp(-x)/(1+x^2)", "x y",
+                                  "1..2"};
   const long before = allocations;
   for (const std::string& formula : formulas) EvaluateFormula(formula, error, vars);
   EXPECT_EQ(allocations - before, 0);
@@ -301,8 +295,8 @@ TEST(EvaluatePostfix, ToleratesProgramsNoCompilerWrites) {
   std::string error;
 
   TPostfixProgram program;
-  for (const std::uint8_t kind : {std::uint8_t{'('}, std::uint8_t{'P'}, std::uint8_t{'#'},
-                                  std::uint8_t{0}, std::uint8_t{0xC6}, std::uint8_t{0xD4}}) {
+  for (const std::uint8_t kind : {std::uint8_t{'('}, std::uint8_t{'P'}, std::uint8_t{'#'}, std::uint8_t{0},
+                                  std::uint8_t{0xC6}, std::uint8_t{0xD4}}) {
     program[0] = {'X', 0};
     program[1] = {kind, 0};
     EXPECT_EQ(EvaluatePostfix(program, error, vars), 0);
@@ -358,8 +352,7 @@ TEST(IntPower, MatchesTheRepeatedProduct) {
   for (int trial = 0; trial < 3000; ++trial) {
     const double x = trial < 1500 ? bases[trial % std::size(bases)] : uniform(random);
     const auto n = static_cast<std::int32_t>(static_cast<int>(random() % 24001) - 12000);
-    ASSERT_EQ(OutcomeOf([&] { return IntPower(n, x); }),
-              OutcomeOf([&] { return PlainIntPower(n, x); }))
+    ASSERT_EQ(OutcomeOf([&] { return IntPower(n, x); }), OutcomeOf([&] { return PlainIntPower(n, x); }))
         << "IntPower(" << n << ", " << x << ")";
   }
   // The rounding after every product shows: this is not the correctly rounded power.

@@ -164,8 +164,8 @@ TEST(NormalizeFormula, EveryAllowedCharacterAloneOrInContext) {
   for (int byte = 0; byte < 256; ++byte) {
     const char c = static_cast<char>(byte);
     const std::string text = std::string("x+") + c;
-    const bool expected = (c >= '0' && c <= '9') || std::string_view("KNRSTXYZknrstxyz").find(c) !=
-                                                        std::string_view::npos;
+    const bool expected =
+        (c >= '0' && c <= '9') || std::string_view("KNRSTXYZknrstxyz").find(c) != std::string_view::npos;
     EXPECT_EQ(NormalizeFormula(text) != "Chybny vyraz", expected) << "byte " << byte;
   }
 }

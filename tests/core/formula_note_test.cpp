@@ -24,7 +24,8 @@ std::size_t CharacterCount(std::string_view text) {
 
 TEST(FormulaNote, EscapesControlCharacters) {
   EXPECT_EQ(FormulaNote("x+\u202E1"), "Chyba na znaku 3: nedovolený znak „\\u{202E}“.");
-  EXPECT_EQ(FormulaNote("tg(x)+\x1B[2J"), "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. Zkuste „tan(x)+\\x1B[2J“.");
+  EXPECT_EQ(FormulaNote("tg(x)+\x1B[2J"),
+            "Chyba na znaku 1: „tg“ program nezná, tangens se píše tan. Zkuste „tan(x)+\\x1B[2J“.");
   EXPECT_EQ(FormulaNote("sin(x)"), "");
 }
 
@@ -32,13 +33,13 @@ TEST(FormulaNote, EscapesControlCharacters) {
 TEST(FormulaNote, StaysShortForTheLongestFormula) {
   constexpr std::size_t kLongest = 32767;
   const std::string cases[] = {
-      Repeat("xy", kLongest / 2) + "x",                  // a name quoted, a product offered
-      Repeat("q", kLongest),                             // an unknown name
-      Repeat("(", kLongest - 1) + "x",                   // unclosed: the fix closes every one
-      "tg(x)" + Repeat(" x", (kLongest - 5) / 2),        // spaces: the fix drops every one
-      "[" + Repeat("[x]+", (kLongest - 1) / 4),          // brackets: the fix changes every one
-      Repeat("\u202E", kLongest),                        // control characters
-      "tg(x)+" + Repeat("\u0085", (kLongest - 6)),       // control characters in the fix
+      Repeat("xy", kLongest / 2) + "x",             // a name quoted, a product offered
+      Repeat("q", kLongest),                        // an unknown name
+      Repeat("(", kLongest - 1) + "x",              // unclosed: the fix closes every one
+      "tg(x)" + Repeat(" x", (kLongest - 5) / 2),   // spaces: the fix drops every one
+      "[" + Repeat("[x]+", (kLongest - 1) / 4),     // brackets: the fix changes every one
+      Repeat("\u202E", kLongest),                   // control characters
+      "tg(x)+" + Repeat("\u0085", (kLongest - 6)),  // control characters in the fix
   };
   for (const std::string& formula : cases) {
     const std::string note = FormulaNote(formula);

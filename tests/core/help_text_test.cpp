@@ -7,8 +7,8 @@
 
 #include "base/number_note.h"
 #include "formula/diagnose.h"
-#include "help/formula_note.h"
 #include "help/control_help.h"
+#include "help/formula_note.h"
 #include "help/help_document.h"
 #include "panel/panel_layout.h"
 

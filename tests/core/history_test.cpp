@@ -32,7 +32,9 @@ Whole WholeOf(const Session& session) {
   const std::uint8_t* bits = image.Bits();
   return {session.GetPanel(),
           std::vector<std::uint8_t>(bits, bits + static_cast<std::size_t>(image.BytesPerLine()) * image.Height()),
-          ClickedPoints(session.State()), session.FitSummary(), session.ResultText("."),
+          ClickedPoints(session.State()),
+          session.FitSummary(),
+          session.ResultText("."),
           session.PictureDescription()};
 }
 

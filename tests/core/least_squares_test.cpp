@@ -96,7 +96,8 @@ TEST(BuildNormalEquations, MatchesTheLiteralSumsOfPowersBitForBit) {
       EXPECT_EQ(fit.ls.NormalMatrix[m - i][m - j], a) << "NormalMatrix[" << m - i << "][" << m - j << "]";
     }
     Ext b = 0;
-    for (std::int32_t k = 0; k < fit.count; ++k) b += IntPowerExt(fit.points[k].x, i) * static_cast<Ext>(fit.points[k].y);
+    for (std::int32_t k = 0; k < fit.count; ++k)
+      b += IntPowerExt(fit.points[k].x, i) * static_cast<Ext>(fit.points[k].y);
     EXPECT_EQ(fit.ls.NormalRhs[m - i], b) << "NormalRhs[" << m - i << "]";
   }
 }
@@ -121,7 +122,8 @@ const std::vector<SolveCase>& SolveCases() {
         {"SampleTableDegree4", SampleTable(4), {1.0L / 40, -1.0L / 20, 7.0L / 8, 3.0L / 20, 11.0L / 10}, 1e-14L},
         {"ThreePointsDegree2", Fit({{0, 1}, {1, 3}, {2, 7}}, 2), {1, 1, 1}, 1e-15L},
     };
-    for (std::int32_t m = 5; m <= kMaxDegree; ++m) c.push_back({"SampleTableFewerPointsThanCoeffs", SampleTable(m), {}, 0});
+    for (std::int32_t m = 5; m <= kMaxDegree; ++m)
+      c.push_back({"SampleTableFewerPointsThanCoeffs", SampleTable(m), {}, 0});
     for (std::int32_t m = 1; m <= kMaxDegree; ++m) {
       c.push_back({"AllXZero", Fit({{0, 1}, {0, 2}, {0, 4}}, m), {}, 0});
       c.push_back({"AllXTwo", Fit({{2, 1}, {2, 2}, {2, 4}, {2, 5}}, m), {}, 0});

@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                      l.clicked.push_back({3, 4});
                    }},
         GoodLesson{"tiny_number_reads_as_zero", R"j({"later": 1e999, "clicked": [[1e-999, -0.5e-400]]})j",
-                   [](Lesson& l) { l.clicked = {{0, 0}}; }},
+                   [](Lesson& l) {
+                     l.clicked = {{0, 0}};
+                   }},
         // An edit holds 32767 characters, however many bytes they take.
         GoodLesson{"longest_formula_of_two_byte_letters", "{\"formula\": \"" + Repeated("é", 32767) + "\"}",
                    [](Lesson& l) { l.panel.formula = Repeated("é", 32767); }}),
@@ -120,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLesson{"line_end_in_text", "{\"formula\":\n \"x\n\"}", "řádek 2, sloupec 4: chybný zápis JSON"},
         BadLesson{"empty", "", "řádek 1, sloupec 1: chybný zápis JSON"},
         BadLesson{"utf16_without_mark", std::string("{\0}\0", 4), "soubor je v kódování UTF-16, program čte jen UTF-8"},
-        BadLesson{"duplicate_key", R"j({"degree": 2, "formula": "x", "degree": 3})j", "klíč „degree“: je v souboru dvakrát"},
+        BadLesson{"duplicate_key", R"j({"degree": 2, "formula": "x", "degree": 3})j",
+                  "klíč „degree“: je v souboru dvakrát"},
         BadLesson{"duplicate_inner_key", R"j({"window": {"x": ["1", "2"], "y": ["1", "2"], "x": ["0", "1"]}})j",
                   "klíč „window.x“: je v souboru dvakrát"},
         // A key twice is refused also where the reader ignores it.
@@ -141,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "klíč „aproximace“: soubor je z novější verze programu (formát 2), otevře ho jen novější verze"},
         BadLesson{"version_zero", R"j({"aproximace": 0})j", "klíč „aproximace“: má být číslo verze formátu, 1"},
         BadLesson{"formula_number", R"j({"formula": 3})j", "klíč „formula“: má být text v uvozovkách"},
-        BadLesson{"domain_one_text", R"j({"domain": ["1"]})j",
-                  "klíč „domain“: má být dvojice textů [\"od\", \"do\"]"},
+        BadLesson{"domain_one_text", R"j({"domain": ["1"]})j", "klíč „domain“: má být dvojice textů [\"od\", \"do\"]"},
         BadLesson{"window_number", R"j({"window": {"x": ["1", 2]}})j", "klíč „window.x[1]“: má být text v uvozovkách"},
         BadLesson{"window_array", R"j({"window": []})j", "klíč „window“: má být objekt s klíči \"x\" a \"y\""},
         BadLesson{"point_count_16", R"j({"pointCount": 16})j", "klíč „pointCount“: má být celé číslo od 2 do 15"},

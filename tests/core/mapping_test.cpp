@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "base/arith_fault.h"
+#include "base/real.h"
 #include "draw/surface.h"
-#include "real.h"
 #include "surface_pixels.h"
 
 namespace aprox {
@@ -37,17 +37,17 @@ struct PixelCase {
 };
 
 const PixelCase kColumns[] = {
-    {"x=-3", -3, 0},   {"x=0", 0, 250},  {"x=3 stays below 500", 3, 499},
-    {"x=-1", -1, 166}, {"x=1", 1, 333},  {"just left of x1 truncates to 0", -3.001, 0},
+    {"x=-3", -3, 0},
+    {"x=0", 0, 250},
+    {"x=3 stays below 500", 3, 499},
+    {"x=-1", -1, 166},
+    {"x=1", 1, 333},
+    {"just left of x1 truncates to 0", -3.001, 0},
     {"x=3.006 is column 500", 3.006, 500},
 };
 
 const PixelCase kRows[] = {
-    {"y=6", 6, 0},
-    {"y=0", 0, 428},
-    {"y=-1", -1, 499},
-    {"y=1", 1, 357},
-    {"just above y2 truncates to 0", 6.001, 0},
+    {"y=6", 6, 0}, {"y=0", 0, 428}, {"y=-1", -1, 499}, {"y=1", 1, 357}, {"just above y2 truncates to 0", 6.001, 0},
 };
 
 TEST(ScreenXY, DefaultWindowTruncatesTheExtendedValue) {

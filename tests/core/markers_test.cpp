@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "base/real.h"
 #include "draw/raster.h"
-#include "real.h"
 #include "surface_pixels.h"
 
 namespace aprox {
@@ -37,9 +37,9 @@ struct CrossCase {
 };
 
 const CrossCase kCrosses[] = {
-    {"column 9", 9, 250, false},   {"column 10", 10, 250, true},  {"column 489", 489, 250, true},
-    {"column 490", 490, 250, false}, {"row 9", 250, 9, false},    {"row 10", 250, 10, true},
-    {"row 489", 250, 489, true},   {"row 490", 250, 490, false},  {"far off", -100000, 250, false},
+    {"column 9", 9, 250, false},     {"column 10", 10, 250, true}, {"column 489", 489, 250, true},
+    {"column 490", 490, 250, false}, {"row 9", 250, 9, false},     {"row 10", 250, 10, true},
+    {"row 489", 250, 489, true},     {"row 490", 250, 490, false}, {"far off", -100000, 250, false},
 };
 
 TEST_F(MarkerTest, CrossOfHalfSize10IsDrawnWholeOrNotAtAllAndAlwaysRepainted) {

@@ -8,8 +8,8 @@ namespace aprox {
 namespace {
 
 using testing_support::CountColor;
-using testing_support::StartedProgram;
 using testing_support::SameBytes;
+using testing_support::StartedProgram;
 
 using MouseEntry = StartedProgram;
 

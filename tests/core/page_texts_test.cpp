@@ -1,6 +1,6 @@
 // The page's own captions: each element once, and what a screen reader
 // announces for a control is what the control shows.
-#include "session/page_texts.h"
+#include "texts/page_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -24,13 +24,12 @@ struct PressCase {
 };
 
 // The shown message of a press, as the description ends with it.
-std::string Shown(const Outcome& outcome) {
-  return outcome.message.empty() ? outcome.errorBox : outcome.message;
-}
+std::string Shown(const Outcome& outcome) { return outcome.message.empty() ? outcome.errorBox : outcome.message; }
 
 TEST(PictureDescriptionTest, TellsWhatThePressDrew) {
   const std::vector<PressCase> cases{
-      {"start-up panel", [](Session&) {},
+      {"start-up panel",
+       [](Session&) {},
        {"Graf v okně x od -3 do 3, y od -1 do 6.", "Počet bodů: 5, zakreslené zelenými křížky.",
         "Polynom metodou nejmenších čtverců není zakreslen.",
         "Zadaná funkce f(x) = 1.00*x^2-0.02*x+1.00 je zakreslena červeně."}},
@@ -57,9 +56,11 @@ TEST(PictureDescriptionTest, TellsWhatThePressDrew) {
          for (int i = 0; i < 4; ++i) s.Click(100 + 50 * i, 200);
        },
        {"Počet bodů: 4, zakreslené zelenými křížky."}},
-      {"a formula the evaluator refuses", [](Session& s) { s.SetText(C::Edit1, "ln(x-10)"); },
+      {"a formula the evaluator refuses",
+       [](Session& s) { s.SetText(C::Edit1, "ln(x-10)"); },
        {"Zadaná funkce f(x) není zakreslena.", "Zpráva: "}},
-      {"a window of no width", [](Session& s) { s.SetText(C::EditX2, "-3"); },
+      {"a window of no width",
+       [](Session& s) { s.SetText(C::EditX2, "-3"); },
        {"Zadaná funkce f(x) není zakreslena.", "Zpráva: "}},
   };
   for (const PressCase& c : cases) {
@@ -76,8 +77,10 @@ TEST(PictureDescriptionTest, TellsWhatThePressDrew) {
     }
     // The message, when one was shown, is the box's own text, at the end.
     const std::string shown = Shown(outcome);
-    if (!shown.empty()) EXPECT_TRUE(text.ends_with("\nZpráva: " + shown)) << text;
-    else EXPECT_EQ(text.find("Zpráva"), std::string::npos) << text;
+    if (!shown.empty())
+      EXPECT_TRUE(text.ends_with("\nZpráva: " + shown)) << text;
+    else
+      EXPECT_EQ(text.find("Zpráva"), std::string::npos) << text;
   }
 }
 
@@ -93,8 +96,7 @@ TEST(PictureDescriptionTest, TellsTheFitAsItsToolTipDoes) {
   session.SetCheck(C::CheckBox3, false);
   session.Construct();
   EXPECT_EQ(session.PictureDescription().find(summary), std::string::npos);
-  EXPECT_NE(session.PictureDescription().find("Polynom metodou nejmenších čtverců není zakreslen."),
-            std::string::npos);
+  EXPECT_NE(session.PictureDescription().find("Polynom metodou nejmenších čtverců není zakreslen."), std::string::npos);
 }
 
 TEST(PictureDescriptionTest, NothingToTellBeforeAPressAndAfterClearing) {

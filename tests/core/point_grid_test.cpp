@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 namespace {

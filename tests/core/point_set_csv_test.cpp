@@ -41,21 +41,36 @@ INSTANTIATE_TEST_SUITE_P(
         GoodFile{"commas", "1,2\n.5,-3.\n", {{"1", "2"}, {".5", "-3."}}},
         // As a Czech spreadsheet saves it, in windows-1250: "Čas [s];Teplota [°C]".
         GoodFile{"windows_1250_czech_header",
-                 "\xC8" "as [s];Teplota [\xB0" "C]\r\n0,5;20,3\r\n1,5;-21,75\r\n",
+                 "\xC8"
+                 "as [s];Teplota [\xB0"
+                 "C]\r\n0,5;20,3\r\n1,5;-21,75\r\n",
                  {{"0.5", "20.3"}, {"1.5", "-21.75"}}},
         // Fields in quotes, as spreadsheets write them: a decimal comma
         // inside quotes whatever the separator.
-        GoodFile{"quoted_fields_semicolons", "\"x\";\"y\"\n\"1,5\";\"2\"\n\"-3\"; \"4,25\" \n",
+        GoodFile{"quoted_fields_semicolons",
+                 "\"x\";\"y\"\n\"1,5\";\"2\"\n\"-3\"; \"4,25\" \n",
                  {{"1.5", "2"}, {"-3", "4.25"}}},
-        GoodFile{"quoted_fields_commas", "\"x\",\"y\"\r\n\"1,5\",\"2\"\r\n3,\"4,25\"\r\n",
-                 {{"1.5", "2"}, {"3", "4.25"}}},
+        GoodFile{
+            "quoted_fields_commas", "\"x\",\"y\"\r\n\"1,5\",\"2\"\r\n3,\"4,25\"\r\n", {{"1.5", "2"}, {"3", "4.25"}}},
         GoodFile{"quoted_fields_tabs", "\"1,5\"\t2\n3\t\"4\"\n", {{"1.5", "2"}, {"3", "4"}}},
         GoodFile{"blank_lines_and_spaces", "\n  \nčas ; výška\n\n 1 ; 2 \n\n3;4", {{"1", "2"}, {"3", "4"}}},
         GoodFile{"fifteen_points",
                  "0;0\n1;1\n2;2\n3;3\n4;4\n5;5\n6;6\n7;7\n8;8\n9;9\n10;10\n11;11\n12;12\n13;13\n14;14\n",
-                 {{"0", "0"},   {"1", "1"},   {"2", "2"},   {"3", "3"},   {"4", "4"},
-                  {"5", "5"},   {"6", "6"},   {"7", "7"},   {"8", "8"},   {"9", "9"},
-                  {"10", "10"}, {"11", "11"}, {"12", "12"}, {"13", "13"}, {"14", "14"}}}),
+                 {{"0", "0"},
+                  {"1", "1"},
+                  {"2", "2"},
+                  {"3", "3"},
+                  {"4", "4"},
+                  {"5", "5"},
+                  {"6", "6"},
+                  {"7", "7"},
+                  {"8", "8"},
+                  {"9", "9"},
+                  {"10", "10"},
+                  {"11", "11"},
+                  {"12", "12"},
+                  {"13", "13"},
+                  {"14", "14"}}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct BadFile {
@@ -90,13 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"xlsx_workbook", std::string("PK\x03\x04\x14\0\x06\0\x08\0", 10),
                 "je to sešit tabulkového procesoru (.xlsx, .ods) nebo jiný archiv ZIP, ne text; body ze sešitu uložte "
                 "jako CSV"},
-        BadFile{"xls_workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10),
-                "je to sešit .xls nebo jiný dokument starého binárního formátu, ne text; body ze sešitu uložte jako CSV"},
+        BadFile{
+            "xls_workbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0", 10),
+            "je to sešit .xls nebo jiný dokument starého binárního formátu, ne text; body ze sešitu uložte jako CSV"},
         BadFile{"jpeg_picture", "\xFF\xD8\xFF\xE0", "je to obrázek JPEG, ne text"},
         BadFile{"gif_picture", "GIF89a\x01", "je to obrázek GIF, ne text"},
         BadFile{"pdf_document", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n", "je to dokument PDF, ne text"},
         BadFile{"gzip_archive", std::string("\x1F\x8B\x08\0", 4), "je to archiv gzip, ne text"},
-        BadFile{"binary_data", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0", 16),
+        BadFile{"binary_data",
+                std::string("\x7F"
+                            "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                            16),
                 "soubor není text, jsou v\u00A0něm binární data"},
         BadFile{"text_in_data", "x;y\n1;2\n3;abc\n", "řádek 3: místo dvou čísel (x a y) je tu „3;abc“"},
         BadFile{"three_fields", "1;2;3\n4;5\n", "řádek 1: místo dvou čísel (x a y) je tu „1;2;3“"},
@@ -111,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"old_mac_line_ends", "x;y\r1;2\r3;4\r",
                 "řádek 1: řádky končí znakem CR jako ve starých souborech z Macu, program čte konce řádků LF nebo CR "
                 "LF"},
-        BadFile{"utf16_without_mark", std::string("x\0;\0y\0\n\0" "1\0;\0" "2\0\n\0", 16),
+        BadFile{"utf16_without_mark",
+                std::string("x\0;\0y\0\n\0"
+                            "1\0;\0"
+                            "2\0\n\0",
+                            16),
                 "soubor je v kódování UTF-16, program čte jen UTF-8"},
         BadFile{"utf16_with_mark", "\xFF\xFEx\0;\0y\0", "soubor je v kódování UTF-16, program čte jen UTF-8"},
         // Quoted text cannot reach a terminal as its control sequences.

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "real.h"
+#include "base/real.h"
 #include "surface_pixels.h"
 
 namespace aprox {

@@ -7,11 +7,11 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -30,9 +30,10 @@ TEST(RealText, ShortestAndFixedTextsMatchTheStandardLibrary) {
   std::mt19937_64 random(5);
   for (int i = 0; i < 300'000; ++i) {
     std::uint64_t bits = random();
-    if (i % 4 == 0) bits &= ~(std::uint64_t{0x7FF} << 52);                             // denormals
-    if (i % 4 == 1) bits = (bits & ~(std::uint64_t{0x7FF} << 52)) | (std::uint64_t{1023 + (bits >> 58) % 80 - 30} << 52);  // everyday
-    if (i % 8 == 2) bits &= ~std::uint64_t{0} << (random() % 53);                      // short digits
+    if (i % 4 == 0) bits &= ~(std::uint64_t{0x7FF} << 52);  // denormals
+    if (i % 4 == 1)
+      bits = (bits & ~(std::uint64_t{0x7FF} << 52)) | (std::uint64_t{1023 + (bits >> 58) % 80 - 30} << 52);  // everyday
+    if (i % 8 == 2) bits &= ~std::uint64_t{0} << (random() % 53);  // short digits
     const auto value = std::bit_cast<double>(bits);
     if (!std::isfinite(value)) continue;
     ASSERT_EQ(ShortestText(value), StandardText(value, std::chars_format::general)) << bits;
@@ -47,9 +48,19 @@ TEST(RealText, ShortestAndFixedTextsMatchTheStandardLibrary) {
 // Random numbers as typed: digits around a point, an exponent now and then,
 // and the edges of the range, underflow and overflow among them.
 std::string RandomNumberText(std::mt19937_64& random) {
-  static const char* const kEdges[] = {"1e-400", "2.4703282292062327e-324", "2.4703282292062328e-324", "4.9e-324",
-                                       "1.7976931348623157e308", "1.7976931348623159e308", "1e309", "0e-999",
-                                       "0.000", "00012", ".5", "5.", "0.0000000000000000000000001e-300"};
+  static const char* const kEdges[] = {"1e-400",
+                                       "2.4703282292062327e-324",
+                                       "2.4703282292062328e-324",
+                                       "4.9e-324",
+                                       "1.7976931348623157e308",
+                                       "1.7976931348623159e308",
+                                       "1e309",
+                                       "0e-999",
+                                       "0.000",
+                                       "00012",
+                                       ".5",
+                                       "5.",
+                                       "0.0000000000000000000000001e-300"};
   if (random() % 20 == 0) return kEdges[random() % std::size(kEdges)];
   std::string text;
   const int whole = static_cast<int>(random() % 20);
@@ -95,14 +106,14 @@ TEST_P(ShortestExt, IsTheShortestThatReadsBack) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, ShortestExt,
-    ::testing::Values(ExtCase{"Whole", 2, "2"}, ExtCase{"Tenth", 0.1L, "0.1"},
-                      // A 64-bit real widened: its extended value, not the decimal it came from.
-                      ExtCase{"WidenedDouble", static_cast<Ext>(5.1), "5.0999999999999996447"},
-                      ExtCase{"Third", 1.0L / 3, "0.33333333333333333334"}, ExtCase{"Negative", -0.02L, "-0.02"},
-                      ExtCase{"Tiny", 1.4736907785660027e-28L, "1.4736907785660027e-28"}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, ShortestExt,
+                         ::testing::Values(ExtCase{"Whole", 2, "2"}, ExtCase{"Tenth", 0.1L, "0.1"},
+                                           // A 64-bit real widened: its extended value, not the decimal it came from.
+                                           ExtCase{"WidenedDouble", static_cast<Ext>(5.1), "5.0999999999999996447"},
+                                           ExtCase{"Third", 1.0L / 3, "0.33333333333333333334"},
+                                           ExtCase{"Negative", -0.02L, "-0.02"},
+                                           ExtCase{"Tiny", 1.4736907785660027e-28L, "1.4736907785660027e-28"}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // On the desktop the extended type is the hardware's, whose shortest text
 // the standard library writes.

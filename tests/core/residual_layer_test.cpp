@@ -139,7 +139,8 @@ TEST_F(Residuals, ValueBeyondTheRangeIsLeftOut) {
   state.LastFit = record;
   EXPECT_NO_THROW(DrawResidualLayer(state));
   const std::int32_t column = state.Map.ScreenX(0.5);
-  for (std::int32_t row = 0; row <= state.Map.ScreenY(1); ++row) EXPECT_EQ(state.Image.Pixel(column, row), kResidualColor);
+  for (std::int32_t row = 0; row <= state.Map.ScreenY(1); ++row)
+    EXPECT_EQ(state.Image.Pixel(column, row), kResidualColor);
   EXPECT_EQ(CountColor(state.Image, kResidualColor), state.Map.ScreenY(1) + 1);
 }
 

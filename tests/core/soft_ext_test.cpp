@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -212,9 +212,24 @@ TEST(SoftExt, ArithmeticInHalvesMatchesTheWideArithmetic) {
 }
 
 TEST(SoftExt, EdgesOfTheRangeMatchTheHardware) {
-  const long double kEdges[] = {LDBL_MAX, LDBL_MIN, LDBL_TRUE_MIN, LDBL_EPSILON, 1, 0.5L, 2, 3, 0x1p16383L,
-                                LDBL_MIN - LDBL_TRUE_MIN, 1 + LDBL_EPSILON, 1 - LDBL_EPSILON / 2, DBL_MAX, DBL_MIN,
-                                DBL_TRUE_MIN, static_cast<long double>(DBL_MAX) + 0x1p970L, 0x1p-1075L, 0x1.8p-1075L};
+  const long double kEdges[] = {LDBL_MAX,
+                                LDBL_MIN,
+                                LDBL_TRUE_MIN,
+                                LDBL_EPSILON,
+                                1,
+                                0.5L,
+                                2,
+                                3,
+                                0x1p16383L,
+                                LDBL_MIN - LDBL_TRUE_MIN,
+                                1 + LDBL_EPSILON,
+                                1 - LDBL_EPSILON / 2,
+                                DBL_MAX,
+                                DBL_MIN,
+                                DBL_TRUE_MIN,
+                                static_cast<long double>(DBL_MAX) + 0x1p970L,
+                                0x1p-1075L,
+                                0x1.8p-1075L};
   for (const long double edge : kEdges) {
     for (const long double x : {edge, -edge}) {
       const SoftExt a(x);
@@ -291,10 +306,9 @@ TEST(SoftExt, RoundingToA64BitRealAtItsEdgesMatchesTheHardware) {
   const int kExponents[] = {kBias - 1076, kBias - 1075, kBias - 1074, kBias - 1023, kBias - 1022,
                             kBias - 1021, kBias,        kBias + 1022, kBias + 1023, kBias + 1024};
   const std::uint64_t kSignificands[] = {
-      soft_ext::kTopBit,           soft_ext::kTopBit | 0x3FF,   soft_ext::kTopBit | 0x400,
-      soft_ext::kTopBit | 0x401,   soft_ext::kTopBit | 0xC00,   soft_ext::kTopBit | 0xBFF,
-      ~std::uint64_t{0},           ~std::uint64_t{0x7FF},       ~std::uint64_t{0x3FF},
-      ~std::uint64_t{0x400},       ~std::uint64_t{0xBFF},       0xC000000000000400,
+      soft_ext::kTopBit,         soft_ext::kTopBit | 0x3FF, soft_ext::kTopBit | 0x400, soft_ext::kTopBit | 0x401,
+      soft_ext::kTopBit | 0xC00, soft_ext::kTopBit | 0xBFF, ~std::uint64_t{0},         ~std::uint64_t{0x7FF},
+      ~std::uint64_t{0x3FF},     ~std::uint64_t{0x400},     ~std::uint64_t{0xBFF},     0xC000000000000400,
   };
   for (const int exponent : kExponents) {
     for (const std::uint64_t significand : kSignificands) {

@@ -26,8 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SpinCase{"InRange", "5", 5, "5"}, SpinCase{"Above", "20", 20, "15"},
                       SpinCase{"Zero", "0", 0, "2"}, SpinCase{"Empty", "", 2, ""}, SpinCase{"LoneMinus", "-", 2, "-"},
                       SpinCase{"Plus", "+7", 7, "+7"}, SpinCase{"PlusMinus", "+-7", 2, "+-7"},
-                      SpinCase{"Fraction", "1.5", 2, "1.5"}, SpinCase{"FractionWithComma", "1,5", 2, "1,5"}, SpinCase{"Beyond32Bits", "99999999999", 2, "99999999999"},
-                      SpinCase{"Negative", "-4", -4, "2"}),
+                      SpinCase{"Fraction", "1.5", 2, "1.5"}, SpinCase{"FractionWithComma", "1,5", 2, "1,5"},
+                      SpinCase{"Beyond32Bits", "99999999999", 2, "99999999999"}, SpinCase{"Negative", "-4", -4, "2"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SpinText, ArrowsStepFromTheValueIntoTheRange) {

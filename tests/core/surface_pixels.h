@@ -6,8 +6,8 @@
 #include <set>
 #include <utility>
 
+#include "base/real.h"
 #include "draw/surface.h"
-#include "real.h"
 
 namespace aprox::testing {
 

@@ -92,9 +92,7 @@ TEST(TextToReal, NumberBeyondTheRangeOfARealIsAnOverflow) {
   }
 }
 
-TEST(TextToReal, NegativeTinyNumberIsNegativeZero) {
-  EXPECT_TRUE(std::signbit(TextToReal("-1e-400")));
-}
+TEST(TextToReal, NegativeTinyNumberIsNegativeZero) { EXPECT_TRUE(std::signbit(TextToReal("-1e-400"))); }
 
 TEST(TextToReal, DoesNotDependOnTheProcessLocale) {
   const char* const kCommaLocales[] = {"cs_CZ.UTF-8", "cs_CZ.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};

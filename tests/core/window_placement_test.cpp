@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         BesideCase{"result on 1366x768", {0, 0, 722, 590}, kPlot768, {0, 0, 1366, 768}, {567, 238, 722, 530}},
         BesideCase{"room below", {0, 0, 722, 590}, {57, 293, 509, 527}, {0, 0, 1920, 1080}, {574, 293, 722, 590}},
         // No room on the right: left of the plot, else at the right edge.
-        BesideCase{"left of the plot", {0, 0, 400, 300}, {700, 100, 509, 527}, {0, 0, 1280, 1024},
-                   {292, 100, 400, 300}},
+        BesideCase{
+            "left of the plot", {0, 0, 400, 300}, {700, 100, 509, 527}, {0, 0, 1280, 1024}, {292, 100, 400, 300}},
         BesideCase{"right edge", {0, 0, 722, 300}, {300, 100, 509, 527}, {0, 0, 1280, 1024}, {558, 100, 722, 300}},
         // Too little room below the plot's top: the lowest useful height,
         // lifted to end at the lower edge.

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   for (std::int32_t row = 0; row < image.Height(); ++row) {
     for (std::int32_t column = 0; column < image.Width(); ++column) {
       const aprox::Rgb pixel = image.Pixel(column, row);
-      rgb.insert(rgb.end(), {static_cast<char>(pixel.red), static_cast<char>(pixel.green), static_cast<char>(pixel.blue)});
+      rgb.insert(rgb.end(),
+                 {static_cast<char>(pixel.red), static_cast<char>(pixel.green), static_cast<char>(pixel.blue)});
     }
   }
   std::ofstream out(argv[2], std::ios::binary);

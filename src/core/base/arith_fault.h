@@ -12,7 +12,7 @@
 #include <string>
 
 #include "base/ext_math.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

@@ -1,7 +1,7 @@
 #include "base/chars_to_real.h"
 
-#include <cmath>
 #include <fast_float/fast_float.h>
+#include <cmath>
 #include <system_error>
 
 namespace aprox {

@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "real.h"
+#include "base/real.h"
 
 #if APROX_EXT_IS_SOFT
 #include "base/soft_ext_math.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

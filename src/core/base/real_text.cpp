@@ -1,10 +1,10 @@
 #include "base/real_text.h"
 
+#include <dragonbox/dragonbox.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <dragonbox/dragonbox.h>
 
 #include "base/decimal_layout.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "commands/program_state.h"
-#include "fit/fit_sheet.h"
+#include "sheet/fit_sheet.h"
 
 namespace aprox {
 

@@ -1,6 +1,6 @@
 #include "commands/commands.h"
-#include "fit/fit_sheet.h"
 #include "fit/fit_table.h"
+#include "sheet/fit_sheet.h"
 
 namespace aprox {
 

@@ -6,18 +6,14 @@
 #include <cstdint>
 #include <optional>
 
-#include "base/const_text.h"
+#include "base/image_size.h"
+#include "base/real.h"
 #include "draw/mapping.h"
 #include "draw/surface.h"
 #include "fit/fit_report.h"
 #include "formula/formula_vars.h"
-#include "real.h"
 
 namespace aprox {
-
-inline constexpr std::int32_t kImageSize = 500;
-// The picture's size as the texts write it: "500 × 500", no-break spaces.
-inline constexpr auto kImageSizeText = Joined(DecimalText<kImageSize>(), "\u00A0×\u00A0", DecimalText<kImageSize>());
 
 struct ProgramState {
   Surface Image;

@@ -1,9 +1,9 @@
 // Axes with ticks and scale labels, drawn with the canvas.
 #pragma once
 
+#include "base/real.h"
 #include "draw/mapping.h"
 #include "draw/surface.h"
-#include "real.h"
 
 namespace aprox {
 

@@ -1,8 +1,8 @@
 #include "draw/axis_ticks.h"
 
 #include "base/arith_fault.h"
+#include "base/real.h"
 #include "draw/index_search.h"
-#include "real.h"
 
 namespace aprox {
 

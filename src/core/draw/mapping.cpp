@@ -5,7 +5,7 @@
 
 #include "base/arith_fault.h"
 #include "base/ext_math.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 namespace {

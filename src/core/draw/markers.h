@@ -3,9 +3,9 @@
 
 #include <cstdint>
 
+#include "base/real.h"
 #include "draw/mapping.h"
 #include "draw/surface.h"
-#include "real.h"
 
 namespace aprox {
 

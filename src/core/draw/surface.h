@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/image_size.h"
 #include "exact/exact_text.h"
 #include "fit/fit_value.h"
 
@@ -158,7 +159,7 @@ void MeasureDeviation(ExactReport& r, const FitRecord& fit, const PlotWindow& wi
     const unsigned twos = msb(d.den);
     largest = std::max(largest, RatioToDouble(abs(d.num * e.den - (e.num << twos)), Integer(e.den << twos)));
   }
-  const double pixels = largest * 500 / height;
+  const double pixels = largest * kImageSize / height;
   if (!std::isfinite(pixels)) {
     r.deviationFault = DeviationFault::kTooLarge;
     return;

@@ -11,8 +11,8 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include "base/real.h"
 #include "fit/fit_report.h"
-#include "real.h"
 
 namespace aprox::exact {
 

@@ -2,15 +2,15 @@
 // distinct x values it had, how well conditioned its equations were, and the
 // warnings when it cannot be trusted. Computed beside the layer from the same
 // inputs; it changes nothing the layer draws. The residuals and their sums
-// are FitTable's (fit_table.h), the texts FitSheet's (fit_sheet.h).
+// are FitTable's (fit_table.h), the texts FitSheet's (sheet/fit_sheet.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/real.h"
 #include "fit/least_squares.h"
-#include "real.h"
 
 namespace aprox {
 

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "base/real.h"
 #include "fit/fit_report.h"
-#include "real.h"
 
 namespace aprox {
 

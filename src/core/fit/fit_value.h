@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "base/arith_fault.h"
+#include "base/real.h"
 #include "fit/least_squares.h"
-#include "real.h"
 
 namespace aprox {
 

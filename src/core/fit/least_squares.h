@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/panel_limits.h"
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "base/const_text.h"
+#include "base/image_size.h"
 #include "base/panel_limits.h"
-#include "commands/program_state.h"
 #include "panel/panel_layout.h"
 
 namespace aprox::help {

@@ -6,8 +6,8 @@
 #include "base/arith_fault.h"
 #include "commands/commands.h"
 #include "formula/formula.h"
-#include "help/html_escaped.h"
 #include "panel/panel_layout.h"
+#include "sheet/html_escaped.h"
 
 namespace aprox::help {
 

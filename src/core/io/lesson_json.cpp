@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/real.h"
 #include "io/io_limits.h"
 #include "io/json_scan.h"
-#include "real.h"
 #include "io/number_text.h"
 #include "io/shown_text.h"
 #include "io/text_length.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/panel_inputs.h"
 #include "base/panel_limits.h"
+#include "commands/panel_inputs.h"
 #include "io/lesson.h"
 #include "panel/panel_control.h"
 #include "panel/point_grid.h"

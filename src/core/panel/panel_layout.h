@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "base/panel_limits.h"
+#include "base/real.h"
 #include "commands/startup_inputs.h"
-#include "real.h"
 #include "panel/control_kind.h"
 #include "panel/panel_control.h"
 

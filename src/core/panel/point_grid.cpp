@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "real.h"
+#include "base/real.h"
 
 namespace aprox {
 

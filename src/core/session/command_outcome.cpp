@@ -1,6 +1,6 @@
 #include "session/command_outcome.h"
 
-#include "io/command_texts.h"
+#include "texts/command_texts.h"
 
 namespace aprox {
 

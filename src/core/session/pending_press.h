@@ -11,8 +11,8 @@
 #include "commands/construct_press.h"
 #include "commands/panel_inputs.h"
 #include "commands/program_state.h"
-#include "session/outcome.h"
 #include "panel/panel.h"
+#include "session/outcome.h"
 
 namespace aprox {
 

@@ -3,13 +3,13 @@
 #include "base/arith_fault.h"
 #include "commands/commands.h"
 #include "commands/fit_result.h"
-#include "session/exact_result.h"
-#include "help/result_html.h"
+#include "exact_result/exact_result.h"
 #include "io/lesson_json.h"
 #include "io/point_set_csv.h"
 #include "io/table_block.h"
 #include "session/clicked_points.h"
-#include "session/step_names.h"
+#include "sheet/result_html.h"
+#include "texts/step_names.h"
 
 namespace aprox {
 

@@ -17,16 +17,16 @@
 #include <vector>
 
 #include "commands/program_state.h"
+#include "exact/exact_cache.h"
+#include "exact/exact_job.h"
 #include "exact/exact_report.h"
-#include "fit/fit_sheet.h"
-#include "session/exact_cache.h"
-#include "session/exact_job.h"
-#include "help/exact_sheet.h"
+#include "panel/panel.h"
 #include "session/history.h"
 #include "session/input_file.h"
 #include "session/outcome.h"
-#include "panel/panel.h"
 #include "session/pending_press.h"
+#include "sheet/exact_sheet.h"
+#include "sheet/fit_sheet.h"
 
 namespace aprox {
 

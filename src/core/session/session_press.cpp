@@ -7,7 +7,7 @@
 #include "session/clicked_points.h"
 #include "session/picture_description.h"
 #include "session/session.h"
-#include "session/step_names.h"
+#include "texts/step_names.h"
 
 namespace aprox {
 

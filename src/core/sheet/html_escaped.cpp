@@ -1,4 +1,4 @@
-#include "help/html_escaped.h"
+#include "sheet/html_escaped.h"
 
 namespace aprox {
 

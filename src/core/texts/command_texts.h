@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/const_text.h"
-#include "commands/program_state.h"
+#include "base/image_size.h"
 
 namespace aprox::io {
 

@@ -1,8 +1,8 @@
-#include "help/unbroken_numbers.h"
+#include "sheet/unbroken_numbers.h"
 
 #include <array>
 
-#include "help/html_escaped.h"
+#include "sheet/html_escaped.h"
 
 namespace aprox {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "exact/exact_report.h"
-#include "fit/fit_sheet.h"
+#include "sheet/fit_sheet.h"
 
 namespace aprox {
 

@@ -1,4 +1,4 @@
-#include "session/exact_cache.h"
+#include "exact/exact_cache.h"
 
 #include <utility>
 

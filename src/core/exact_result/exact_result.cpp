@@ -1,4 +1,4 @@
-#include "session/exact_result.h"
+#include "exact_result/exact_result.h"
 
 #include <cmath>
 
@@ -7,9 +7,9 @@
 #include "base/arith_fault.h"
 #include "base/real_text.h"
 #include "exact/exact_text.h"
+#include "exact/keyed_json.h"
 #include "fit/fit_table.h"
 #include "formula/formula.h"
-#include "session/keyed_json.h"
 
 namespace aprox::exact {
 namespace {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "commands/program_state.h"
+#include "exact/exact_job.h"
 #include "exact/exact_report.h"
-#include "session/exact_job.h"
 
 namespace aprox::exact {
 

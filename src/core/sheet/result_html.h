@@ -1,15 +1,15 @@
 // The sheet of "Výsledek aproximace" as rich text: the note in italics, the
 // polynomial in bold over its sizes, each table under its title (numbers
 // right-aligned, a header row in bold), the warnings in dark red. No number
-// breaks across lines (help/unbroken_numbers.h).
+// breaks across lines (sheet/unbroken_numbers.h).
 #pragma once
 
 #include <string>
 
 #include <string_view>
 
-#include "fit/fit_sheet.h"
-#include "help/exact_sheet.h"
+#include "sheet/exact_sheet.h"
+#include "sheet/fit_sheet.h"
 
 namespace aprox {
 

@@ -1,8 +1,8 @@
-#include "help/degree_link.h"
+#include "sheet/degree_link.h"
 
 #include <charconv>
 
-#include "help/result_html.h"
+#include "sheet/result_html.h"
 
 namespace aprox {
 

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "session/window_texts.h"
+#include "texts/window_texts.h"
 
 namespace aprox {
 

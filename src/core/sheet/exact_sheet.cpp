@@ -1,4 +1,4 @@
-#include "help/exact_sheet.h"
+#include "sheet/exact_sheet.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "help/result_html.h"
+#include "sheet/result_html.h"
 
 #include <string_view>
 
-#include "help/html_escaped.h"
-#include "help/unbroken_numbers.h"
+#include "sheet/html_escaped.h"
+#include "sheet/unbroken_numbers.h"
 
 namespace aprox {
 

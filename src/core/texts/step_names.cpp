@@ -1,4 +1,4 @@
-#include "session/step_names.h"
+#include "texts/step_names.h"
 
 namespace aprox::steps {
 

@@ -1,4 +1,4 @@
-#include "session/exact_job.h"
+#include "exact/exact_job.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "session/keyed_json.h"
+#include "exact/keyed_json.h"
 
 namespace aprox::exact {
 namespace {

@@ -1,4 +1,4 @@
-#include "fit/fit_sheet.h"
+#include "sheet/fit_sheet.h"
 
 #include <algorithm>
 #include <cmath>
