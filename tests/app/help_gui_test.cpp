@@ -198,9 +198,9 @@ void HelpGuiTest::toolTipShownOnEveryControl() {
 
 void HelpGuiTest::formulaToolTipTellsTheLanguage() {
   const QString tip = Panel().Edit1->toolTip();
-  for (const std::string_view function : FunctionNames) {
-    QVERIFY2(tip.contains(QString::fromLatin1(function.data(), static_cast<qsizetype>(function.size()))),
-             function.data());
+  for (const FormulaFunction& function : kFunctions) {
+    QVERIFY2(tip.contains(QString::fromLatin1(function.name.data(), static_cast<qsizetype>(function.name.size()))),
+             function.name.data());
   }
   for (const char* word :
        {"PI", "X", "+ - * / ^", "SQRT (druhá odmocnina)", "FA (faktoriál celého čísla 0 až 170)", "SQR (druhá mocnina)",
