@@ -63,7 +63,7 @@ aprox_build() {
 # Like emcc, it finds its modules only here when another node comes first on
 # PATH; its plain formatter needs none of its optional ones.
 aprox_lint_web() {
-  NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} eslint --format unix "$APROX_ROOT"/web/*.js
+  (cd "$APROX_ROOT" && NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} eslint --format unix web/*.js)
 }
 
 # The page build-web/aproximace.html, built with Debian's emscripten.
