@@ -774,7 +774,7 @@
     return act(() => page.openLink(location.hash.slice(kLinkKey.length)));
   }
   // A lesson's link (a changed address, Back, Forward) asks before changed
-  // work goes; "Ne" puts the address back as it was.
+  // work goes; "Zrušit" puts the address back as it was.
   let shownAddress = location.href;
   async function linkChanged() {
     if (!ended && !dialog.open && location.hash.startsWith(kLinkKey) && !(await mayDiscardWork())) {
@@ -828,7 +828,7 @@
   });
 
   // ---- changed work ----------------------------------------------------------
-  // With changed work, the question in the message box: true for "Ano".
+  // With changed work, the question in the message box: true for "Zahodit".
   async function mayDiscardWork() {
     if (dialog.open) return false;
     if (failed || !page.changedWork()) return true;

@@ -41,6 +41,9 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A text as the window's plain text gives it: a no-break space as a space.
+QString AsShown(std::string_view text) { return Q(text).replace(QChar(0xA0), u' '); }
+
 }  // namespace
 
 class ResultWindowTest : public ProgramTest {
@@ -115,7 +118,7 @@ void ResultWindowTest::f2OpensIt() {
   QVERIFY(Result()->isVisible());
   QVERIFY(Result()->isWindow());
   QCOMPARE(Result()->windowTitle(), QStringLiteral("Výsledek aproximace"));
-  QCOMPARE(Shown().trimmed(), Q(kNoFitYet));
+  QCOMPARE(Shown().trimmed(), AsShown(kNoFitYet));
   QVERIFY(!Result()->ButtonUse->isEnabled());
   QVERIFY(!Result()->CheckResiduals->isChecked());
   const QRect plot = Plot().frameGeometry();
@@ -183,7 +186,7 @@ void ResultWindowTest::aPressBringsItUpToDate() {
   const QString polynomial = Shown().section(u'\n', 0, 0);
   Panel().CheckBox3->setChecked(false);
   Press();
-  QVERIFY(Shown().startsWith(Q(kFitOfEarlierPress)));
+  QVERIFY(Shown().startsWith(AsShown(kFitOfEarlierPress)));
   QVERIFY(Shown().contains(polynomial));
 }
 

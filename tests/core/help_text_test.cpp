@@ -218,7 +218,30 @@ INSTANTIATE_TEST_SUITE_P(
         MathCase{"NormalEquationsNeverWithoutSolution", kManual, "nemá řešení", false},
         MathCase{"SingularMeansInfinitelyMany", Warnings(), "nekonečně mnoho řešení"},
         MathCase{"SingularGivesTheZeroPolynomial", Warnings(), "nulovému polynomu P(x) = 0"},
-        MathCase{"MorePointsDoNotHelpConditioning", Warnings(), "více bodů nepomůže"},
+        MathCase{"MorePointsInTheSameRangeDoNotHelpConditioning", Warnings(),
+                 "více bodů ve stejném rozsahu x nepomůže"},
+        MathCase{"TheShiftNamesTheNewVariable", Warnings(), "polynom pak vyjde v\u00A0proměnné x − 1000"},
+        MathCase{"TheExactWarningIsExplained", Warnings(), "liší o\u00A01 px a\u00A0víc"},
+        // cotg x = cos x / sin x; 1/tan x is undefined where cotg x = 0.
+        MathCase{"CotangentIsCosineOverSine", UsualMistakeOf("cotg(x)"), "cos(x)/sin(x) | "},
+        MathCase{"CotangentIsNotOneOverTangent", kManual, "1/tan", false},
+        // The condition number bounds the digits lost; it does not count them.
+        MathCase{"LostDigitsAreAnUpperBound", std::string(kConditionHelp), "se může ztratit až asi log₁₀ κ číslic"},
+        MathCase{"NoProgrammersLogarithm", kManual, "log10", false},
+        // R² never falls as the degree grows: degrees are compared otherwise.
+        MathCase{"RSquaredNeverFalls", kManual, "S\u00A0vyšším stupněm R² nikdy neklesne"},
+        MathCase{"AdjustedRSquaredDefined", kManual, "1 − (1 − R²) · (n − 1) / (n − k − 1)"},
+        MathCase{"LeaveOneOutDefined", kManual, "<b>Chyba při vynechání bodu (křížová validace)</b>"},
+        MathCase{"RecommendedDegreeHasItsBasis", kManual, "stupeň s\u00A0nejmenší chybou při vynechání bodu"},
+        MathCase{"ADegreeCanBeClicked", kManual, "Kliknutím na stupeň"},
+        MathCase{"PixelDistanceDefined", kManual, "<b>Rozdíl křivek v\u00A0pixelech</b>"},
+        MathCase{"DashDefined", kManual, "<b>Pomlčka „–“</b>"},
+        MathCase{"FunctionRSquaredMayBeNegative", kManual, "může vyjít i\u00A0záporné"},
+        MathCase{"ResidualsAreVertical", kManual, "svislých vzdáleností bodů od grafu polynomu"},
+        MathCase{"DigitsShownDoNotChangeTheComputation", std::string(kResultHelp[1].description), "výpočet to nemění"},
+        MathCase{"ATapAddsAPoint", std::string(kImageHelp), "klepnutí prstem"},
+        MathCase{"TheFormulaLanguageIsAbove", kManual, "podle části Jazyk vzorců výše"},
+        MathCase{"MessagesAreHlaseni", kManual, "<h2>Hlášení a co s nimi</h2>"},
         // The factorial is the exact product rounded to a 64-bit real, up to 170!.
         MathCase{"FactorialRangeInTheManual", kManual, "FA (faktoriál celého čísla 0 až 170)"},
         MathCase{"FactorialRangeInTheTooltip", Control("Edit1"), "FA (faktoriál celého čísla 0 až 170)"},
@@ -228,14 +251,14 @@ INSTANTIATE_TEST_SUITE_P(
         MathCase{"DivisorInTheInterval", kManual, "Dělitel je pro některé x z\u00A0intervalu D(f) nula"},
         MathCase{"DivisorThreshold", kManual, "menší než 10⁻¹⁵"},
         MathCase{"NoDivisorZeroInTheDomain", kManual, "definičního oboru nula", false},
-        MathCase{"LnNeedsAPositiveArgument", kManual, "pro ln(x) na x &gt; 0, pro ln(x−4) na x &gt; 4"},
+        MathCase{"LnNeedsAPositiveArgument", kManual, "pro ln(x) na x &gt; 0, pro ln(x-4) na x &gt; 4"},
         MathCase{"RootRemedyKeepsTheFunction", kManual, "použijte ABS", false},
         MathCase{"ZeroToANonIntegerPower", kManual, "základem nula"},
         MathCase{"ArcsinInterval", kManual, "mimo interval ⟨−1; 1⟩"},
         // D(f) is where the graph is drawn, within the domain.
         MathCase{"DfIsAnInterval", Control("Label3"),
-                 "Interval D(f), na kterém se kreslí graf funkce f; musí ležet "
-                 "v\u00A0jejím definičním oboru."},
+                 "Interval, na kterém se kreslí graf funkce f (program ho značí D(f)); musí celý ležet "
+                 "v\u00A0definičním oboru funkce f."},
         MathCase{"DfIsNotTheDomain", Control("EditDX1"), "definičního oboru", false},
         // The window shows the sum of squared residuals.
         MathCase{"ResultWindowSumOfSquares", std::string(kResultWindowHelp.description), "součet čtverců odchylek"},

@@ -40,11 +40,11 @@ std::string InterpolationWarning(const FitTable& table) {
   Append(text, {"Pozor: počet bodů s různým x je právě stupeň polynomu + 1 (", std::to_string(table.report.distinctX),
                 "), polynom proto "});
   if (repeatedX) {
-    Append(text, {"v každém z těchto x prochází průměrem jeho hodnot y (interpolace); odchylky ukazují jen "
-                  "rozptyl y u stejných x, ne to, jak dobře polynom data vystihuje."});
+    Append(text, {"v každém z těchto x prochází průměrem jeho hodnot y (interpolace); odchylky ukazují jen to, "
+                  "jak se liší hodnoty y u stejných x, ne to, jak dobře polynom data vystihuje."});
   } else {
-    Append(text, {"prochází všemi body (interpolace); součet čtverců odchylek je tu nulový a nic neříká "
-                  "o tom, jak dobře polynom data vystihuje."});
+    Append(text, {"prochází všemi body (interpolace); součet čtverců odchylek je tu nulový (program může kvůli "
+                  "zaokrouhlování ukázat nepatrné číslo) a nic neříká o tom, jak dobře polynom data vystihuje."});
   }
   return text;
 }

@@ -37,7 +37,7 @@ inline constexpr std::string_view kLargestReal = "asi 1,8 · 10³⁰⁸";
 // The note of a fit whose normal equations overflowed.
 inline constexpr std::string_view kEquationsOverflowed =
     "Polynom metodou nejmenších čtverců nelze spočítat: čísla soustavy normálních rovnic jsou pro program "
-    "příliš velká (přesahují asi 1,2 · 10⁴⁹³²). Pomůže posunout x blíž k nule nebo nižší stupeň polynomu.";
+    "příliš velká (přesahují asi 1,2 · 10⁴⁹³²). Pomůže posunout x blíž k nule nebo snížit stupeň polynomu.";
 inline constexpr std::string_view kPointsTitle = "Body a odchylky";
 inline constexpr std::string_view kSummaryTitle = "Souhrn";
 
