@@ -986,7 +986,7 @@ class PageTest(unittest.TestCase):
         text = self.el("HelpText").text
         for part in ("Jazyk vzorců", "Hlášení a co s nimi", "Příkazy stránky", "Odkaz na lekci",
                      "šipky nahoru a dolů", "ARCSIN čísla mimo interval ⟨−1; 1⟩",
-                     "pro ln(x) na x > 0, pro ln(x−4) na x > 4"):
+                     "pro ln(x) na x > 0, pro ln(x-4) na x > 4"):
             self.assertIn(part, text)
         self.assertNotIn("F12", text)
 
