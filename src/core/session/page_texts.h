@@ -61,7 +61,7 @@ inline constexpr std::array<PageText, 19> kPageCaptions{{
 // The same of elements that screen readers name but show no caption.
 inline constexpr std::array<PageText, 3> kPageNames{{
     {"Tools", "Soubory a okna"},
-    {"OpenFileInput", "Otevřít soubor s lekcí nebo s body"},
+    {"OpenFileInput", "Otevřít soubor s lekcí nebo s body"},
     {"LinkText", "Odkaz na lekci"},
 }};
 // A cell of the point table as screen readers name it: by its row, then
