@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"SampleTableAboveDegreeFour", kSampleTable, 5, "nekonečně mnoho řešení"},
         WarningCase{"EveryYZeroIsSolvedExactly", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 2, "Pozor", false},
         WarningCase{"ThroughEveryPointIsInterpolation", kSampleTable, 4, "(interpolace)"},
+        WarningCase{"InterpolationSumMayShowRounding", kSampleTable, 4,
+                    "(program může kvůli zaokrouhlování ukázat nepatrné číslo)"},
+        WarningCase{"RepeatedXSayHowTheirYDiffer", {{1, 1}, {1, 2}, {2, 3}}, 1,
+                    "odchylky ukazují jen to, jak se liší hodnoty y u\u00A0stejných x"},
         WarningCase{"IllConditioned", WideOffsetPoints(), 6, "špatně podmíněná"},
         // What the condition number means, and what helps and what does not.
         WarningCase{"IllConditionedSaysWhatItMeans", WideOffsetPoints(), 6,

@@ -242,6 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
         MathCase{"ATapAddsAPoint", std::string(kImageHelp), "klepnutí prstem"},
         MathCase{"TheFormulaLanguageIsAbove", kManual, "podle části Jazyk vzorců výše"},
         MathCase{"MessagesAreHlaseni", kManual, "<h2>Hlášení a co s nimi</h2>"},
+        MathCase{"TheHelpWindowNamesMessagesHlaseni", std::string(kHelpWindowHelp.description), "hlášení"},
+        MathCase{"ALinkSendsNothingToAServer", std::string(kPageCommandHelp[4].description),
+                 "stránka nic neposílá na server"},
+        MathCase{"TheReportNamesThePixelDistance", std::string(kPageCommandHelp[6].description),
+                 "rozdíl křivek v\u00A0pixelech, číslo podmíněnosti"},
         // The factorial is the exact product rounded to a 64-bit real, up to 170!.
         MathCase{"FactorialRangeInTheManual", kManual, "FA (faktoriál celého čísla 0 až 170)"},
         MathCase{"FactorialRangeInTheTooltip", Control("Edit1"), "FA (faktoriál celého čísla 0 až 170)"},
