@@ -117,12 +117,15 @@ TEST(ExactSheet, TheChosenDigitsAndTheTableOfDegrees) {
   const std::string html = session.ResultHtml(6);
   EXPECT_NE(html.find("<h3>Přesné řešení</h3>"), std::string::npos);
   EXPECT_NE(html.find("<a href='stupen:3'>3</a>"), std::string::npos);
-  EXPECT_NE(html.find("<b>doporučený stupeň (nejmenší chyba při vynechání bodu)</b>"), std::string::npos);
+  EXPECT_NE(html.find("<b>doporučený stupeň</b>"), std::string::npos);
+  // The recommended degree with its basis, the symbols of the table named.
+  EXPECT_EQ(all.lines.back(),
+            "V\u00A0tabulce stupňů je S součet čtverců odchylek a\u00A0√(S/n) střední kvadratická odchylka; "
+            "doporučený stupeň 2 má nejmenší chybu při vynechání bodu.");
   // Every figure under the name the help gives it, none in English.
   EXPECT_EQ(all.degrees.header,
-            (std::vector<std::string>{"stupeň", "součet čtverců odchylek", "střední kvadratická odchylka", "R²",
-                                      "upravený R²", "chyba při vynechání bodu", ""}));
-  EXPECT_EQ(all.function.header, (std::vector<std::string>{"", "součet čtverců odchylek", "R²"}));
+            (std::vector<std::string>{"stupeň", "S", "√(S/n)", "R²", "upravený R²", "chyba při vynechání bodu", ""}));
+  EXPECT_EQ(all.function.header, (std::vector<std::string>{"", "S", "R²"}));
   const std::string text = session.ResultText(",", 4);
   EXPECT_NE(text.find("\nPřesné řešení\nexponent\tvypočtený koeficient\tpřesný koeficient\tpočet správných "
                       "číslic\n2\t0,9857\t0,9857\t"),

@@ -49,15 +49,6 @@ std::string InterpolationWarning(const FitTable& table) {
   return text;
 }
 
-// A cell that is a number, with its decimal point replaced; any other cell
-// as it is.
-std::string CellText(const std::string& cell, char decimalSeparator) {
-  if (decimalSeparator == '.' || !IsWholeNumber(cell)) return cell;
-  std::string text = cell;
-  std::replace(text.begin(), text.end(), '.', decimalSeparator);
-  return text;
-}
-
 // The lines of the tooltip and of the command line's output.
 std::string InWords(const FitSheet& sheet, const FitTable& table) {
   std::string text = sheet.polynomial;
@@ -141,6 +132,13 @@ FitSheet FitSheetOf(const FitTable& table, int digits) {
   }
   sheet.inWords = InWords(sheet, table);
   return sheet;
+}
+
+std::string CellText(const std::string& cell, char decimalSeparator) {
+  if (decimalSeparator == '.' || !IsWholeNumber(cell)) return cell;
+  std::string text = cell;
+  std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  return text;
 }
 
 char SheetSeparator(std::string_view localeSeparator) {

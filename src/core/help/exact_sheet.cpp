@@ -86,13 +86,7 @@ ExactSheet ExactSheetOf(const exact::ExactReport& report, const FitSheet& fitShe
     }
   }
   if (!report.degrees.empty()) {
-    sheet.degrees.header = {"stupeň",
-                            "součet čtverců odchylek",
-                            "střední kvadratická odchylka",
-                            "R²",
-                            "upravený R²",
-                            "chyba při vynechání bodu",
-                            ""};
+    sheet.degrees.header = {"stupeň", "S", "√(S/n)", "R²", "upravený R²", "chyba při vynechání bodu", ""};
     bool tooLargeInTable = false;
     for (const exact::DegreeRow& row : report.degrees) {
       sheet.degrees.rows.push_back({std::to_string(row.degree), Shown(row.sse, digits), Shown(row.rmse, digits),
@@ -104,13 +98,18 @@ ExactSheet ExactSheetOf(const exact::ExactReport& report, const FitSheet& fitShe
         tooLargeInTable = true;
       }
     }
+    sheet.lines.push_back("V tabulce stupňů je S součet čtverců odchylek a √(S/n) střední kvadratická odchylka" +
+                          (report.recommendedDegree
+                               ? "; doporučený stupeň " + std::to_string(*report.recommendedDegree) +
+                                     " má nejmenší chybu při vynechání bodu."
+                               : std::string(".")));
     if (tooLargeInTable) {
       sheet.warnings.push_back("Pozor: některá čísla tabulky stupňů jsou pro program příliš velká (přesahují " +
                                std::string(kLargestReal) + "), místo nich je v tabulce „–“.");
     }
   }
   if (report.function) {
-    sheet.function.header = {"", "součet čtverců odchylek", "R²"};
+    sheet.function.header = {"", "S", "R²"};
     const bool fitShown = !fitSheet.summary.rows.empty();
     sheet.function.rows.push_back({"nakreslený polynom", fitShown ? fitSheet.summary.rows[0][1] : std::string(kNone),
                                    fitShown ? fitSheet.summary.rows[2][1] : std::string(kNone)});

@@ -18,7 +18,7 @@ namespace aprox {
 inline constexpr std::string_view kExactTitle = "Přesné řešení";
 inline constexpr std::string_view kDegreesTitle = "Stupně polynomu";
 inline constexpr std::string_view kFunctionTitle = "Zadaná funkce f(x)";
-inline constexpr std::string_view kRecommendedDegree = "doporučený stupeň (nejmenší chyba při vynechání bodu)";
+inline constexpr std::string_view kRecommendedDegree = "doporučený stupeň";
 // Shown while the exact solution is computed.
 inline constexpr std::string_view kExactPending = "Počítá se přesné řešení…";
 
