@@ -86,7 +86,7 @@ function pageFiles(ui) {
     return act(() => page.openLink(payload));
   }
   // A lesson's link (a changed address, Back, Forward) asks before changed
-  // work goes; "Ne" puts the address back as it was.
+  // work goes; "Zrušit" puts the address back as it was.
   let shownAddress = location.href;
   async function linkChanged() {
     if (!ui.ended && !dialog.open && core.lessonLinkPayload(location.hash) !== null && !(await mayDiscardWork())) {

@@ -51,7 +51,7 @@ function pageMessage(ui) {
   // ---- changed work ----------------------------------------------------------
   const okCaption = $("MessageOK").textContent;
   $("MessageCancel").textContent = layout.discardNo;
-  // With changed work, the question in the message box: true for "Ano".
+  // With changed work, the question in the message box: true for "Zahodit".
   async function mayDiscardWork() {
     if (dialog.open) return false;
     if (ui.failed || !page.changedWork()) return true;

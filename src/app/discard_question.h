@@ -9,7 +9,7 @@ namespace aprox {
 
 class Session;
 
-// Whether the work may go: nothing to lose, or the user answered "Ano" in
+// Whether the work may go: nothing to lose, or the user answered "Zahodit" in
 // the box over parent.
 bool MayDiscardWork(const Session& session, QWidget* parent);
 

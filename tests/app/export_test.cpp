@@ -394,9 +394,9 @@ class ExportTest : public QObject {
     QVERIFY2(folder.err.contains(QString::fromUtf8("nelze uložit")), qPrintable(folder.err));
     const Run both = RunProgram({"--report", "-", "--export", "-"});
     QCOMPARE(both.status, 2);
-    QVERIFY2(
-        both.err.startsWith(QString::fromUtf8("aproximace: obrázek a zpráva nemohou jít oba na standardní výstup\n")),
-        qPrintable(both.err));
+    QVERIFY2(both.err.startsWith(
+                 QString::fromUtf8("aproximace: obrázek i\u00A0zprávu nelze zapsat na standardní výstup zároveň\n")),
+             qPrintable(both.err));
     QCOMPARE(both.outBytes, QByteArray());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
   }

@@ -41,6 +41,9 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A text as the window's plain text gives it: a no-break space as a space.
+QString AsShown(std::string_view text) { return Q(text).replace(QChar(0xA0), u' '); }
+
 }  // namespace
 
 class ResultWindowTest : public ProgramTest {
@@ -115,7 +118,7 @@ void ResultWindowTest::f2OpensIt() {
   QVERIFY(Result()->isVisible());
   QVERIFY(Result()->isWindow());
   QCOMPARE(Result()->windowTitle(), QStringLiteral("Výsledek aproximace"));
-  QCOMPARE(Shown().trimmed(), Q(kNoFitYet));
+  QCOMPARE(Shown().trimmed(), AsShown(kNoFitYet));
   QVERIFY(!Result()->ButtonUse->isEnabled());
   QVERIFY(!Result()->CheckResiduals->isChecked());
   const QRect plot = Plot().frameGeometry();
@@ -183,7 +186,7 @@ void ResultWindowTest::aPressBringsItUpToDate() {
   const QString polynomial = Shown().section(u'\n', 0, 0);
   Panel().CheckBox3->setChecked(false);
   Press();
-  QVERIFY(Shown().startsWith(Q(kFitOfEarlierPress)));
+  QVERIFY(Shown().startsWith(AsShown(kFitOfEarlierPress)));
   QVERIFY(Shown().contains(polynomial));
 }
 
@@ -242,9 +245,13 @@ void ResultWindowTest::copyFillsTheClipboard() {
     QCOMPARE(cells[0], QString::number(k));
   }
   QVERIFY(lines[header + 1].startsWith(QStringLiteral("1\t-2\t5.1\t")));
-  // Whatever the window shows is in the copy.
+  // Whatever the window shows is in the copy. The window's tables write a
+  // decimal comma, the copy the locale's separator; the window's plain text
+  // has a space for a no-break space.
+  const QString plain = QString(copied).replace(QChar(0xA0), u' ');
   for (const QString& line : Shown().split(u'\n', Qt::SkipEmptyParts)) {
-    QVERIFY2(copied.contains(line.simplified().section(u' ', 0, 2)), qPrintable(line));
+    const QString start = line.simplified().section(u' ', 0, 2);
+    QVERIFY2(plain.contains(start) || QString(plain).replace(u'.', u',').contains(start), qPrintable(line));
   }
 }
 
@@ -400,7 +407,7 @@ void ResultWindowTest::numbersNeverBreakAcrossLines() {
     }
   }
   QVERIFY(numbers > 20);
-  QVERIFY(Shown().contains(QStringLiteral("\n-1.4758546782052118e-06\n")));
+  QVERIFY(Shown().contains(QStringLiteral("\n-1,4758546782052118e-06\n")));
 }
 
 void ResultWindowTest::f1OpensTheHelp_data() {

@@ -590,7 +590,7 @@ void StressRun::CheckAfter(int boxesAllowed) {
   for (std::size_t i = boxesBefore_; i < boxes_.Seen().size(); ++i) {
     const SeenBox& box = boxes_.Seen()[i];
     if (trace_) std::fprintf(stderr, "  box \"%s\"\n", box.text.toUtf8().constData());
-    // Before a file replaces changed work of a file, the question, answered "Ano".
+    // Before a file replaces changed work of a file, the question, answered "Zahodit".
     if (fileBoxes_ && box.text == QString::fromUtf8(kDiscardQuestion)) continue;
     const bool message = IsOneOf(box.text, kMessageTexts) || (fileBoxes_ && !box.text.isEmpty());
     const bool fault = IsOneOf(box.text, kFaultTexts);

@@ -63,9 +63,9 @@ bool SameSurface(const Surface& a, const Surface& b) {
          std::memcmp(a.Bits(), b.Bits(), static_cast<std::size_t>(a.BytesPerLine()) * a.Height()) == 0;
 }
 
-const QString kNoteStart = QStringLiteral("Toto není číslo: Konstrukce z něj přečte ");
+const QString kNoteStart = QStringLiteral("Toto není číslo: Konstrukce z\u00A0něj přečte ");
 
-const QString kEmptyCellNote = QStringLiteral("Prázdná buňka: Konstrukce z ní přečte 0.");
+const QString kEmptyCellNote = QStringLiteral("Prázdná buňka: Konstrukce z\u00A0ní přečte 0.");
 
 const QString kOverflow = QString::fromUtf8(kOverflowNote.data(), static_cast<qsizetype>(kOverflowNote.size()));
 

@@ -113,7 +113,7 @@ void UndoGuiTest::typedFieldAndEditedCellAreOneStepEach() {
   Panel().EditX2->selectAll();
   QTest::keyClicks(Panel().EditX2, "12.5");
   QTest::keyClick(Panel().EditX2, Qt::Key_Tab);
-  QCOMPARE(QString::fromStdString(Panel().GetSession().UndoLabel()), QString::fromUtf8("Zpět: Změna okna grafu"));
+  QCOMPARE(QString::fromStdString(Panel().GetSession().UndoLabel()), QString::fromUtf8("Zpět: Změna měřítka grafu"));
 
   // A cell through its editor, with the keys.
   TStringGrid* grid = Panel().StringGrid1;
@@ -224,7 +224,7 @@ void UndoGuiTest::oneQuestionOneAnswer_data() {
   QTest::newRow("the plot window closed") << true;
 }
 
-// "Ano" ends the program: the windows closing with it ask nothing more.
+// "Zahodit" ends the program: the windows closing with it ask nothing more.
 void UndoGuiTest::oneQuestionOneAnswer() {
   QFETCH(bool, byPlot);
   SaveLessonNow();

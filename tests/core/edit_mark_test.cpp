@@ -30,7 +30,7 @@ const std::string kYEmpty =
     "Rozsah osy y je prázdný, y1 = y2: Konstrukce ohlásí „Floating point division by zero.“ a\u00a0graf nenakreslí.";
 const std::string kYReversed =
     "Rozsah osy y je obrácený, y1 > y2: Konstrukce ohlásí „Floating point division by zero.“ a\u00a0graf nedokreslí.";
-const std::string kReadsFive = "Toto není číslo: Konstrukce z něj přečte jen „5“.";
+const std::string kReadsFive = "Toto není číslo: Konstrukce z\u00A0něj přečte jen „5“.";
 
 struct EditCase {
   const char* name;

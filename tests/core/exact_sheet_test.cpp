@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/real_text.h"
 #include "commands/fit_result.h"
 #include "session/session.h"
 #include "sheet/result_html.h"
@@ -51,8 +52,28 @@ TEST(ExactSheet, FailingNormalEquationsWarnAndTheExactCurveIsDrawnOnlyWhenAsked)
   ASSERT_TRUE(report);
   const ExactSheet sheet = ExactSheetOf(*report, fitSheet, "", 0);
   ASSERT_EQ(sheet.warnings.size(), 1u);
-  EXPECT_NE(sheet.warnings[0].find("není polynom nejmenších čtverců"), std::string::npos);
-  EXPECT_NE(sheet.warnings[0].find("Kreslit přesné řešení"), std::string::npos);
+  // The curve differs visibly, by a distance in pixels with a decimal
+  // comma, because rounding lost digits; the student is told what to do.
+  EXPECT_EQ(
+      sheet.warnings[0].rfind(
+          "Pozor: nakreslená (modrá) křivka se od přesného polynomu nejmenších čtverců viditelně liší, až o\u00A0", 0),
+      0u)
+      << sheet.warnings[0];
+  EXPECT_NE(sheet.warnings[0].find("zaokrouhlováním"), std::string::npos);
+  EXPECT_EQ(sheet.warnings[0].find("není polynom nejmenších čtverců"), std::string::npos);
+  EXPECT_NE(sheet.warnings[0].find("Přesný polynom nakreslíte, když zaškrtnete „Kreslit přesné řešení“ "
+                                   "a\u00A0stisknete tlačítko Konstrukce."),
+            std::string::npos);
+  const std::string distance = ProseText(SheetNumber(*report->maxDeviationPx, 0));
+  EXPECT_NE(distance.find(','), std::string::npos) << distance;
+  EXPECT_EQ(sheet.lines[0], "Nakreslená křivka se od přesné liší nejvýše o\u00A0" + distance +
+                                "\u00A0px (svisle, v\u00A0celém rozsahu osy x).");
+  // The condition number as prose writes it, the digits lost as a bound.
+  EXPECT_EQ(sheet.lines[1].rfind("Přesné číslo podmíněnosti matice soustavy normálních rovnic κ = ", 0), 0u)
+      << sheet.lines[1];
+  EXPECT_NE(sheet.lines[1].find(" · 10"), std::string::npos) << sheet.lines[1];
+  EXPECT_NE(sheet.lines[1].find("; při řešení soustavy se může ztratit až asi log₁₀ κ ≈ "), std::string::npos);
+  EXPECT_EQ(sheet.lines[1].find('.', sheet.lines[1].find("κ = ")), sheet.lines[1].size() - 1) << sheet.lines[1];
   EXPECT_EQ(CountPixels(plain.State().Image, kExactColor), 0);
 
   // Switched on and off again before the next press: the same picture.
@@ -97,11 +118,18 @@ TEST(ExactSheet, TheChosenDigitsAndTheTableOfDegrees) {
   EXPECT_NE(html.find("<h3>Přesné řešení</h3>"), std::string::npos);
   EXPECT_NE(html.find("<a href='stupen:3'>3</a>"), std::string::npos);
   EXPECT_NE(html.find("<b>doporučený stupeň</b>"), std::string::npos);
+  // The recommended degree with its basis, the symbols of the table named.
+  EXPECT_EQ(all.lines.back(),
+            "V\u00A0tabulce stupňů je S součet čtverců odchylek a\u00A0√(S/n) střední kvadratická odchylka; "
+            "doporučený stupeň 2 má nejmenší chybu při vynechání bodu.");
+  // Every figure under the name the help gives it, none in English.
+  EXPECT_EQ(all.degrees.header,
+            (std::vector<std::string>{"stupeň", "S", "√(S/n)", "R²", "upravený R²", "chyba při vynechání bodu", ""}));
+  EXPECT_EQ(all.function.header, (std::vector<std::string>{"", "S", "R²"}));
   const std::string text = session.ResultText(",", 4);
-  EXPECT_NE(
-      text.find(
-          "\nPřesné řešení\nmocnina\tnakreslený koeficient\tpřesný koeficient\tsprávných číslic\n2\t0,9857\t0,9857\t"),
-      std::string::npos)
+  EXPECT_NE(text.find("\nPřesné řešení\nexponent\tvypočtený koeficient\tpřesný koeficient\tpočet správných "
+                      "číslic\n2\t0,9857\t0,9857\t"),
+            std::string::npos)
       << text;
 }
 
@@ -124,7 +152,24 @@ TEST(ExactSheet, AFunctionWithoutValuesAtThePointsIsSaid) {
   session.Construct();
   const ExactSheet sheet = ExactSheetOf(*session.ExactResult(), session.ResultSheet(), "ln(x)", 0);
   EXPECT_TRUE(sheet.function.rows.empty());
-  EXPECT_EQ(sheet.lines.back(), "Vaši funkci f(x) nelze vyčíslit ve všech bodech.");
+  EXPECT_EQ(sheet.lines.back(),
+            "Zadanou funkci f(x) nelze vyčíslit ve všech bodech, a\u00A0proto ji nelze s\u00A0polynomem srovnat.");
+}
+
+// Fewer distinct x than the degree + 1: the normal equations have infinitely
+// many solutions, never none.
+TEST(ExactSheet, TooFewDistinctXLeaveTheExactSolutionNotUnique) {
+  Session session;
+  session.SetCheck(C::CheckBox3, true);
+  session.SetText(C::SpinEdit2, "6");
+  session.Construct();
+  const ExactSheet sheet = ExactSheetOf(*session.ExactResult(), session.ResultSheet(), "", 0);
+  EXPECT_TRUE(sheet.coefficients.rows.empty());
+  ASSERT_FALSE(sheet.lines.empty());
+  EXPECT_EQ(sheet.lines[0],
+            "Přesné řešení není určeno jednoznačně: bodů s\u00A0různým x je méně než stupeň polynomu + 1, "
+            "a\u00A0soustava normálních rovnic proto má nekonečně mnoho řešení. Snižte stupeň polynomu nebo "
+            "přidejte body s\u00A0jiným x.");
 }
 
 // Types the points into the table, as texts.

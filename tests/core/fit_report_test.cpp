@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -81,6 +82,19 @@ TEST_P(FitWarnings, WarnsInPlainWords) {
   EXPECT_EQ(f.text.find(GetParam().warning) != std::string::npos, GetParam().warns) << f.text;
 }
 
+std::vector<TPoint3> WideOffsetPoints();
+
+// The estimate of the condition number in two significant digits with a
+// decimal comma, as Czech prose writes a number: "odhadem 1,6 · 10²⁶".
+TEST(FitReport, ConditionNumberInTwoDigitsWithADecimalComma) {
+  const Fitted f = Fit(WideOffsetPoints(), 6);
+  const std::size_t at = f.text.find("odhadem ");
+  ASSERT_NE(at, std::string::npos) << f.text;
+  const std::string number = f.text.substr(at + 8, f.text.find(" · 10", at) - at - 8);
+  ASSERT_EQ(number.size(), 3u) << f.text;
+  EXPECT_TRUE(std::isdigit(number[0]) && number[1] == ',' && std::isdigit(number[2])) << number;
+}
+
 std::vector<TPoint3> WideOffsetPoints() {
   std::vector<TPoint3> pts;
   for (int k = 0; k < 15; ++k) pts.push_back({1000.0 + k, static_cast<double>(k % 3)});
@@ -103,15 +117,25 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"SampleTableAboveDegreeFour", kSampleTable, 5, "nekonečně mnoho řešení"},
         WarningCase{"EveryYZeroIsSolvedExactly", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 2, "Pozor", false},
         WarningCase{"ThroughEveryPointIsInterpolation", kSampleTable, 4, "(interpolace)"},
+        WarningCase{"InterpolationSumMayShowRounding", kSampleTable, 4,
+                    "(program může kvůli zaokrouhlování ukázat nepatrné číslo)"},
+        WarningCase{"RepeatedXSayHowTheirYDiffer",
+                    {{1, 1}, {1, 2}, {2, 3}},
+                    1,
+                    "odchylky ukazují jen to, jak se liší hodnoty y u\u00A0stejných x"},
         WarningCase{"IllConditioned", WideOffsetPoints(), 6, "špatně podmíněná"},
         // What the condition number means, and what helps and what does not.
         WarningCase{"IllConditionedSaysWhatItMeans", WideOffsetPoints(), 6,
                     "malá změna zadaných čísel může koeficienty velmi změnit"},
         WarningCase{"IllConditionedAdvisesShiftingX", WideOffsetPoints(), 6,
-                    "posunout x blíž k\u00A0nule (například 0 až 11 místo 1000 až 1011) nebo nižší stupeň polynomu"},
-        WarningCase{"IllConditionedMorePointsDoNotHelp", WideOffsetPoints(), 6, "více bodů nepomůže"},
+                    "posunout x blíž k\u00A0nule (například zadat 0 až 11 místo 1000 až 1011; polynom pak vyjde "
+                    "v\u00A0proměnné x − 1000) nebo snížit stupeň polynomu"},
+        WarningCase{"IllConditionedMorePointsInTheSameRangeDoNotHelp", WideOffsetPoints(), 6,
+                    "více bodů ve stejném rozsahu x nepomůže"},
+        WarningCase{"IllConditionedSaysVeryOnce", WideOffsetPoints(), 6, "velmi nepřesné", false},
         WarningCase{"ConditionNumberAsAPowerOfTen", WideOffsetPoints(), 6, " · 10"},
-        WarningCase{"ConditionNumberNotInComputerNotation", WideOffsetPoints(), 6, "e+", false}),
+        WarningCase{"ConditionNumberNotInComputerNotation", WideOffsetPoints(), 6, "e+", false},
+        WarningCase{"ConditionNumberIsAnEstimate", WideOffsetPoints(), 6, "(číslo podmíněnosti odhadem "}),
     [](const testing::TestParamInfo<WarningCase>& param_info) { return std::string(param_info.param.name); });
 
 // R² of a polynomial that is not the least-squares one says nothing (every

@@ -114,8 +114,11 @@ constexpr Case kCases[] = {
     {"tg x", 1, "tangens se píše tan", "tan(x)"},
     {"2*tg  (x+1)", 3, "tangens se píše tan", "2*tan(x+1)"},
     {"tg-x", 1, "tangens se píše tan", "tan-x"},
-    {"cotg(x)", 1, "kotangens se píše 1/tan(x)", "1/tan(x)"},
-    {"x/cot(x)", 3, "kotangens", "x/(1/tan(x))"},
+    {"cotg(x)", 1, "kotangens se píše cos(x)/sin(x)", "cos(x)/sin(x)"},
+    {"x/cot(x)", 3, "kotangens", "x/(cos(x)/sin(x))"},
+    {"cotg(x)^2", 1, "kotangens", "(cos(x)/sin(x))^2"},
+    {"e^x", 1, "číslo e program nezná, mocnina e^x se píše exp(x)", "exp(x)"},
+    {"e+1", 1, "číslo e program nezná, píše se exp(1)", "exp(1)+1"},
     {"cotg", 1, "kotangens", ""},
     // log is the common logarithm: never offered as the natural one
     {"log(x)", 1, "„log“ program nezná, dekadický logaritmus se píše ln(x)/ln(10), přirozený ln(x)", "ln(x)/ln(10)"},
@@ -166,9 +169,9 @@ constexpr Case kCases[] = {
     // numbers
     {"x*.5", 3, "mezi číslicemi", "x*0.5"},
     {"5.", 2, "mezi číslicemi", "5"},
-    {"1..2", 1, "jen jednu desetinnou tečku", "1.2"},
-    {"1.2.3", 1, "jen jednu desetinnou tečku", ""},
-    {"1,,5*x", 1, "jen jednu desetinnou tečku", "1,5*x"},
+    {"1..2", 1, "jen jednu desetinnou čárku nebo tečku", "1.2"},
+    {"1.2.3", 1, "jen jednu desetinnou čárku nebo tečku", ""},
+    {"1,,5*x", 1, "jen jednu desetinnou čárku nebo tečku", "1,5*x"},
     // parentheses
     {"sin(x+cos(x", 4, "se nikde neuzavírá", "sin(x+cos(x))"},
     {")x(", 1, "nemá před sebou svou „(“", ""},

@@ -70,22 +70,22 @@ TEST_F(HistoryTest, EveryActionIsOneStepUndoneAndRedoneWhole) {
   const std::string lesson = LessonFile();
   const std::vector<Case> cases = {
       {"Změna f(x)", [](Session& s) { s.SetText(C::Edit1, "x^3"), s.EndTyping(); }},
-      {"Změna okna grafu", [](Session& s) { s.SetText(C::EditX2, "5"), s.EndTyping(); }},
-      {"Změna bodu", [](Session& s) { s.SetCell(2, 1, "7"); }},
-      {"Změna bodu", [](Session& s) { s.Grid().SetCell(3, 0, "0.5"), s.CellEdited(); }},
+      {"Změna měřítka grafu", [](Session& s) { s.SetText(C::EditX2, "5"), s.EndTyping(); }},
+      {"Změna bodu v\u00A0tabulce", [](Session& s) { s.SetCell(2, 1, "7"); }},
+      {"Změna bodu v\u00A0tabulce", [](Session& s) { s.Grid().SetCell(3, 0, "0.5"), s.CellEdited(); }},
       {"Změna počtu bodů", [](Session& s) { s.StepSpin(C::SpinEdit1, 1); }},
       {"Změna stupně polynomu", [](Session& s) { s.StepSpin(C::SpinEdit2, 1); }},
-      {"Volba zadaná funkce", [](Session& s) { s.SetCheck(C::CheckBox2, !s.GetPanel().drawFunction); }},
-      {"Volba Kreslit odchylky", [](Session& s) { s.SetCheck(C::CheckResiduals, true); }},
-      {"Volba Kreslit přesné řešení", [](Session& s) { s.SetCheck(C::CheckExact, true); }},
+      {"Volba „zadanou funkci“", [](Session& s) { s.SetCheck(C::CheckBox2, !s.GetPanel().drawFunction); }},
+      {"Volba „Kreslit odchylky“", [](Session& s) { s.SetCheck(C::CheckResiduals, true); }},
+      {"Volba „Kreslit přesné řešení“", [](Session& s) { s.SetCheck(C::CheckExact, true); }},
       {"Změna zadávání bodů", [](Session& s) { s.SetCheck(C::RadioButton2, true); }},
       {"Konstrukce", [](Session& s) { s.SetCheck(C::RadioButton2, true), s.Construct(); }},
-      {"Bod v grafu", [](Session& s) { s.Click(100, 100); }},
-      {"Vymaž graf", [](Session& s) { s.Clear(); }},  // wipes the click
+      {"Přidání bodu do grafu", [](Session& s) { s.Click(100, 100); }},
+      {"Vymazání grafu", [](Session& s) { s.Clear(); }},  // wipes the click
       {"Vložení bodů", [](Session& s) { s.Paste("1\t2\n3\t4\n", 1, 0); }},
       {"Otevření souboru", [&](Session& s) { s.OpenFile("lekce.json", lesson); }},
       {"Otevření souboru", [](Session& s) { s.OpenFile("body.csv", "1;1\n2;4\n3;9\n"); }},
-      {"Použít jako f(x)", [](Session& s) { s.UseFitAsFunction(); }},
+      {"Použití polynomu jako f(x)", [](Session& s) { s.UseFitAsFunction(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
@@ -153,7 +153,7 @@ TEST_F(HistoryTest, ANewStepAfterUndoDropsWhatWasUndone) {
   ASSERT_TRUE(session.CanRedo());
   session.SetCell(1, 1, "3");
   EXPECT_FALSE(session.CanRedo());
-  EXPECT_EQ(session.UndoLabel(), "Zpět: Změna bodu");
+  EXPECT_EQ(session.UndoLabel(), "Zpět: Změna bodu v\u00A0tabulce");
   EXPECT_EQ(session.Redo().changed.size(), 0u);
   EXPECT_EQ(session.GetPanel().table.Cell(1, 1), "3");
 }

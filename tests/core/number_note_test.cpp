@@ -15,7 +15,7 @@ struct NoteCase {
   MarkKind cellMark;
 };
 
-constexpr const char* kEmptyCell = "Prázdná buňka: Konstrukce z ní přečte 0.";
+constexpr const char* kEmptyCell = "Prázdná buňka: Konstrukce z\u00A0ní přečte 0.";
 constexpr const char* kOverflow =
     "Číslo je mimo rozsah programu, v\u00a0absolutní hodnotě větší než asi 1,8\u00a0·\u00a010³⁰⁸: Konstrukce ohlásí "
     "„Floating point overflow.“ a\u00a0graf nedokreslí.";
@@ -33,17 +33,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NoteCase{"Number", "-2.5", "", "", MarkKind::None},
                     NoteCase{"DecimalComma", "0,5", "", "", MarkKind::None},
                     NoteCase{"SpacesAround", " 7 ", "", "", MarkKind::None},
-                    NoteCase{"TrailingLetters", "12abc", "Toto není číslo: Konstrukce z něj přečte jen „12“.",
-                             "Toto není číslo: Konstrukce z něj přečte jen „12“.", MarkKind::NotANumber},
-                    NoteCase{"LeadingSpacesAreNotQuoted", "  1e", "Toto není číslo: Konstrukce z něj přečte jen „1“.",
-                             "Toto není číslo: Konstrukce z něj přečte jen „1“.", MarkKind::NotANumber},
-                    NoteCase{"Letters", "abc", "Toto není číslo: Konstrukce z něj přečte 0.",
-                             "Toto není číslo: Konstrukce z něj přečte 0.", MarkKind::NotANumber},
+                    NoteCase{"TrailingLetters", "12abc", "Toto není číslo: Konstrukce z\u00A0něj přečte jen „12“.",
+                             "Toto není číslo: Konstrukce z\u00A0něj přečte jen „12“.", MarkKind::NotANumber},
+                    NoteCase{"LeadingSpacesAreNotQuoted", "  1e",
+                             "Toto není číslo: Konstrukce z\u00A0něj přečte jen „1“.",
+                             "Toto není číslo: Konstrukce z\u00A0něj přečte jen „1“.", MarkKind::NotANumber},
+                    NoteCase{"Letters", "abc", "Toto není číslo: Konstrukce z\u00A0něj přečte 0.",
+                             "Toto není číslo: Konstrukce z\u00A0něj přečte 0.", MarkKind::NotANumber},
                     // An empty edit is left alone; an empty cell adds a point at 0.
                     NoteCase{"Empty", "", "", kEmptyCell, MarkKind::EmptyCell},
                     NoteCase{"SpacesOnly", "   ", "", kEmptyCell, MarkKind::EmptyCell},
-                    NoteCase{"TabIsNotASpace", "\t", "Toto není číslo: Konstrukce z něj přečte 0.",
-                             "Toto není číslo: Konstrukce z něj přečte 0.", MarkKind::NotANumber},
+                    NoteCase{"TabIsNotASpace", "\t", "Toto není číslo: Konstrukce z\u00A0něj přečte 0.",
+                             "Toto není číslo: Konstrukce z\u00A0něj přečte 0.", MarkKind::NotANumber},
                     // Beyond the 64-bit range the press ends with an overflow,
                     // also where only the leading part is read; the largest
                     // real and a number too small to matter read as they are.

@@ -134,6 +134,7 @@ TEST(LessonLinkTest, LinkThatIsNoLessonIsRefusedAndChangesNothing) {
     EXPECT_EQ(session.GetPanel(), before) << c.name;
   }
   EXPECT_EQ(io::LinkOpenError("důvod").rfind("Odkaz na lekci nelze otevřít: důvod", 0), 0u);
+  EXPECT_EQ(io::LinkOpenError(broken), "Odkaz na lekci nelze otevřít: je poškozený.");
 }
 
 }  // namespace

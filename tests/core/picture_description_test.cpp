@@ -30,8 +30,8 @@ TEST(PictureDescriptionTest, TellsWhatThePressDrew) {
   const std::vector<PressCase> cases{
       {"start-up panel",
        [](Session&) {},
-       {"Graf v okně x od -3 do 3, y od -1 do 6.", "Počet bodů: 5, zakreslené zelenými křížky.",
-        "Polynom metodou nejmenších čtverců není zakreslen.",
+       {"Měřítko grafu: x od −3 do 3, y od −1 do 6.", "Počet bodů: 5; body jsou zakresleny zelenými křížky.",
+        "Polynom získaný metodou nejmenších čtverců není zakreslen.",
         "Zadaná funkce f(x) = 1.00*x^2-0.02*x+1.00 je zakreslena červeně."}},
       {"points not ticked, another window",
        [](Session& s) {
@@ -39,7 +39,7 @@ TEST(PictureDescriptionTest, TellsWhatThePressDrew) {
          s.SetText(C::EditX1, "-0.5");
          s.SetText(C::EditY2, "1e3");
        },
-       {"Graf v okně x od -0.5 do 3, y od -1 do 1000.", "Počet bodů: 5, nezakreslené."}},
+       {"Měřítko grafu: x od −0,5 do 3, y od −1 do 1000.", "Počet bodů: 5; body nejsou zakresleny."}},
       {"function not ticked",
        [](Session& s) { s.SetCheck(C::CheckBox2, false); },
        {"Zadaná funkce f(x) není zakreslena."}},
@@ -48,20 +48,20 @@ TEST(PictureDescriptionTest, TellsWhatThePressDrew) {
          s.SetCheck(C::RadioButton2, true);
          s.Click(100, 100);
        },
-       {"Počet bodů: 0, nezakreslené.", "Zadaná funkce f(x) není zakreslena.",
-        "Zpráva: " + std::string(kTooFewPoints)}},
+       {"Počet bodů: 0; body nejsou zakresleny.", "Zadaná funkce f(x) není zakreslena.",
+        "Hlášení: " + std::string(kTooFewPoints)}},
       {"enough clicked points",
        [](Session& s) {
          s.SetCheck(C::RadioButton2, true);
          for (int i = 0; i < 4; ++i) s.Click(100 + 50 * i, 200);
        },
-       {"Počet bodů: 4, zakreslené zelenými křížky."}},
+       {"Počet bodů: 4; body jsou zakresleny zelenými křížky."}},
       {"a formula the evaluator refuses",
        [](Session& s) { s.SetText(C::Edit1, "ln(x-10)"); },
-       {"Zadaná funkce f(x) není zakreslena.", "Zpráva: "}},
+       {"Zadaná funkce f(x) není zakreslena.", "Hlášení: "}},
       {"a window of no width",
        [](Session& s) { s.SetText(C::EditX2, "-3"); },
-       {"Zadaná funkce f(x) není zakreslena.", "Zpráva: "}},
+       {"Zadaná funkce f(x) není zakreslena.", "Hlášení: "}},
   };
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,9 +78,9 @@ TEST(PictureDescriptionTest, TellsWhatThePressDrew) {
     // The message, when one was shown, is the box's own text, at the end.
     const std::string shown = Shown(outcome);
     if (!shown.empty())
-      EXPECT_TRUE(text.ends_with("\nZpráva: " + shown)) << text;
+      EXPECT_TRUE(text.ends_with("\nHlášení: " + shown)) << text;
     else
-      EXPECT_EQ(text.find("Zpráva"), std::string::npos) << text;
+      EXPECT_EQ(text.find("Hlášení"), std::string::npos) << text;
   }
 }
 
@@ -96,7 +96,8 @@ TEST(PictureDescriptionTest, TellsTheFitAsItsToolTipDoes) {
   session.SetCheck(C::CheckBox3, false);
   session.Construct();
   EXPECT_EQ(session.PictureDescription().find(summary), std::string::npos);
-  EXPECT_NE(session.PictureDescription().find("Polynom metodou nejmenších čtverců není zakreslen."), std::string::npos);
+  EXPECT_NE(session.PictureDescription().find("Polynom získaný metodou nejmenších čtverců není zakreslen."),
+            std::string::npos);
 }
 
 TEST(PictureDescriptionTest, NothingToTellBeforeAPressAndAfterClearing) {

@@ -135,8 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "1\0;\0"
                             "2\0\n\0",
                             16),
-                "soubor je v kódování UTF-16, program čte jen UTF-8"},
-        BadFile{"utf16_with_mark", "\xFF\xFEx\0;\0y\0", "soubor je v kódování UTF-16, program čte jen UTF-8"},
+                "soubor je v\u00A0kódování UTF-16; uložte ho v\u00A0kódování UTF-8 (body ze sešitu jako CSV UTF-8)"},
+        BadFile{"utf16_with_mark", "\xFF\xFEx\0;\0y\0",
+                "soubor je v\u00A0kódování UTF-16; uložte ho v\u00A0kódování UTF-8 (body ze sešitu jako CSV UTF-8)"},
         // Quoted text cannot reach a terminal as its control sequences.
         BadFile{"control_characters_shown", "x;y\n1;\x1B]0;title\x07\x1B[2J\xC2\x9B\n",
                 "řádek 2: místo dvou čísel (x a y) je tu „1;\\x1B]0;title\\x07\\x1B[2J\\u{009B}“"},

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "base/chars_to_real.h"
 
@@ -134,6 +135,20 @@ TEST(ShortestExtText, MatchesTheStandardLibrary) {
 TEST(RoundedText, KeepsTheDigitsAsked) {
   EXPECT_EQ(RoundedText(123456789.0L, 6), "1.23457e+08");
   EXPECT_EQ(RoundedText(0.5L, 6), "0.5");
+}
+
+// A number in a Czech sentence: a decimal comma, a minus sign, a power of ten.
+TEST(ProseText, WritesANumberAsCzechProseDoes) {
+  for (const auto& [number, prose] : {std::pair{"1.62878e+77", "1,62878 · 10⁷⁷"},
+                                      {"-0.5", "−0,5"},
+                                      {"2e-05", "2 · 10⁻⁵"},
+                                      {"-1.25e+300", "−1,25 · 10³⁰⁰"},
+                                      {"1000", "1000"},
+                                      {"0", "0"},
+                                      {"1e+10", "1 · 10¹⁰"}}) {
+    EXPECT_EQ(ProseText(number), prose) << number;
+  }
+  EXPECT_EQ(ProseText(RoundedText(123456789.0L, 6)), "1,23457 · 10⁸");
 }
 
 // The Czech locale writes a decimal comma; the program's numbers do not.

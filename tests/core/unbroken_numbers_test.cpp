@@ -58,7 +58,7 @@ TEST(ResultHtml, CellsNeverBreak) {
   sheet.summary.rows = {{"součet čtverců odchylek S", "1.475854678205211752e-06"}};
   sheet.warnings = {"Pozor: 15 bodů"};
   const std::string html = FitSheetHtml(sheet);
-  EXPECT_NE(html.find("<td align='right' style='white-space:nowrap'>1.475854678205211752e-06</td>"), std::string::npos)
+  EXPECT_NE(html.find("<td align='right' style='white-space:nowrap'>1,475854678205211752e-06</td>"), std::string::npos)
       << html;
   EXPECT_NE(html.find("<td align='left' style='white-space:nowrap'>součet čtverců odchylek S</td>"), std::string::npos)
       << html;

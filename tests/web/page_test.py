@@ -451,7 +451,7 @@ class PageTest(unittest.TestCase):
         cell = self.el("StringGrid1-1-1")
         self.assertIn("empty", cell.get_attribute("class"))
         self.assertNotIn("red", cell.get_attribute("class"))
-        self.assertEqual(cell.get_attribute("title"), "Prázdná buňka: Konstrukce z ní přečte 0.")
+        self.assertEqual(cell.get_attribute("title"), "Prázdná buňka: Konstrukce z\u00a0ní přečte 0.")
         # In the desktop's colours.
         self.assertEqual(cell.value_of_css_property("background-color"), "rgba(255, 185, 185, 1)")
         self.assertEqual(self.el("EditX2").value_of_css_property("color"), "rgba(200, 0, 0, 1)")
@@ -737,7 +737,8 @@ class PageTest(unittest.TestCase):
         ActionChains(self.driver).send_keys(Keys.F2).perform()
         self.wait_ready()
         text = self.el("ResultText").text
-        for title in ("Přesné řešení", "Stupně polynomu", "doporučený stupeň", "Vaše funkce", "Číslo podmíněnosti"):
+        for title in ("Přesné řešení", "Stupně polynomu", "doporučený stupeň", "Zadaná funkce f(x)",
+                      "Přesné číslo podmíněnosti"):
             self.assertIn(title, text)
         # Uložit zprávu: the report of --report, byte for byte the desktop's.
         self.assertEqual(self.download("SaveReport", "zprava.json"), self.desktop.report(parabola))
@@ -1018,9 +1019,9 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.el("Help").is_displayed())
         # The manual is the desktop's, with the page's keys and commands.
         text = self.el("HelpText").text
-        for part in ("Jazyk vzorců", "Zprávy a co s nimi", "Příkazy stránky", "Odkaz na lekci",
+        for part in ("Jazyk vzorců", "Hlášení a co s nimi", "Příkazy stránky", "Odkaz na lekci",
                      "šipky nahoru a dolů", "ARCSIN čísla mimo interval ⟨−1; 1⟩",
-                     "pro ln(x) na x > 0, pro ln(x−4) na x > 4"):
+                     "pro ln(x) na x > 0, pro ln(x-4) na x > 4"):
             self.assertIn(part, text)
         self.assertNotIn("F12", text)
 
@@ -1154,7 +1155,7 @@ class PageTest(unittest.TestCase):
         """Answers the question before changed work goes; returns its text."""
         WebDriverWait(self.driver, 5).until(lambda d: self.message() is not None)
         text = self.message()[1]
-        self.assertEqual((self.el("MessageOK").text, self.el("MessageCancel").text), ("Ano", "Ne"))
+        self.assertEqual((self.el("MessageOK").text, self.el("MessageCancel").text), ("Zahodit", "Zrušit"))
         self.el(button_id).click()
         self.wait_ready()
         self.assertFalse(self.el("MessageCancel").is_displayed())
@@ -1170,11 +1171,11 @@ class PageTest(unittest.TestCase):
         self.press("Button1")
         cleared = self.canvas_pixels()
         self.assertNotEqual(drawn, cleared)
-        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Vymaž graf"))
+        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Vymazání grafu"))
 
         self.press("Undo")
         self.assertEqual(self.canvas_pixels(), drawn)
-        self.assertEqual(self.undo_button("Redo"), (True, "Znovu: Vymaž graf"))
+        self.assertEqual(self.undo_button("Redo"), (True, "Znovu: Vymazání grafu"))
         self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Konstrukce"))
         self.el("Image1").send_keys(Keys.CONTROL, "y")
         self.wait_ready()
@@ -1189,9 +1190,9 @@ class PageTest(unittest.TestCase):
         self.type_into("EditX2", "12")
         self.el("CheckBox1").click()
         self.wait_ready()
-        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Volba zadané body"))
+        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Volba „zadané body“"))
         self.press("Undo")
-        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Změna okna grafu"))
+        self.assertEqual(self.undo_button("Undo"), (True, "Zpět: Změna měřítka grafu"))
         self.press("Undo")
         self.assertEqual(self.value("EditX2"), "3")
         # Ctrl+Z inside a field is the field's own: the session's steps stay.
@@ -1217,7 +1218,7 @@ class PageTest(unittest.TestCase):
         address = self.js("return location.href")
 
         self.press("Button2")
-        self.assertEqual(self.answer("MessageCancel"), "Lekce obsahuje neuložené změny. Zahodit je?")
+        self.assertEqual(self.answer("MessageCancel"), "Lekce obsahuje neuložené změny. Chcete je zahodit?")
         self.assertTrue(self.el("Page").is_displayed())
 
         self.js("location.hash = arguments[0]", self.lesson_link({"formula": "sin(x)"}))
@@ -1573,7 +1574,7 @@ class PageTest(unittest.TestCase):
         told = description()
         summary = self.desktop.summary(self.saved_lesson_path())
         self.assertIn("R²", summary)
-        for part in ("Graf v okně x od -3 do 3, y od -1 do 6.", "Počet bodů: 5, zakreslené", summary,
+        for part in ("Měřítko grafu: x od −3 do 3, y od −1 do 6.", "Počet bodů: 5; body jsou zakresleny", summary,
                      "Zadaná funkce f(x) = 1.00*x^2-0.02*x+1.00 je zakreslena"):
             self.assertIn(part, told)
         self.assertTrue(told.endswith(help_only))
@@ -1582,7 +1583,7 @@ class PageTest(unittest.TestCase):
         self.close_message()
         told = description()
         self.assertIn("Počet bodů: 0", told)
-        self.assertIn("Zpráva: Není zadán dostatek bodů", told)
+        self.assertIn("Hlášení: Není zadán dostatek bodů", told)
         self.assertIn("Zadaná funkce f(x) není zakreslena.", told)
         self.press("Button1")
         self.assertEqual(description(), help_only)
@@ -1640,7 +1641,7 @@ class PageTest(unittest.TestCase):
         self.driver.get("about:blank")
         self.driver.get(self.url + self.lesson_link({"formula": SLOWEST}))
         self.wait_computing()
-        self.assertEqual(self.el("BusyText").text, "Počítám…")
+        self.assertEqual(self.el("BusyText").text, "Počítá se…")
         self.assertEqual(self.el("Abort").text, "Přerušit")
         self.assertTrue(self.js("return document.getElementById('Page').inert"))
         self.el("Abort").click()

@@ -13,8 +13,8 @@ NumberMark NumberTextMark(std::string_view text) {
   }
   if (IsWholeNumber(text)) return {};
   const std::string_view read = LeadingNumber(text);
-  if (read.empty()) return {MarkKind::NotANumber, "Toto není číslo: Konstrukce z něj přečte 0."};
-  std::string note = "Toto není číslo: Konstrukce z něj přečte jen „";
+  if (read.empty()) return {MarkKind::NotANumber, "Toto není číslo: Konstrukce z něj přečte 0."};
+  std::string note = "Toto není číslo: Konstrukce z něj přečte jen „";
   note += read;
   note += "“.";
   return {MarkKind::NotANumber, std::move(note)};

@@ -40,7 +40,7 @@ NumberMark NumberTextMark(std::string_view text);
 // The same for a cell of the point table inside the point count, where an
 // empty cell (or one of spaces only) is marked as well, as an EmptyCell
 // with kEmptyCellNote.
-inline constexpr std::string_view kEmptyCellNote = "Prázdná buňka: Konstrukce z ní přečte 0.";
+inline constexpr std::string_view kEmptyCellNote = "Prázdná buňka: Konstrukce z ní přečte 0.";
 NumberMark PointCellMark(std::string_view text);
 
 }  // namespace aprox

@@ -2,6 +2,7 @@
 
 #include <dragonbox/dragonbox.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,7 +14,6 @@
 #if APROX_EXT_IS_SOFT
 #include "base/soft_ext_text.h"
 #else
-#include <array>
 #include <charconv>
 #endif
 
@@ -165,6 +165,27 @@ std::string RoundedText(Ext value, int digits) {
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits);
   return std::string(buffer.data(), result.ptr);
 #endif
+}
+
+std::string ProseText(std::string_view number) {
+  constexpr std::array<std::string_view, 10> kSuperscript{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+  const std::size_t e = number.find('e');
+  std::string text;
+  for (const char c : number.substr(0, e)) {
+    if (c == '-') {
+      text += "−";
+    } else {
+      text += c == '.' ? ',' : c;
+    }
+  }
+  if (e == std::string_view::npos) return text;
+  text += " · 10";
+  std::size_t digit = e + 1;
+  if (digit < number.size() && number[digit] == '-') text += "⁻";
+  if (digit < number.size() && (number[digit] == '-' || number[digit] == '+')) ++digit;
+  while (digit + 1 < number.size() && number[digit] == '0') ++digit;
+  for (; digit < number.size(); ++digit) text += kSuperscript[static_cast<std::size_t>(number[digit] - '0')];
+  return text;
 }
 
 }  // namespace aprox

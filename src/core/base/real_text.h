@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/real.h"
 
@@ -27,5 +28,11 @@ std::string ShortestExtText(Ext value);
 // trailing zeros left out, with an exponent where that is shorter; for
 // estimates, whose further digits mean nothing.
 std::string RoundedText(Ext value, int digits);
+
+// A number written by the functions above as Czech prose writes it: a
+// decimal comma, a minus sign and an exponent as a power of ten,
+// "-1.62878e+77" as "−1,62878 · 10⁷⁷". Only for sentences: a text meant to be
+// typed back keeps the point.
+std::string ProseText(std::string_view number);
 
 }  // namespace aprox

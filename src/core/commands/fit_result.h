@@ -13,9 +13,11 @@
 namespace aprox {
 
 inline constexpr std::string_view kNoFitYet =
-    "Zatím nebyl sestrojen žádný polynom: zaškrtněte „m. nejmenších čtverců“ a stiskněte „Konstrukce“.";
+    "Zatím nebyl sestrojen žádný polynom: zaškrtněte „m. nejmenších čtverců“ a\u00A0stiskněte tlačítko "
+    "Konstrukce.";
 inline constexpr std::string_view kFitOfEarlierPress =
-    "Poslední stisk „Konstrukce“ polynom nekreslil; zde je polynom z dřívějšího stisku.";
+    "Při posledním stisku tlačítka Konstrukce se polynom nekreslil; zde je polynom z\u00A0dřívější "
+    "konstrukce.";
 
 // The sheet of the last fit, with kFitOfEarlierPress as its note when the
 // last press did not make it; before any fit only the note kNoFitYet. Its
@@ -35,7 +37,7 @@ inline constexpr std::string_view kNoFitToUse =
 inline constexpr std::string_view kOverflowedFitToUse =
     "Polynom nelze použít jako zadanou funkci f(x): čísla soustavy normálních rovnic jsou pro program "
     "příliš velká, a\u00A0tak program koeficienty nevypočítal. Pomůže posunout x blíž k\u00A0nule nebo "
-    "nižší stupeň polynomu.";
+    "snížit stupeň polynomu.";
 
 // What makes the last fit the given function on the panel: the formula for
 // Edit1 (FitFormula) and D(f), EditDX1 and EditDX2, set to the stored graph

@@ -1,7 +1,6 @@
 #include "fit/fit_report.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
@@ -17,8 +16,9 @@ namespace {
 
 using Matrix = Ext[kMaxDegree + 1][kMaxDegree + 1];
 
-// The condition number is an estimate: six digits of it mean something.
-constexpr int kConditionDigits = 6;
+// The condition number is an estimate from a rounded inverse: two digits of
+// it mean something.
+constexpr int kConditionDigits = 2;
 
 Ext OneNorm(const Matrix& a, int n) {
   Ext best = 0;
@@ -64,20 +64,6 @@ bool Invert(const Matrix& a, int n, Matrix& inverse) {
     for (int j = 0; j < n; ++j)
       if (!IsFinite(inverse[i][j])) return false;
   return true;
-}
-
-// A rounded number as it is printed: "1.62878e+77" as "1.62878 · 10⁷⁷".
-std::string PowerOfTenText(const std::string& number) {
-  const std::size_t e = number.find('e');
-  if (e == std::string::npos) return number;
-  constexpr std::array<std::string_view, 10> kSuperscript{"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-  std::string text = number.substr(0, e) + " · 10";
-  std::size_t digit = e + 1;
-  if (number[digit] == '-') text += "⁻";
-  if (number[digit] == '-' || number[digit] == '+') ++digit;
-  while (digit + 1 < number.size() && number[digit] == '0') ++digit;
-  for (; digit < number.size(); ++digit) text += kSuperscript[static_cast<std::size_t>(number[digit] - '0')];
-  return text;
 }
 
 }  // namespace
@@ -133,12 +119,9 @@ std::vector<std::string> FitWarnings(const FitReport& r) {
          std::to_string(r.degree + 1), "); polynom není body určen jednoznačně."});
   } else if (r.singular || r.condition > kIllConditioned) {
     add({"Pozor: soustava normálních rovnic je špatně podmíněná"});
-    if (!r.singular)
-      add({" (číslo podmíněnosti asi ", PowerOfTenText(RoundedText(r.condition, kConditionDigits)), ")"});
-    add(
-        {": malá změna zadaných čísel může koeficienty velmi změnit, takže mohou být velmi nepřesné. Pomůže "
-         "posunout x blíž k nule (například 0 až 11 místo 1000 až 1011) nebo nižší stupeň polynomu; více bodů "
-         "nepomůže."});
+    if (!r.singular) add({" (číslo podmíněnosti odhadem ", ProseText(RoundedText(r.condition, kConditionDigits)), ")"});
+    add({": malá změna zadaných čísel může koeficienty velmi změnit, takže mohou být nepřesné. ",
+         kIllConditionedRemedy});
   }
   if (!text.empty()) warnings.push_back(std::move(text));
   return warnings;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/const_text.h"
 #include "base/real.h"
 #include "fit/least_squares.h"
 
@@ -21,6 +22,10 @@ namespace aprox {
 // coefficients may be off in their fourth significant digit, enough to show
 // in a worksheet.
 inline constexpr Ext kIllConditioned = 1e12L;
+// What helps a badly conditioned fit, as its warning and the help say.
+inline constexpr ConstText kIllConditionedRemedy =
+    "Pomůže posunout x blíž k nule (například zadat 0 až 11 místo 1000 až 1011; polynom pak vyjde v proměnné "
+    "x − 1000) nebo snížit stupeň polynomu; více bodů ve stejném rozsahu x nepomůže.";
 
 // The texts of the table one point was read from.
 struct PointTexts {

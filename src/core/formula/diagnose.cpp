@@ -70,7 +70,7 @@ Fault NormalizerFault(std::string_view text, const NormalizeTrace& trace) {
     }
     case NormalizeFault::None: break;
   }
-  return {at, "vzorec nejde přečíst", {}};
+  return {at, "vzorec nelze přečíst", {}};
 }
 
 Fault CompilerFault(std::string_view text, const CompileTrace& trace) {
@@ -83,7 +83,7 @@ Fault CompilerFault(std::string_view text, const CompileTrace& trace) {
       const std::string_view run = text.substr(at, end - at);
       const std::size_t points = run.size() - static_cast<std::size_t>(std::count_if(run.begin(), run.end(), IsDigit));
       if (points < 2) return {at, "číslo je příliš velké", {}};
-      Fault fault{at, "číslo smí mít jen jednu desetinnou tečku", {}};
+      Fault fault{at, "číslo smí mít jen jednu desetinnou čárku nebo tečku", {}};
       const std::size_t first = run.find_first_of(".,");
       if (run.find_first_of(".,", first + 1) == first + 1 && points == 2) {
         fault.fix = Replaced(text, at + first, at + first + 1, "");
@@ -104,7 +104,7 @@ Fault CompilerFault(std::string_view text, const CompileTrace& trace) {
     case CompileFault::Unclosed: return {at, "závorka „(“ se nikde neuzavírá", std::string(text) + ")"};
     case CompileFault::None: break;
   }
-  return {at, "vzorec nejde přečíst", {}};
+  return {at, "vzorec nelze přečíst", {}};
 }
 
 std::optional<Fault> FindFault(std::string_view text) {

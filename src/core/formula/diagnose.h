@@ -45,7 +45,7 @@ struct UsualMistake {
 inline constexpr std::array<UsualMistake, 16> kUsualMistakes{{
   {"tg(x)", 1, "tan(x)", "tangens se píše tan"},
   {"tg x", 1, "tan(x)", "tangens se píše tan a jeho argument do závorky"},
-  {"cotg(x)", 1, "1/tan(x)", "kotangens program nezná, je to 1/tan(x)"},
+  {"cotg(x)", 1, "cos(x)/sin(x)", "kotangens program nezná, je to cos(x)/sin(x)"},
   {"arctg(x)", 1, "arctan(x)", "arkus tangens se píše arctan"},
   {"log(x)", 1, "ln(x)/ln(10)",
    "log program nezná; dekadický logaritmus je ln(x)/ln(10), přirozený logaritmus se píše ln(x)"},

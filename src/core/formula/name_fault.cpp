@@ -25,17 +25,20 @@ std::string QuotedName(std::string_view typed) {
 }
 
 // A name the language does not know but another notation uses; its
-// argument goes between before and after: "tg(x)" -> "tan" "(x)" "".
+// argument goes between before and after, and once more after again where
+// that is not empty: "tg(x)" -> "tan" "(x)" "", "cotg(x)" -> "cos" "(x)" ""
+// "/sin" "(x)".
 struct Rename {
   std::string_view typed;  // upper-cased
   std::string_view before;
   std::string_view after;
   std::string_view what;
+  std::string_view again = {};
 };
 constexpr std::array<Rename, 9> kRenames{{
     {"TG", "tan", "", "tangens se píše tan"},
-    {"COTG", "1/tan", "", "kotangens se píše 1/tan(x)"},
-    {"COT", "1/tan", "", "kotangens se píše 1/tan(x)"},
+    {"COTG", "cos", "", "kotangens se píše cos(x)/sin(x)", "/sin"},
+    {"COT", "cos", "", "kotangens se píše cos(x)/sin(x)", "/sin"},
     {"ARCTG", "arctan", "", "arkus tangens se píše arctan"},
     {"LOG", "ln", "/ln(10)", "dekadický logaritmus se píše ln(x)/ln(10), přirozený ln(x)"},
     {"ATAN", "arctan", "", "arkus tangens se píše arctan"},
@@ -51,13 +54,14 @@ constexpr std::array<Rename, 9> kRenames{{
 // and is more than a new name.
 std::string RenameFix(std::string_view text, std::size_t begin, std::size_t end, const Rename& rename) {
   const std::string_view typed = text.substr(begin, end - begin);
-  const bool quotient = rename.before.find('/') != kNoIndex || !rename.after.empty();
+  const bool quotient = rename.before.find('/') != kNoIndex || !rename.after.empty() || !rename.again.empty();
   std::size_t from = end;
   while (from < text.size() && IsSpace(text[from])) ++from;
   const bool sign = from < text.size() && (text[from] == '-' || text[from] == '+');
   const auto argument = sign ? std::nullopt : Parenthesised(text, from);
   if (!argument) return quotient ? std::string() : Replaced(text, begin, end, InCaseOf(typed, rename.before));
   std::string by = InCaseOf(typed, rename.before) + argument->second + InCaseOf(typed, rename.after);
+  if (!rename.again.empty()) by += InCaseOf(typed, rename.again) + argument->second;
   const bool bound = (begin > 0 && (text[begin - 1] == '/' || text[begin - 1] == '^')) ||
                      (argument->first < text.size() && text[argument->first] == '^');
   if (quotient && bound) by = "(" + by + ")";
@@ -163,13 +167,13 @@ Fault NameFault(std::string_view text, std::size_t begin, std::size_t end) {
       return fault;
     }
     if (end < text.size() && text[end] == '^') {
-      fault.problem = "číslo e se nepíše, mocnina e^x se píše exp(x)";
+      fault.problem = "číslo e program nezná, mocnina e^x se píše exp(x)";
       if (const auto argument = Parenthesised(text, end + 1)) {
         fault.fix = Replaced(text, begin, argument->first, InCaseOf(typed, "exp") + argument->second);
       }
       return fault;
     }
-    fault.problem = "číslo e se nepíše, píše se exp(1)";
+    fault.problem = "číslo e program nezná, píše se exp(1)";
     fault.fix = Replaced(text, begin, end, InCaseOf(typed, "exp") + "(1)");
     return fault;
   }

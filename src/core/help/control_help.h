@@ -22,21 +22,23 @@ struct ControlHelp {
 };
 
 // The descriptions that name a bound.
-inline constexpr auto kPointCountLabelHelp = Joined("Počet bodů v tabulce, ", kPointCountRangeText, ".");
+inline constexpr auto kPointCountLabelHelp = Joined("Počet bodů v tabulce (", kPointCountRangeText, ").");
 inline constexpr auto kPointCountHelp =
-    Joined("Počet bodů v tabulce, ", kPointCountRangeText,
-           ". Změna přidá nebo skryje sloupce tabulky; hodnoty ve skrytých sloupcích zůstanou zachovány.");
-inline constexpr auto kDegreeHelp = Joined("Stupeň aproximačního polynomu, ", kDegreeRangeText, ".");
+    Joined("Počet bodů v tabulce (", kPointCountRangeText,
+           "). Změna přidá nebo skryje sloupce tabulky; hodnoty ve skrytých sloupcích zůstanou zachovány.");
+inline constexpr auto kDegreeHelp = Joined("Stupeň aproximačního polynomu (", kDegreeRangeText, ").");
 inline constexpr auto kImageHelp =
     Joined("Graf, ", kImageSizeText,
-           " pixelů. Kliknutí kterýmkoli tlačítkem myši přidá bod; Ctrl+C zkopíruje obrázek do schránky.");
+           " pixelů. Kliknutí kterýmkoli tlačítkem myši (na dotykové obrazovce klepnutí prstem) přidá bod, který "
+           "Konstrukce použije, když jsou body zadány myší; Ctrl+C zkopíruje obrázek do schránky.");
 inline constexpr auto kSavePictureHelp = Joined("Stáhne obrázek ", kImageSizeText, " pixelů (.png), pixel po pixelu.");
 
 // clang-format off
 inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHelp{{
   {"Label1", "počet bodů", kPointCountLabelHelp.CStr()},
   {"Label2", "f(x)=", "Předpis funkce f(x), jejíž graf se pro srovnání kreslí červeně."},
-  {"Label3", "D(f) =", "Interval D(f), na kterém se kreslí graf funkce f; musí ležet v jejím definičním oboru."},
+  {"Label3", "D(f) =", "Interval, na kterém se kreslí graf funkce f (program ho značí D(f)); musí celý ležet "
+                          "v definičním oboru funkce f."},
   {"Label4", "Měřítko pro graf:", "Výřez roviny, který graf ukazuje: rozsah osy x a osy y."},
   {"Label5", "Rozsah osy x", "Rozsah osy x v grafu: levý okraj x1 a pravý okraj x2."},
   {"Label6", "Rozsah osy y", "Rozsah osy y v grafu: dolní okraj y1 a horní okraj y2."},
@@ -81,7 +83,8 @@ inline constexpr std::array<ControlHelp, layout::kPanelControls.size()> kPanelHe
   {"EditY2", "y2, horní okraj grafu", "Horní okraj grafu y2. Desetinná čísla pište s čárkou nebo s tečkou."},
   {"RadioButton1", "Body zadány tabulkou", "Konstrukce vezme body z tabulky nahoře."},
   {"RadioButton2", "Body zadány myší",
-   "Body se zadávají kliknutím do grafu (kterýmkoli tlačítkem myši) a Konstrukce vezme tyto body. "
+   "Body se zadávají kliknutím do grafu (kterýmkoli tlačítkem myši, na dotykové obrazovce klepnutím prstem) "
+   "a Konstrukce vezme tyto body. "
    "Musí jich být aspoň o jeden víc, než je stupeň polynomu."},
   {"CheckBox1", "Sestroj zadané body", "Nakreslí zadané body jako zelené křížky."},
   {"CheckBox2", "Sestroj zadanou funkci", "Nakreslí červeně graf funkce f(x) na intervalu D(f)."},
@@ -124,16 +127,17 @@ inline constexpr ControlHelp kResultWindowHelp{
 inline constexpr std::array<ControlHelp, 6> kResultHelp{{
   {"ResultText", "Výsledek",
    "Polynom, tabulka koeficientů, tabulka bodů s odchylkami, souhrn (součet čtverců odchylek, "
-   "střední kvadratická odchylka, R²) a upozornění. Text lze označit a kopírovat. "
-   "Pod nimi přesné řešení se správnými číslicemi nakreslených koeficientů, tabulka stupňů (klepnutí na stupeň "
-   "ho nastaví a provede Konstrukci) a vaše funkce f(x) v bodech."},
-  {"DigitChoice", "Přesnost",
-   "Kolik platných číslic mají čísla výsledku; Kopírovat zkopíruje čísla tak, jak jsou zobrazena."},
+   "střední kvadratická odchylka, R²) a upozornění; pod nimi přesné řešení se správnými číslicemi vypočtených "
+   "koeficientů, tabulka stupňů (kliknutí na stupeň ho nastaví a provede Konstrukci) a srovnání zadané funkce "
+   "f(x) s polynomem v zadaných bodech. Text lze označit a kopírovat."},
+  {"DigitChoice", "Zobrazené číslice",
+   "Kolik platných číslic se u čísel výsledku zobrazí; výpočet to nemění. „Kopírovat“ zkopíruje čísla tak, "
+   "jak jsou zobrazena."},
   {"CheckResiduals", "Kreslit odchylky",
-   "Při každé příští Konstrukci nakreslí oranžově odchylku každého bodu od polynomu: svislou úsečku "
+   "Při každé další Konstrukci nakreslí oranžově odchylku každého bodu od polynomu: svislou úsečku "
    "od bodu k polynomu."},
   {"CheckExact", "Kreslit přesné řešení",
-   "Při každé příští Konstrukci nakreslí fialově přesný polynom nejmenších čtverců. Program ho počítá "
+   "Při každé další Konstrukci nakreslí fialově přesný polynom nejmenších čtverců. Program ho počítá "
    "v racionálních číslech bez zaokrouhlování, a to z čísel tabulky tak, jak jsou zapsána: každé jako přesný "
    "desetinný zlomek (0,1 je přesně 1/10); bod zadaný kliknutím bere tak, jak ho uložil. Kde se fialová "
    "křivka liší od modré, ztratil program platné číslice zaokrouhlováním při uložení čísel a při řešení "
@@ -149,12 +153,14 @@ inline constexpr std::array<ControlHelp, 6> kResultHelp{{
 
 // The condition number of the result window, in one sentence.
 inline constexpr std::string_view kConditionHelp =
-    "Číslo podmíněnosti κ normálních rovnic říká, kolikrát se při jejich řešení může zvětšit relativní "
-    "chyba čísel: z asi 19 platných číslic, se kterými program počítá, se ztratí asi log10 κ, takže při "
-    "log10 κ kolem 19 a víc nemusí být v nakreslených koeficientech správně ani jedna číslice.";
+    "Číslo podmíněnosti κ matice soustavy normálních rovnic udává, až kolikrát se při jejich řešení může "
+    "zvětšit relativní chyba: z asi 19 platných číslic, se kterými program počítá, se může ztratit až asi "
+    "log₁₀ κ číslic, takže při log₁₀ κ kolem 19 a více nemusí být ve vypočtených koeficientech správně ani jedna "
+    "číslice. Je to horní odhad: obvykle se ztratí méně. Upozornění „Pozor“ uvádí číslo podmíněnosti odhadem "
+    "na dvě platné číslice, spočítané ze zaokrouhlené soustavy; přesné řešení uvádí přesné číslo podmíněnosti.";
 
 inline constexpr ControlHelp kHelpWindowHelp{
-    "HelpWindow", "Nápověda", "Okno s nápovědou: co program dělá, ovládací prvky, jazyk vzorců, zprávy a klávesy."};
+    "HelpWindow", "Nápověda", "Okno s nápovědou: co program dělá, ovládací prvky, jazyk vzorců, hlášení a klávesy."};
 
 inline constexpr std::array<ControlHelp, 1> kHelpHelp{{
   {"HelpText", "Text nápovědy", "Text nápovědy. Lze jej označit a kopírovat."},
@@ -174,16 +180,18 @@ std::string NotedDescription(std::string_view name, std::string_view note);
 // The web page's own commands, beside the panel's controls.
 inline constexpr std::array<ControlHelp, 8> kPageCommandHelp{{
   {"OpenFile", "Otevřít…",
-   "Otevře lekci (.json) nebo body (.csv) a jednou stiskne Konstrukci. Soubor lze také přetáhnout na stránku."},
+   "Otevře lekci (.json) nebo body (.csv) a jednou provede Konstrukci. Soubor lze také přetáhnout na stránku."},
   {"SaveLesson", "Uložit lekci", "Stáhne lekci (.json): body a všechna zadání."},
   {"SavePoints", "Uložit body", "Stáhne body tabulky (.csv)."},
   {"SavePicture", "Uložit obrázek", kSavePictureHelp.CStr()},
   {"LessonLink", "Odkaz na lekci",
-   "Zkopíruje odkaz, který tuto lekci otevře a nakreslí. Lekce je celá v odkazu; nic z toho neopouští počítač."},
+   "Zkopíruje odkaz, který tuto lekci otevře a nakreslí. Celá lekce je zapsaná v odkazu; stránka nic "
+   "neposílá na server."},
   {"ShowResult", "Výsledek aproximace", "Otevře okno Výsledek aproximace (F2)."},
   {"SaveReport", "Uložit zprávu",
-   "Stáhne zprávu o posledním polynomu (.json): přesné řešení, správné číslice, odchylku v pixelech, "
-   "číslo podmíněnosti a tabulku stupňů, jako ji zapíše volba --report."},
+   "Stáhne zprávu o posledním polynomu (.json): přesné řešení, správné číslice, rozdíl křivek v pixelech, "
+   "číslo podmíněnosti a tabulku stupňů. Stejnou zprávu zapíše program spuštěný z příkazové řádky s volbou "
+   "--report."},
   {"HelpLink", "Nápověda", "Otevře tuto nápovědu (F1)."},
 }};
 // clang-format on

@@ -5,6 +5,7 @@
 
 #include "base/arith_fault.h"
 #include "commands/commands.h"
+#include "fit/fit_report.h"
 #include "formula/formula.h"
 #include "panel/panel_layout.h"
 #include "sheet/html_escaped.h"
@@ -31,11 +32,13 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kSummaryTerms{{
      "S = Σ (yᵢ − P(xᵢ))²; metoda nejmenších čtverců volí koeficienty polynomu tak, aby byl co nejmenší."},
     {"Střední kvadratická odchylka", "√(S / n), kde n je počet bodů: typická velikost odchylky, v jednotkách y."},
     {"Koeficient determinace R²",
-     "R² = 1 − S / Σ (yᵢ − ȳ)², kde ȳ je průměr hodnot y; čím blíže 1, tím lépe polynom body vystihuje."},
+     "R² = 1 − S / Σ (yᵢ − ȳ)², kde ȳ je průměr hodnot y: jakou část rozptylu hodnot y polynom vysvětluje; "
+     "čím blíže 1, tím lépe polynom body vystihuje. S vyšším stupněm R² nikdy neklesne, proto se podle něj "
+     "stupně nesrovnávají; k tomu slouží upravený R² a chyba při vynechání bodu v tabulce Stupně polynomu."},
 }};
 
 // The exact figures of the result window, each defined in one line.
-constexpr std::array<std::pair<const char*, const char*>, 3> kExactTerms{{
+constexpr std::array<std::pair<const char*, const char*>, 9> kExactTerms{{
     {"Přesné řešení",
      "polynom nejmenších čtverců spočítaný v racionálních číslech bez zaokrouhlování z čísel tabulky tak, jak "
      "jsou zapsána, každé jako přesný desetinný zlomek; bod zadaný kliknutím tak, jak ho program uložil, "
@@ -46,21 +49,47 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kExactTerms{{
      "největší k (nejvýše 19), pro které je relativní chyba |vypočtený − přesný| / |přesný| koeficientu nejvýše "
      "10⁻ᵏ. Je-li přesný koeficient 0, posoudí se absolutní chyba jeho členu v celém rozsahu osy x grafu proti "
      "největšímu členu přesného polynomu tamtéž."},
+    {"Rozdíl křivek v pixelech",
+     "o kolik pixelů se nakreslená (modrá) křivka svisle nejvíc liší od přesného polynomu, měřeno ve 201 "
+     "hodnotách x v celém rozsahu osy x grafu; od 1 px je rozdíl v obrázku vidět a okno přidá upozornění."},
+    {"Upravený koeficient determinace (upravený R²)",
+     "1 − (1 − R²) · (n − 1) / (n − k − 1), kde n je počet bodů a k stupeň polynomu: R² opravený o počet "
+     "koeficientů. Na rozdíl od R² může s vyšším stupněm klesnout; pro n ≤ k + 1 ho nelze určit."},
+    {"Chyba při vynechání bodu (křížová validace)",
+     "každý bod se postupně vynechá, polynom téhož stupně se proloží ostatními body a změří se odchylka "
+     "vynechaného bodu od něj; v tabulce je střední kvadratická hodnota těchto odchylek, v jednotkách y. "
+     "Ukazuje, jak dobře polynom předpovídá body, které nezná. Když ostatní body polynom neurčí, nelze ji určit."},
+    {"Doporučený stupeň",
+     "stupeň s nejmenší chybou při vynechání bodu (při shodě nižší). Je to vodítko, ne pravidlo: při malém "
+     "počtu bodů může vyjít náhodně. Kliknutím na stupeň v tabulce Stupně polynomu ho nastavíte a provedete "
+     "Konstrukci."},
+    {"Zadaná funkce f(x)",
+     "součet čtverců odchylek a R² zadané funkce f(x) v zadaných bodech vedle týchž čísel nakresleného "
+     "polynomu. R² funkce, která nebyla body proložena, může vyjít i záporné: funkce pak body vystihuje hůř "
+     "než jejich průměr ȳ."},
+    {"Pomlčka „–“",
+     "číslo v tabulce nelze určit (například upravený R² pro n ≤ k + 1 nebo R², když jsou všechna y stejná) "
+     "nebo je pro program příliš velké."},
     {"Čísla příliš velká",
      "číslo větší než asi 1,8 · 10³⁰⁸ program neuvede: v tabulkách je místo něj „–“ nebo „nelze určit“ "
      "a upozornění řekne, které číslo to je."},
 }};
 
 // What the warnings of a fit mean, and what helps.
-constexpr std::array<const char*, 4> kWarningHelp{
+constexpr auto kIllConditionedHelp = Joined(
+    "Soustava je špatně podmíněná: číslo podmíněnosti je velké a malá změna zadaných čísel může "
+    "koeficienty velmi změnit. ",
+    kIllConditionedRemedy);
+constexpr std::array<std::string_view, 5> kWarningHelp{
     "Matice soustavy normálních rovnic je singulární: soustava má nekonečně mnoho řešení a program žádné "
-    "z nich nevybere, všechny koeficienty nastaví na nulu. Součet čtverců odchylek a střední kvadratická "
+    "z nich nevybere: všechny koeficienty nastaví na nulu. Součet čtverců odchylek a střední kvadratická "
     "odchylka pak patří k nulovému polynomu P(x) = 0. Pomůže nižší stupeň polynomu nebo více bodů s různým x.",
     "Bodů s různým x je méně než stupeň polynomu + 1: body polynom neurčují jednoznačně. Pomůže nižší stupeň "
     "polynomu nebo více bodů s různým x.",
-    "Soustava je špatně podmíněná: číslo podmíněnosti je velké a malá změna zadaných čísel může koeficienty "
-    "velmi změnit. Pomůže posunout x blíž k nule (například 0 až 11 místo 1000 až 1011) nebo nižší stupeň "
-    "polynomu; více bodů nepomůže.",
+    kIllConditionedHelp,
+    "Nakreslená křivka se od přesného polynomu nejmenších čtverců liší o 1 px a víc: program při uložení čísel "
+    "a při řešení soustavy normálních rovnic zaokrouhlováním ztratil příliš mnoho platných číslic. Přesný "
+    "polynom ukáže „Kreslit přesné řešení“; pomůže posunout x blíž k nule nebo snížit stupeň polynomu.",
     "Bodů s různým x je právě stupeň polynomu + 1: polynom prochází všemi body, nebo u stejných x průměrem "
     "jejich y (interpolace). Součet čtverců odchylek pak nic neříká o tom, jak dobře polynom data vystihuje.",
 };
@@ -75,13 +104,14 @@ std::array<MessageHelp, 15> Messages() {
   const auto evaluation = [](EvaluationError e) { return std::string(TextOf(e)); };
   return {{
       {std::string(kTooFewPoints),
-       "Body se zadávají myší a je jich méně, než je stupeň polynomu + 1. Po této zprávě jsou zadané body "
-       "zapomenuty: klikněte do grafu všechny body znovu, aspoň o jeden víc, než je stupeň polynomu, a každý "
+       "Body se zadávají myší a je jich méně, než je stupeň polynomu + 1. Po tomto hlášení jsou zadané body "
+       "zapomenuty: zadejte kliknutím do grafu všechny body znovu, aspoň o jeden víc, než je stupeň polynomu, a každý "
        "s jiným x, nebo snižte stupeň polynomu. Body se zapomenou i po každém sestrojení polynomu."},
       {std::string(kBadExpression),
-       "Hlášení bez diakritiky přichází hned při čtení vzorce: vzorec f(x) nejde přečíst. Příčinou je "
+       "Hlášení bez diakritiky přichází hned při čtení vzorce: vzorec f(x) nelze přečíst. Příčinou je "
        "nedovolený znak (i mezera nebo písmeno s diakritikou), neznámé slovo, dvě znaménka operací za sebou, "
-       "funkce bez „(“ nebo neuzavřená závorka. Opravte vzorec podle popisu níže."},
+       "funkce bez „(“ nebo neuzavřená závorka. Opravte vzorec podle bubliny u pole f(x) nebo podle části "
+       "Jazyk vzorců výše."},
       {std::string(kBadNumber),
        "Číslo ve vzorci má dvě desetinné čárky nebo tečky, nebo je pro program příliš velké. Opravte ho."},
       {evaluation(EvaluationError::BadExpression),
@@ -95,7 +125,7 @@ std::array<MessageHelp, 15> Messages() {
        "menším než 10⁻¹⁵) a záporným nebo neceločíselným exponentem. Zužte interval D(f)."},
       {evaluation(EvaluationError::BadLogArgument),
        "Logaritmus LN čísla, které není kladné (nebo je menší než 10⁻¹⁵). Zužte interval D(f) tak, aby byl "
-       "argument logaritmu kladný: pro ln(x) na x > 0, pro ln(x−4) na x > 4."},
+       "argument logaritmu kladný: pro ln(x) na x > 0, pro ln(x-4) na x > 4."},
       {evaluation(EvaluationError::UndefinedTangent),
        "Tangens v bodě, kde není definován (kosinus je tam nula). Zužte interval D(f)."},
       {evaluation(EvaluationError::NegativeRoot),
@@ -132,7 +162,8 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
   Heading(html, "Co program dělá");
   html += Escaped(
       "Program ukazuje metodu nejmenších čtverců. Zadané body proloží polynomem zvoleného stupně tak, aby "
-      "součet čtverců odchylek bodů od polynomu byl co nejmenší. Tlačítko Konstrukce nakreslí v okně s grafem "
+      "součet čtverců odchylek yᵢ − P(xᵢ) (svislých vzdáleností bodů od grafu polynomu) byl co nejmenší. Tlačítko "
+      "Konstrukce nakreslí v okně s grafem "
       "osy, zadané body (zelené křížky), polynom (modře) a pro srovnání graf zadané funkce f(x) (červeně). "
       "Okno Výsledek aproximace ukáže polynom s koeficienty, jeho hodnoty v bodech, odchylky, jejich čtverce "
       "a součet čtverců odchylek.");
@@ -199,7 +230,7 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
   }
   html += "</ul>";
 
-  Heading(html, "Zprávy a co s nimi");
+  Heading(html, "Hlášení a co s nimi");
   html += "<ul>";
   for (const MessageHelp& entry : Messages()) Item(html, Escaped(entry.message), Escaped(entry.remedy));
   html += "</ul>";
@@ -207,7 +238,7 @@ std::string HelpDocument(std::span<const KeyHelp> keys, std::span<const ControlH
       "Upozornění „Pozor: …“ v okně Výsledek aproximace a v bublině u „m. nejmenších čtverců“ říkají, kdy "
       "polynomu nelze věřit:");
   html += "<ul>";
-  for (const char* warning : kWarningHelp) html += "<li>" + Escaped(warning) + "</li>";
+  for (const std::string_view warning : kWarningHelp) html += "<li>" + Escaped(warning) + "</li>";
   html += "</ul>";
 
   Heading(html, "Klávesy");

@@ -46,7 +46,7 @@ inline constexpr std::array<KeyHelp, 12> kPageKeys{{
   {"Ctrl+Y, Ctrl+Shift+Z", "kdekoli na stránce mimo textová pole", "provede vrácený krok znovu, stejně jako tlačítko Znovu"},
   {"šipky nahoru a dolů", "v počtu bodů a ve stupni polynomu", "zvětší nebo zmenší číslo o 1"},
   {"Enter", "na tlačítku", "stiskne tlačítko, stejně jako mezerník"},
-  {"Tab, Shift+Tab", "v ovládacím panelu", "přejde na další nebo předchozí ovládací prvek, v pořadí jako v programu"},
+  {"Tab, Shift+Tab", "v ovládacím panelu", "přejde na další nebo předchozí ovládací prvek"},
 }};
 // clang-format on
 

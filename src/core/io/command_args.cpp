@@ -90,7 +90,8 @@ CommandArgs ParseCommandArgs(const std::vector<std::string>& arguments, bool (*i
   for (std::string* output : {&exportTo, &reportTo}) {
     if (isStandardOutput != nullptr && !output->empty() && isStandardOutput(*output)) *output = "-";
   }
-  if (exportTo == "-" && reportTo == "-") return Refused("obrázek a zpráva nemohou jít oba na standardní výstup");
+  if (exportTo == "-" && reportTo == "-")
+    return Refused("obrázek i\u00A0zprávu nelze zapsat na standardní výstup zároveň");
   command.action = exporting || reporting ? CommandArgs::Action::Export : CommandArgs::Action::Windows;
   command.exportTo = exportTo;
   command.reportTo = reportTo;

@@ -228,7 +228,7 @@ void ReadKeys(const json& object, Lesson& lesson) {
                      "soubor je z novější verze programu (formát " + version.dump() + "), otevře ho jen novější verze"};
     }
     if (!whole || version.get<std::int64_t>() != kLessonVersion) {
-      throw KeyError{"aproximace", "má být číslo verze formátu, " + std::to_string(kLessonVersion)};
+      throw KeyError{"aproximace", "má být číslo verze formátu (" + std::to_string(kLessonVersion) + ")"};
     }
   }
   if (object.contains("formula")) panel.formula = Text(object["formula"], "formula");

@@ -32,7 +32,7 @@ ReadResult<Lesson> ReadLessonLink(std::string_view fragment) {
             "odkaz je delší, než program přečte: lekce v\u00A0něm smí mít nejvýše " + std::string(kMaxInputSizeText)};
   }
   const std::optional<std::string> bytes = Base64UrlBytes(fragment);
-  if (!bytes) return {{}, "odkaz je poškozený"};
+  if (!bytes) return {{}, "je poškozený"};
   return ReadLesson(*bytes);
 }
 

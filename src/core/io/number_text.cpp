@@ -10,7 +10,8 @@
 namespace aprox::io {
 namespace {
 
-constexpr std::string_view kUtf16 = "soubor je v kódování UTF-16, program čte jen UTF-8";
+constexpr std::string_view kUtf16 =
+    "soubor je v kódování UTF-16; uložte ho v kódování UTF-8 (body ze sešitu jako CSV UTF-8)";
 constexpr std::string_view kBinary = "soubor není text, jsou v\u00A0něm binární data";
 
 }  // namespace

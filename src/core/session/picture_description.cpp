@@ -15,17 +15,18 @@ std::string PictureDescription(const ProgramState& state, const PanelInputs& inp
   const std::int32_t points = !inputs.mouseMode        ? TablePointCount(inputs)
                               : shown == kTooFewPoints ? 0
                                                        : std::clamp(pointCount, 0, kBufferSize);
-  std::string text = "Graf v okně x od " + ShortestText(state.GraphX1) + " do " + ShortestText(state.GraphX2) +
-                     ", y od " + ShortestText(state.GraphY1) + " do " + ShortestText(state.GraphY2) + ".";
+  const auto prose = [](double value) { return ProseText(ShortestText(value)); };
+  std::string text = "Měřítko grafu: x od " + prose(state.GraphX1) + " do " + prose(state.GraphX2) + ", y od " +
+                     prose(state.GraphY1) + " do " + prose(state.GraphY2) + ".";
   text += "\nPočet bodů: " + std::to_string(points) +
-          (inputs.drawPoints && points > 0 ? ", zakreslené zelenými křížky." : ", nezakreslené.");
+          (inputs.drawPoints && points > 0 ? "; body jsou zakresleny zelenými křížky." : "; body nejsou zakresleny.");
   text += "\n";
-  text += state.FitDrawnByLastPress ? FitSummary(state) : "Polynom metodou nejmenších čtverců není zakreslen.";
+  text += state.FitDrawnByLastPress ? FitSummary(state) : "Polynom získaný metodou nejmenších čtverců není zakreslen.";
   // A message ends the press before the function's layer is finished, or
   // before it starts.
   text += inputs.drawFunction && shown.empty() ? "\nZadaná funkce f(x) = " + inputs.formula + " je zakreslena červeně."
                                                : std::string("\nZadaná funkce f(x) není zakreslena.");
-  if (!shown.empty()) text += "\nZpráva: " + std::string(shown);
+  if (!shown.empty()) text += "\nHlášení: " + std::string(shown);
   return text;
 }
 

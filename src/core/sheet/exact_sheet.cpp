@@ -2,12 +2,16 @@
 
 #include <cmath>
 
+#include "base/real_text.h"
 #include "exact/exact_text.h"
 
 namespace aprox {
 namespace {
 
 constexpr std::string_view kNone = "–";
+// What the user does to see the exact polynomial, closing a warning.
+constexpr std::string_view kDrawExact =
+    "Přesný polynom nakreslíte, když zaškrtnete „Kreslit přesné řešení“ a stisknete tlačítko Konstrukce.";
 
 std::string Shown(const std::optional<double>& value, int digits) {
   return value && std::isfinite(*value) ? SheetNumber(*value, digits) : std::string(kNone);
@@ -36,9 +40,11 @@ ExactSheet ExactSheetOf(const exact::ExactReport& report, const FitSheet& fitShe
                         int digits) {
   ExactSheet sheet;
   if (report.exact.empty()) {
-    sheet.lines.emplace_back("Přesné řešení neexistuje: bodů s různým x je méně než stupeň polynomu + 1.");
+    sheet.lines.emplace_back(
+        "Přesné řešení není určeno jednoznačně: bodů s různým x je méně než stupeň polynomu + 1, a soustava "
+        "normálních rovnic proto má nekonečně mnoho řešení. Snižte stupeň polynomu nebo přidejte body s jiným x.");
   } else {
-    sheet.coefficients.header = {"mocnina", "nakreslený koeficient", "přesný koeficient", "správných číslic"};
+    sheet.coefficients.header = {"exponent", "vypočtený koeficient", "přesný koeficient", "počet správných číslic"};
     const bool drawn = !report.drawn.empty();
     for (int p = report.degree; p >= 0; --p) {
       const auto i = static_cast<std::size_t>(p);
@@ -48,32 +54,39 @@ ExactSheet ExactSheetOf(const exact::ExactReport& report, const FitSheet& fitShe
            drawn ? std::to_string(report.correctDigits[i]) : std::string(kNone)});
     }
     if (report.maxDeviationPx) {
-      const std::string deviation = SheetNumber(*report.maxDeviationPx, digits);
-      sheet.lines.push_back("Největší odchylka nakreslené křivky od přesné: " + deviation + " px");
+      const std::string deviation = ProseText(SheetNumber(*report.maxDeviationPx, digits));
+      sheet.lines.push_back("Nakreslená křivka se od přesné liší nejvýše o " + deviation +
+                            " px (svisle, v celém rozsahu osy x).");
       if (*report.maxDeviationPx >= exact::kVisibleDeviationPx) {
         sheet.warnings.push_back(
-            "Pozor: nakreslená křivka není polynom nejmenších čtverců: normální rovnice při výpočtu ztratily "
-            "číslice a křivka se od přesného řešení liší až o " +
-            deviation + " px. Přesné řešení nakreslí „Kreslit přesné řešení“ při příští Konstrukci.");
+            "Pozor: nakreslená (modrá) křivka se od přesného polynomu nejmenších čtverců viditelně liší, až o " +
+            deviation +
+            " px, protože program zaokrouhlováním při uložení čísel a při řešení soustavy normálních rovnic "
+            "ztratil příliš mnoho platných číslic. " +
+            std::string(kDrawExact));
       }
     } else {
       const std::string why(DeviationFaultText(report.deviationFault));
       sheet.lines.push_back("Rozdíl nakreslené křivky od přesné nelze změřit, protože " + why + ".");
       sheet.warnings.push_back(
           "Pozor: rozdíl nakreslené křivky od přesného polynomu nejmenších čtverců nelze změřit, protože " + why +
-          ". Přesný polynom nakreslíte, když zaškrtnete „Kreslit přesné řešení“ a stisknete Konstrukci.");
+          ". " + std::string(kDrawExact));
     }
     if (report.condition) {
-      sheet.lines.push_back("Číslo podmíněnosti normálních rovnic κ = " + SheetNumber(*report.condition, digits) +
-                            ", ztracených číslic ≈ log10 κ = " +
-                            SheetNumber(exact::LostDigits(*report.condition), digits > 0 ? std::min(digits, 3) : 3));
+      const int lostDigits = digits > 0 ? std::min(digits, 3) : 3;
+      sheet.lines.push_back("Přesné číslo podmíněnosti matice soustavy normálních rovnic κ = " +
+                            ProseText(SheetNumber(*report.condition, digits)) +
+                            "; při řešení soustavy se může ztratit až asi log₁₀ κ ≈ " +
+                            ProseText(SheetNumber(exact::LostDigits(*report.condition), lostDigits)) +
+                            " platných číslic z asi 19.");
     } else {
-      sheet.lines.push_back("Číslo podmíněnosti normálních rovnic κ je pro program příliš velké (přesahuje " +
-                            std::string(kLargestReal) + ").");
+      sheet.lines.push_back(
+          "Přesné číslo podmíněnosti matice soustavy normálních rovnic κ je pro program příliš velké (přesahuje " +
+          std::string(kLargestReal) + ").");
     }
   }
   if (!report.degrees.empty()) {
-    sheet.degrees.header = {"stupeň", "SSE", "RMSE", "R²", "upravený R²", "RMSE při vynechání bodu", ""};
+    sheet.degrees.header = {"stupeň", "S", "√(S/n)", "R²", "upravený R²", "chyba při vynechání bodu", ""};
     bool tooLargeInTable = false;
     for (const exact::DegreeRow& row : report.degrees) {
       sheet.degrees.rows.push_back({std::to_string(row.degree), Shown(row.sse, digits), Shown(row.rmse, digits),
@@ -85,20 +98,26 @@ ExactSheet ExactSheetOf(const exact::ExactReport& report, const FitSheet& fitShe
         tooLargeInTable = true;
       }
     }
+    sheet.lines.push_back("V tabulce stupňů je S součet čtverců odchylek a √(S/n) střední kvadratická odchylka" +
+                          (report.recommendedDegree
+                               ? "; doporučený stupeň " + std::to_string(*report.recommendedDegree) +
+                                     " má nejmenší chybu při vynechání bodu."
+                               : std::string(".")));
     if (tooLargeInTable) {
       sheet.warnings.push_back("Pozor: některá čísla tabulky stupňů jsou pro program příliš velká (přesahují " +
                                std::string(kLargestReal) + "), místo nich je v tabulce „–“.");
     }
   }
   if (report.function) {
-    sheet.function.header = {"", "SSE", "R²"};
+    sheet.function.header = {"", "S", "R²"};
     const bool fitShown = !fitSheet.summary.rows.empty();
     sheet.function.rows.push_back({"nakreslený polynom", fitShown ? fitSheet.summary.rows[0][1] : std::string(kNone),
                                    fitShown ? fitSheet.summary.rows[2][1] : std::string(kNone)});
     sheet.function.rows.push_back(
         {"f(x) = " + std::string(formula), Shown(report.function->sse, digits), Shown(report.function->r2, digits)});
   } else if (!formula.empty()) {
-    sheet.lines.emplace_back("Vaši funkci f(x) nelze vyčíslit ve všech bodech.");
+    sheet.lines.emplace_back(
+        "Zadanou funkci f(x) nelze vyčíslit ve všech bodech, a proto ji nelze s polynomem srovnat.");
   }
   return sheet;
 }

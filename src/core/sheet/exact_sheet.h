@@ -17,7 +17,7 @@ namespace aprox {
 
 inline constexpr std::string_view kExactTitle = "Přesné řešení";
 inline constexpr std::string_view kDegreesTitle = "Stupně polynomu";
-inline constexpr std::string_view kFunctionTitle = "Vaše funkce";
+inline constexpr std::string_view kFunctionTitle = "Zadaná funkce f(x)";
 inline constexpr std::string_view kRecommendedDegree = "doporučený stupeň";
 // Shown while the exact solution is computed.
 inline constexpr std::string_view kExactPending = "Počítá se přesné řešení…";
@@ -34,9 +34,9 @@ struct ExactSheet {
   TextTable coefficients;             // power, drawn, exact, correct digits
   std::vector<std::string> lines;     // deviation and condition number, or why there is no exact solution
   std::vector<std::string> warnings;  // each beginning "Pozor:"
-  TextTable degrees;                  // degree, SSE, RMSE, R², adjusted R², leave-one-out RMSE, the mark
+  TextTable degrees;                  // degree, its sums and R², the leave-one-out error, the mark
   std::vector<int> degreeOfRow;       // the degree each row of degrees stands for
-  TextTable function;                 // the fit and f(x): SSE and R²; empty when f has no values
+  TextTable function;                 // the fit and f(x): sum of squared residuals and R²; empty when f has no values
 };
 
 // The report's figures as texts. drawnSse and drawnR2 are the fit's own, as

@@ -40,21 +40,12 @@ std::string InterpolationWarning(const FitTable& table) {
   Append(text, {"Pozor: počet bodů s různým x je právě stupeň polynomu + 1 (", std::to_string(table.report.distinctX),
                 "), polynom proto "});
   if (repeatedX) {
-    Append(text, {"v každém z těchto x prochází průměrem jeho hodnot y (interpolace); odchylky ukazují jen "
-                  "rozptyl y u stejných x, ne to, jak dobře polynom data vystihuje."});
+    Append(text, {"v každém z těchto x prochází průměrem jeho hodnot y (interpolace); odchylky ukazují jen to, "
+                  "jak se liší hodnoty y u stejných x, ne to, jak dobře polynom data vystihuje."});
   } else {
-    Append(text, {"prochází všemi body (interpolace); součet čtverců odchylek je tu nulový a nic neříká "
-                  "o tom, jak dobře polynom data vystihuje."});
+    Append(text, {"prochází všemi body (interpolace); součet čtverců odchylek je tu nulový (program může kvůli "
+                  "zaokrouhlování ukázat nepatrné číslo) a nic neříká o tom, jak dobře polynom data vystihuje."});
   }
-  return text;
-}
-
-// A cell that is a number, with its decimal point replaced; any other cell
-// as it is.
-std::string CellText(const std::string& cell, char decimalSeparator) {
-  if (decimalSeparator == '.' || !IsWholeNumber(cell)) return cell;
-  std::string text = cell;
-  std::replace(text.begin(), text.end(), '.', decimalSeparator);
   return text;
 }
 
@@ -141,6 +132,13 @@ FitSheet FitSheetOf(const FitTable& table, int digits) {
   }
   sheet.inWords = InWords(sheet, table);
   return sheet;
+}
+
+std::string CellText(const std::string& cell, char decimalSeparator) {
+  if (decimalSeparator == '.' || !IsWholeNumber(cell)) return cell;
+  std::string text = cell;
+  std::replace(text.begin(), text.end(), '.', decimalSeparator);
+  return text;
 }
 
 char SheetSeparator(std::string_view localeSeparator) {

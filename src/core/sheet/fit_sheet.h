@@ -2,7 +2,8 @@
 // that the window shows and that copy into a spreadsheet, and the same
 // figures in words for the tooltip of the fit controls and the command
 // line's output. Each number has one text wherever it is shown: the shortest
-// that reads back as the same real, with a decimal point.
+// that reads back as the same real, with a decimal point (a comma in the
+// window's tables, CellText).
 #pragma once
 
 #include <string>
@@ -37,7 +38,7 @@ inline constexpr std::string_view kLargestReal = "asi 1,8 · 10³⁰⁸";
 // The note of a fit whose normal equations overflowed.
 inline constexpr std::string_view kEquationsOverflowed =
     "Polynom metodou nejmenších čtverců nelze spočítat: čísla soustavy normálních rovnic jsou pro program "
-    "příliš velká (přesahují asi 1,2 · 10⁴⁹³²). Pomůže posunout x blíž k nule nebo nižší stupeň polynomu.";
+    "příliš velká (přesahují asi 1,2 · 10⁴⁹³²). Pomůže posunout x blíž k nule nebo snížit stupeň polynomu.";
 inline constexpr std::string_view kPointsTitle = "Body a odchylky";
 inline constexpr std::string_view kSummaryTitle = "Souhrn";
 
@@ -65,6 +66,10 @@ std::string FitSheetText(const FitSheet& sheet, char decimalSeparator = '.');
 // user's locale, as UTF-8: that one when it is a single ASCII character,
 // else the point, which every spreadsheet reads.
 char SheetSeparator(std::string_view localeSeparator);
+
+// A cell that is a number, with its decimal point replaced; any other cell
+// as it is.
+std::string CellText(const std::string& cell, char decimalSeparator);
 
 // A table as FitSheetText writes it: a blank line, the title, then a line
 // of tab-separated cells per row; nothing for a table without rows.

@@ -9,10 +9,10 @@ namespace aprox {
 
 namespace {
 
-// Every cell holds a short text, a number or a few words, and keeps it on
-// one line: a table wider than its view scrolls, never breaks a number or
-// squeezes a column to a letter a line. With degrees, the first cell of each
-// row is a link to its degree, and the row of the recommended one is bold.
+// Every cell holds a short text, a number (with a decimal comma, as a Czech
+// table writes it) or a few words, and keeps it on one line: a table wider than its view scrolls, never breaks a number
+// or squeezes a column to a letter a line. With degrees, the first cell of each row is a link to its degree, and the
+// row of the recommended one is bold.
 void AddTable(std::string& html, std::string_view title, const TextTable& table,
               const std::vector<int>* degrees = nullptr) {
   if (table.rows.empty()) return;
@@ -48,7 +48,7 @@ void AddTable(std::string& html, std::string_view title, const TextTable& table,
         html += std::to_string((*degrees)[r]);
         html += "'>";
       }
-      html += HtmlEscaped(row[i]);
+      html += HtmlEscaped(CellText(row[i], ','));
       if (degrees && i == 0) html += "</a>";
       if (recommended) html += "</b>";
       html += "</td>";

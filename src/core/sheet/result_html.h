@@ -1,6 +1,6 @@
 // The sheet of "Výsledek aproximace" as rich text: the note in italics, the
 // polynomial in bold over its sizes, each table under its title (numbers
-// right-aligned, a header row in bold), the warnings in dark red. No number
+// right-aligned with a decimal comma, a header row in bold), the warnings in dark red. No number
 // breaks across lines (sheet/unbroken_numbers.h).
 #pragma once
 

@@ -4,8 +4,8 @@
 
 namespace aprox {
 
-inline constexpr const char* kDiscardQuestion = "Lekce obsahuje neuložené změny. Zahodit je?";
-inline constexpr const char* kDiscardYes = "Ano";
-inline constexpr const char* kDiscardNo = "Ne";
+inline constexpr const char* kDiscardQuestion = "Lekce obsahuje neuložené změny. Chcete je zahodit?";
+inline constexpr const char* kDiscardYes = "Zahodit";
+inline constexpr const char* kDiscardNo = "Zrušit";
 
 }  // namespace aprox

@@ -10,16 +10,16 @@ const char* ControlStep(PanelControl control) {
     case PanelControl::EditX1:
     case PanelControl::EditX2:
     case PanelControl::EditY1:
-    case PanelControl::EditY2: return "Změna okna grafu";
+    case PanelControl::EditY2: return "Změna měřítka grafu";
     case PanelControl::SpinEdit1: return "Změna počtu bodů";
     case PanelControl::SpinEdit2: return "Změna stupně polynomu";
     case PanelControl::StringGrid1: return kCell;
     case PanelControl::RadioButton2: return "Změna zadávání bodů";
-    case PanelControl::CheckBox1: return "Volba zadané body";
-    case PanelControl::CheckBox2: return "Volba zadaná funkce";
-    case PanelControl::CheckBox3: return "Volba m. nejmenších čtverců";
-    case PanelControl::CheckResiduals: return "Volba Kreslit odchylky";
-    case PanelControl::CheckExact: return "Volba Kreslit přesné řešení";
+    case PanelControl::CheckBox1: return "Volba „zadané body“";
+    case PanelControl::CheckBox2: return "Volba „zadanou funkci“";
+    case PanelControl::CheckBox3: return "Volba „m. nejmenších čtverců“";
+    case PanelControl::CheckResiduals: return "Volba „Kreslit odchylky“";
+    case PanelControl::CheckExact: return "Volba „Kreslit přesné řešení“";
   }
   return kCell;
 }
