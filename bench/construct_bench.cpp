@@ -21,9 +21,10 @@ aprox::PanelInputs StartUpInputs() {
 // Presses "Konstrukce" with the inputs again and again.
 void PressRepeatedly(benchmark::State& bench, const aprox::PanelInputs& inputs) {
   aprox::ProgramState state;
-  aprox::SetDraw2D(state);
+  aprox::SurfaceRepaint repaint;
+  aprox::SetDraw2D(state, repaint);
   for (auto _ : bench) {
-    std::string message = aprox::Interpolation(state, inputs);
+    std::string message = aprox::Interpolation(state, repaint, inputs);
     benchmark::DoNotOptimize(message);
     if (!message.empty()) bench.SkipWithError(message.c_str());
   }
@@ -45,8 +46,9 @@ BENCHMARK(BM_ConstructAllLayersWithResiduals)->Unit(benchmark::kMicrosecond);
 // What the open result window adds to a press: the sheet of the last fit.
 void BM_ResultSheetOfTheSampleTable(benchmark::State& bench) {
   aprox::ProgramState state;
-  aprox::SetDraw2D(state);
-  if (!aprox::Interpolation(state, StartUpInputs()).empty()) bench.SkipWithError("press failed");
+  aprox::SurfaceRepaint repaint;
+  aprox::SetDraw2D(state, repaint);
+  if (!aprox::Interpolation(state, repaint, StartUpInputs()).empty()) bench.SkipWithError("press failed");
   for (auto _ : bench) {
     aprox::FitSheet sheet = aprox::ResultSheet(state);
     benchmark::DoNotOptimize(sheet);
@@ -57,22 +59,23 @@ BENCHMARK(BM_ResultSheetOfTheSampleTable)->Unit(benchmark::kMicrosecond);
 // the program: the pace of repaints decided at every pause point.
 void BM_ConstructAllLayersPaced(benchmark::State& bench) {
   aprox::ProgramState state;
-  aprox::SetDraw2D(state);
+  aprox::SurfaceRepaint repaint;
+  aprox::SetDraw2D(state, repaint);
   const aprox::PanelInputs inputs = StartUpInputs();
   int shown = 0;
   for (auto _ : bench) {
     struct Hook {
       aprox::RepaintPacer pacer;
-      aprox::Surface& surface;
+      aprox::SurfaceRepaint& repaint;
       int& shown;
       static void Pause(void* self) {
         auto& hook = *static_cast<Hook*>(self);
-        if (hook.pacer.Pause(hook.surface.RepaintDue()).show) ++hook.shown;
+        if (hook.pacer.Pause(hook.repaint.RepaintDue()).show) ++hook.shown;
       }
-    } hook{aprox::RepaintPacer(), state.Image, shown};
-    state.Image.SetPauseHook(&Hook::Pause, &hook);
-    std::string message = aprox::Interpolation(state, inputs);
-    state.Image.SetPauseHook(nullptr, nullptr);
+    } hook{aprox::RepaintPacer(), repaint, shown};
+    repaint.SetPauseHook(&Hook::Pause, &hook);
+    std::string message = aprox::Interpolation(state, repaint, inputs);
+    repaint.SetPauseHook(nullptr, nullptr);
     benchmark::DoNotOptimize(message);
     if (!message.empty()) bench.SkipWithError(message.c_str());
   }
@@ -84,13 +87,14 @@ BENCHMARK(BM_ConstructAllLayersPaced)->Unit(benchmark::kMicrosecond);
 // 15 points, degree 10: normal equations, solution, 201 samples, the curve.
 void BM_FitLayer15Points10thDegree(benchmark::State& bench) {
   aprox::ProgramState state;
-  aprox::SetDraw2D(state);
+  aprox::SurfaceRepaint repaint;
+  aprox::SetDraw2D(state, repaint);
   aprox::PanelInputs inputs = StartUpInputs();
   inputs.pointCount = 15;
   inputs.degree = 10;
   for (auto _ : bench) {
     for (int k = 0; k < 15; ++k) state.Points[k] = {-2.8 + 0.4 * k, std::sin(k * 0.7) + 2.5, 0};
-    aprox::DrawFitLayer(state, inputs);
+    aprox::DrawFitLayer(state, repaint, inputs);
     benchmark::DoNotOptimize(state.CurveBuf);
   }
 }

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   const int pressesPerRound = slowest ? 1 : 20;
   const int warmUpPresses = slowest ? 1 : 500;
   aprox::ProgramState state;
-  aprox::SetDraw2D(state);
+  aprox::SurfaceRepaint repaint;
+  aprox::SetDraw2D(state, repaint);
   aprox::PanelInputs inputs = aprox::StartUpInputs();
   if (slowest) inputs.formula = aprox::bench::WorstCaseFormula();
   std::vector<double> perPress;
@@ -28,10 +29,10 @@ int main(int argc, char** argv) {
   // Warmed up first: WebAssembly starts in a quick baseline compilation and
   // optimises the code that runs often while it runs, as a page does over
   // the first presses of a lesson.
-  for (int i = 0; i < warmUpPresses; ++i) messages += aprox::Interpolation(state, inputs).size();
+  for (int i = 0; i < warmUpPresses; ++i) messages += aprox::Interpolation(state, repaint, inputs).size();
   for (int round = 0; round < rounds; ++round) {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < pressesPerRound; ++i) messages += aprox::Interpolation(state, inputs).size();
+    for (int i = 0; i < pressesPerRound; ++i) messages += aprox::Interpolation(state, repaint, inputs).size();
     const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
     perPress.push_back(spent.count() / pressesPerRound);
   }

@@ -7,21 +7,21 @@
 namespace aprox {
 
 CommandProgress::CommandProgress(TDraw2D& plot) : plot_(plot) {
-  plot_.DrawingSurface().SetPauseHook(&CommandProgress::Pause, this);
+  plot_.ImageRepaint().SetPauseHook(&CommandProgress::Pause, this);
 }
 
 CommandProgress::~CommandProgress() {
-  Surface& surface = plot_.DrawingSurface();
-  surface.SetPauseHook(nullptr, nullptr);
+  SurfaceRepaint& repaint = plot_.ImageRepaint();
+  repaint.SetPauseHook(nullptr, nullptr);
   // The command was asked to show its picture: whatever it drew after the
   // last showing is shown at its end.
-  if (shown_) surface.Repaint();
+  if (shown_) repaint.Repaint();
   if (waiting_) QGuiApplication::restoreOverrideCursor();
 }
 
 void CommandProgress::Pause(void* self) {
   auto& progress = *static_cast<CommandProgress*>(self);
-  const RepaintPacer::Step step = progress.pacer_.Pause(progress.plot_.DrawingSurface().RepaintDue());
+  const RepaintPacer::Step step = progress.pacer_.Pause(progress.plot_.ImageRepaint().RepaintDue());
   if (step.startWaiting) {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     progress.waiting_ = true;

@@ -11,7 +11,7 @@ class TDraw2D;
 
 class CommandProgress {
  public:
-  // Hooks into the plot's surface for the lifetime of this object. At its
+  // Hooks into the plot's repaint for the lifetime of this object. At its
   // end a repaint is due again if one was shown meanwhile, so that the
   // command's end is shown as it would have been without this.
   explicit CommandProgress(TDraw2D& plot);

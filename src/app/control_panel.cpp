@@ -283,7 +283,7 @@ void TControl_Panel::Show(const Outcome& outcome, QWidget* parent) {
 }
 
 void TControl_Panel::SetDraw2D() {
-  draw2D_ = std::make_unique<TDraw2D>(session_.State());
+  draw2D_ = std::make_unique<TDraw2D>(session_.State().Image, session_.ImageRepaint());
   connect(draw2D_.get(), &TDraw2D::PointEntered, this, &TControl_Panel::SetPoint);
   draw2D_->ShowSurface();
   draw2D_->show();

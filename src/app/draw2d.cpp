@@ -10,8 +10,8 @@
 
 namespace aprox {
 
-TDraw2D::TDraw2D(ProgramState& state, QWidget* parent)
-    : QWidget(parent), Panel1(new QWidget(this)), Image1(new TImage(state.Image, Panel1)), state_(state) {
+TDraw2D::TDraw2D(const Surface& image, SurfaceRepaint& repaint, QWidget* parent)
+    : QWidget(parent), Panel1(new QWidget(this)), Image1(new TImage(image, Panel1)), repaint_(repaint) {
   setObjectName("Draw2D");
   setWindowTitle(QString::fromUtf8(layout::kPlotCaption));
   QPalette white = palette();
@@ -33,9 +33,9 @@ TDraw2D::TDraw2D(ProgramState& state, QWidget* parent)
 }
 
 void TDraw2D::ShowSurface() {
-  if (!state_.Image.RepaintDue()) return;
+  if (!repaint_.RepaintDue()) return;
   Image1->repaint();
-  state_.Image.RepaintDone();
+  repaint_.RepaintDone();
 }
 
 void TDraw2D::CopyImage() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "commands/program_state.h"
+#include "draw/surface_repaint.h"
 #include "surface_view.h"
 
 namespace aprox {
@@ -13,14 +14,14 @@ class TDraw2D : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TDraw2D(ProgramState& state, QWidget* parent = nullptr);
+  TDraw2D(const Surface& image, SurfaceRepaint& repaint, QWidget* parent = nullptr);
 
   QWidget* Panel1;
   TImage* Image1;
 
   // Shows the surface when a command asked for a repaint.
   void ShowSurface();
-  Surface& DrawingSurface() { return state_.Image; }
+  SurfaceRepaint& ImageRepaint() { return repaint_; }
 
   // Mouse press on the image: tells the panel, which has the session store
   // and mark the point.
@@ -36,7 +37,7 @@ class TDraw2D : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  ProgramState& state_;
+  SurfaceRepaint& repaint_;
 };
 
 }  // namespace aprox

@@ -90,7 +90,7 @@ void CommandsGuiTest::constructRightAfterStart() {
   QCOMPARE(CountColor(State().Image, kFitColor), 0);
   QCOMPARE(State().PointCount, 0);
   // The picture is on screen: repainted, and showing the surface's bytes.
-  QVERIFY(!State().Image.RepaintDue());
+  QVERIFY(!program().GetSession().ImageRepaint().RepaintDue());
   QVERIFY(program().ImagePaints() > paintsBefore);
   QVERIFY(ShowsSurface(*Image(), State().Image));
 }
@@ -201,7 +201,7 @@ void CommandsGuiTest::clicksStorePoints() {
   QVERIFY(State().Image.Pixel(250, 427) == kMouseMarkerColor);
   QCOMPARE(State().Points[1].x, State().Map.WorldX(at.x()));
   QCOMPARE(State().Points[1].y, State().Map.WorldY(at.y()));
-  QVERIFY(!State().Image.RepaintDue());
+  QVERIFY(!program().GetSession().ImageRepaint().RepaintDue());
   QVERIFY(ShowsSurface(*Image(), State().Image));
 }
 

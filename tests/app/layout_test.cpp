@@ -251,7 +251,7 @@ void LayoutTest::startingState() {
   QCOMPARE(state.GraphY2, 6.0);
   QCOMPARE(state.PointCount, 0);
   QVERIFY(state.FitColor == (Rgb{0, 0, 200}));
-  QVERIFY(!state.Image.RepaintDue());
+  QVERIFY(!program().GetSession().ImageRepaint().RepaintDue());
   // White with the red axes, as the image shows it.
   QVERIFY(ShowsSurface(*Plot().Image1, state.Image));
   QVERIFY(state.Image.Pixel(250, 100) == kAxisColor);

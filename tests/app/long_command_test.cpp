@@ -108,8 +108,8 @@ void LongCommandTest::paceOfRepaintsAndTheWaitCursor() {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 300) {
-      State().Image.Repaint();
-      State().Image.PausePoint();
+      program().GetSession().ImageRepaint().Repaint();
+      program().GetSession().ImageRepaint().PausePoint();
       const QCursor* cursor = QGuiApplication::overrideCursor();
       waiting.emplace_back(clock.elapsed(), cursor != nullptr && cursor->shape() == Qt::WaitCursor);
       QTest::qSleep(4);

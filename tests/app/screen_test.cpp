@@ -126,8 +126,9 @@ void ScreenTest::pressLandsOnTheSurfacePixel() {
   QFETCH(QPoint, surfacePixel);
   QFETCH(QPoint, withinBlock);
   ProgramState expected;
-  SetDraw2D(expected);
-  QVERIFY(SetPoint(expected, surfacePixel.x(), surfacePixel.y()));
+  SurfaceRepaint repaint;
+  SetDraw2D(expected, repaint);
+  QVERIFY(SetPoint(expected, repaint, surfacePixel.x(), surfacePixel.y()));
 
   const QPoint device = surfacePixel * Scale() + withinBlock;
   QProcess xdotool;

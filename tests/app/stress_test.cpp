@@ -607,7 +607,7 @@ void StressRun::CheckAfter(int boxesAllowed) {
   QVERIFY2(State().PointCount >= 0 && State().PointCount <= kBufferSize, Where("PointCount out of 0..801"));
   QVERIFY2(State().Image.Width() == kImageSize && State().Image.Height() == kImageSize, Where("surface resized"));
   QVERIFY2(Image()->size() == QSize(kImageSize, kImageSize), Where("image resized"));
-  QVERIFY2(!State().Image.RepaintDue(), Where("the picture did not reach the screen"));
+  QVERIFY2(!program_.GetSession().ImageRepaint().RepaintDue(), Where("the picture did not reach the screen"));
   QVERIFY2(Panel().isVisible() && program_.Plot().isVisible(), Where("a window closed"));
   QVERIFY2(Panel().RadioButton1->isChecked() != Panel().RadioButton2->isChecked(), Where("radio buttons"));
   // The table always shows the point count's columns plus the label column.

@@ -221,8 +221,9 @@ void TypedNumbersTest::emptyCellsAreMarkedLabelsAreNot() {
   // The press reads them as 0, without a word, as it always has.
   const PanelInputs inputs = Panel().GatherInputs();
   ProgramState expected;
-  SetDraw2D(expected);
-  QCOMPARE(Interpolation(expected, inputs), std::string());
+  SurfaceRepaint repaint;
+  SetDraw2D(expected, repaint);
+  QCOMPARE(Interpolation(expected, repaint, inputs), std::string());
   BoxCatcher boxes;
   QTest::mouseClick(Panel().Button3, Qt::LeftButton);
   QVERIFY(boxes.Seen().empty());

@@ -172,6 +172,7 @@ class AxesTest : public ::testing::Test {
   AxesTest() : surface_(FilledSurface(500, 500)) { map_.SetWindow(500, 500, -3, 3, -1, 6); }
 
   Surface surface_;
+  SurfaceRepaint repaint_;
   Mapping map_;
 };
 
@@ -187,9 +188,9 @@ void PutText(Surface& surface, std::int32_t left, std::int32_t top, const std::s
 }
 
 TEST_F(AxesTest, DefaultWindowPicturePixelForPixel) {
-  DrawXAxis(surface_, map_, -3, 3, 0, kRed);
-  DrawYAxis(surface_, map_, -1, 6, 0, kRed);
-  EXPECT_TRUE(surface_.RepaintDue());
+  DrawXAxis(surface_, repaint_, map_, -3, 3, 0, kRed);
+  DrawYAxis(surface_, repaint_, map_, -1, 6, 0, kRed);
+  EXPECT_TRUE(repaint_.RepaintDue());
 
   Surface expected = FilledSurface(500, 500);
   for (std::int32_t c = 0; c <= 498; ++c) expected.SetPixel(c, 428, kRed);
@@ -236,28 +237,29 @@ TEST(Axes, ScaleLabelsAndTickLabelsLeaveRoomForEachOther) {
 }
 
 TEST_F(AxesTest, HorizontalLineLeavesOutTheEndPixel) {
-  HorizontalLine(surface_, map_, -3, 3, 0, kRed);
+  HorizontalLine(surface_, repaint_, map_, -3, 3, 0, kRed);
   testing::PixelSet row;
   for (std::int32_t c = 0; c <= 498; ++c) row.insert({c, 428});
   EXPECT_EQ(PixelsNotOf(surface_), row);
 }
 
 TEST_F(AxesTest, ReversedOrEqualRangeDrawsTheLineAndThenFaults) {
-  EXPECT_THROW(DrawXAxis(surface_, map_, 3, -3, 0, kRed), FloatDivideByZero);
+  EXPECT_THROW(DrawXAxis(surface_, repaint_, map_, 3, -3, 0, kRed), FloatDivideByZero);
   Surface line_only = FilledSurface(500, 500);
-  HorizontalLine(line_only, map_, 3, -3, 0, kRed);
+  HorizontalLine(line_only, repaint_, map_, 3, -3, 0, kRed);
   EXPECT_TRUE(SameBytes(surface_, line_only));
   EXPECT_FALSE(PixelsNotOf(line_only).empty());
 
   surface_.FillImage(kWhite);
-  EXPECT_THROW(DrawYAxis(surface_, map_, 2, 2, 0, kRed), FloatInvalidOperation);
+  EXPECT_THROW(DrawYAxis(surface_, repaint_, map_, 2, 2, 0, kRed), FloatInvalidOperation);
   EXPECT_TRUE(PixelsNotOf(surface_).empty());  // a line from a point to itself sets nothing
 }
 
 // The axis drawn tick by tick, stepping one unit at a time from zero.
 void SteppedXAxis(Surface& surface, const Mapping& map, double a1, double a2, double c, Rgb color) {
-  HorizontalLine(surface, map, a1, a2, c, color);
-  Canvas canvas(surface);
+  SurfaceRepaint repaint;
+  HorizontalLine(surface, repaint, map, a1, a2, c, color);
+  Canvas canvas(surface, repaint);
   canvas.SetFontColor(color);
   canvas.SetPenColor(color);
   const AxisTicks ticks = SteppedTicks(a1, a2);
@@ -274,8 +276,9 @@ void SteppedXAxis(Surface& surface, const Mapping& map, double a1, double a2, do
 }
 
 void SteppedYAxis(Surface& surface, const Mapping& map, double a1, double a2, double c, Rgb color) {
-  VerticalLine(surface, map, a1, a2, c, color);
-  Canvas canvas(surface);
+  SurfaceRepaint repaint;
+  VerticalLine(surface, repaint, map, a1, a2, c, color);
+  Canvas canvas(surface, repaint);
   canvas.SetFontColor(color);
   canvas.SetPenColor(color);
   const AxisTicks ticks = SteppedTicks(a1, a2);
@@ -312,12 +315,13 @@ const WindowCase kWindows[] = {
 };
 
 TEST(Axes, DrawTheSamePictureAsSteppingEveryTick) {
+  SurfaceRepaint repaint;
   for (const WindowCase& c : kWindows) {
     Mapping map;
     map.SetWindow(c.size, c.size, c.x1, c.x2, c.y1, c.y2);
     Surface drawn = FilledSurface(c.size, c.size);
-    DrawXAxis(drawn, map, c.ax1, c.ax2, 0, kRed);
-    DrawYAxis(drawn, map, c.ay1, c.ay2, 0, kRed);
+    DrawXAxis(drawn, repaint, map, c.ax1, c.ax2, 0, kRed);
+    DrawYAxis(drawn, repaint, map, c.ay1, c.ay2, 0, kRed);
     Surface stepped = FilledSurface(c.size, c.size);
     SteppedXAxis(stepped, map, c.ax1, c.ax2, 0, kRed);
     SteppedYAxis(stepped, map, c.ay1, c.ay2, 0, kRed);
@@ -332,12 +336,13 @@ TEST(Axes, DrawTheSamePictureAsSteppingEveryTick) {
 // pixels apart). The window moves a pixel at a time so that some tick lands
 // at each offset.
 TEST(Axes, TicksJustOffTheSurfaceStillShowTheirLabels) {
+  SurfaceRepaint repaint;
   for (int shift = 0; shift < 40; ++shift) {
     const double s = 0.0025 * shift;
     Mapping map;
     map.SetWindow(300, 300, 1e5 - s, 1e5 + 0.75 - s, -1, 2);
     Surface drawn = FilledSurface(300, 300);
-    DrawXAxis(drawn, map, 1e5 - 1, 1e5 + 1.9, 0, kRed);
+    DrawXAxis(drawn, repaint, map, 1e5 - 1, 1e5 + 1.9, 0, kRed);
     Surface stepped = FilledSurface(300, 300);
     SteppedXAxis(stepped, map, 1e5 - 1, 1e5 + 1.9, 0, kRed);
     EXPECT_TRUE(SameBytes(drawn, stepped)) << "x axis, shift " << shift;
@@ -347,7 +352,7 @@ TEST(Axes, TicksJustOffTheSurfaceStillShowTheirLabels) {
     Mapping map;
     map.SetWindow(300, 300, -1, 2, -s, 3 - s);
     Surface drawn = FilledSurface(300, 300);
-    DrawYAxis(drawn, map, -0.5, 2.4, 0, kRed);
+    DrawYAxis(drawn, repaint, map, -0.5, 2.4, 0, kRed);
     Surface stepped = FilledSurface(300, 300);
     SteppedYAxis(stepped, map, -0.5, 2.4, 0, kRed);
     EXPECT_TRUE(SameBytes(drawn, stepped)) << "y axis, shift " << shift;
@@ -355,6 +360,7 @@ TEST(Axes, TicksJustOffTheSurfaceStillShowTheirLabels) {
 }
 
 TEST(Axes, VeryWideAndFarWindowsFinish) {
+  SurfaceRepaint repaint;
   struct Window {
     double x1, x2, y1, y2;
   };
@@ -363,14 +369,14 @@ TEST(Axes, VeryWideAndFarWindowsFinish) {
     Mapping map;
     map.SetWindow(500, 500, w.x1, w.x2, w.y1, w.y2);
     Surface surface = FilledSurface(500, 500);
-    DrawXAxis(surface, map, w.x1, w.x2, 0, kRed);
-    DrawYAxis(surface, map, w.y1, w.y2, 0, kRed);
+    DrawXAxis(surface, repaint, map, w.x1, w.x2, 0, kRed);
+    DrawYAxis(surface, repaint, map, w.y1, w.y2, 0, kRed);
   }
   // With ticks 1e30 apart over 2e38 every column holds ticks.
   Mapping map;
   map.SetWindow(500, 500, -1e38, 1e38, -1e38, 1e38);
   Surface surface = FilledSurface(500, 500);
-  DrawXAxis(surface, map, -1e38, 1e38, 0, kRed);
+  DrawXAxis(surface, repaint, map, -1e38, 1e38, 0, kRed);
   const std::int32_t tick_top = map.ScreenY(0) - 3;
   for (std::int32_t c = 0; c < 500; ++c) ASSERT_EQ(surface.Pixel(c, tick_top), kRed) << c;
 }

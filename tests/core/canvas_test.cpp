@@ -27,11 +27,12 @@ constexpr std::int32_t kMax32 = std::numeric_limits<std::int32_t>::max();
 
 PixelSet PenPixels(std::int32_t width, std::int32_t height, PixelPoint from, PixelPoint to) {
   Surface surface = FilledSurface(width, height);
-  Canvas canvas(surface);
+  SurfaceRepaint repaint;
+  Canvas canvas(surface, repaint);
   canvas.SetPenColor(kPen);
   canvas.MoveTo(from.column, from.row);
   canvas.LineTo(to.column, to.row);
-  EXPECT_TRUE(surface.RepaintDue());
+  EXPECT_TRUE(repaint.RepaintDue());
   return PixelsNotOf(surface);
 }
 
@@ -116,7 +117,8 @@ TEST(CanvasLineTo, EndPointsAtTheEndsOfThe32BitRange) {
 
 TEST(CanvasLineTo, ThePenStaysAtTheLineToPoint) {
   Surface surface = FilledSurface(10, 10);
-  Canvas canvas(surface);
+  SurfaceRepaint repaint;
+  Canvas canvas(surface, repaint);
   canvas.SetPenColor(kPen);
   canvas.MoveTo(1, 1);
   canvas.LineTo(4, 1);
@@ -184,10 +186,11 @@ const TextCase kTexts[] = {
 TEST(CanvasTextOut, WritesGlyphsOverAWhiteBoxClippedToTheSurface) {
   for (const TextCase& c : kTexts) {
     Surface surface = FilledSurface(40, 30, kBlack);
-    Canvas canvas(surface);
+    SurfaceRepaint repaint;
+    Canvas canvas(surface, repaint);
     canvas.SetFontColor(kPen);
     canvas.TextOut(c.left, c.top, c.text);
-    EXPECT_TRUE(surface.RepaintDue()) << c.name;
+    EXPECT_TRUE(repaint.RepaintDue()) << c.name;
     ExpectText(surface, c.left, c.top, c.text, kPen, kBlack);
   }
 }

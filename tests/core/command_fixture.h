@@ -47,19 +47,20 @@ inline bool SameBytes(const Surface& a, const Surface& b) {
   return true;
 }
 
-// The program right after start-up; the state is large, so it lives on the
-// heap.
+// The program right after start-up, with the repaint request of its
+// picture; the state is large, so it lives on the heap.
 class StartedProgram : public ::testing::Test {
  protected:
-  StartedProgram() : owned_(std::make_unique<ProgramState>()), state(*owned_) { SetDraw2D(state); }
+  StartedProgram() : owned_(std::make_unique<ProgramState>()), state(*owned_) { SetDraw2D(state, repaint); }
 
-  std::string Press() { return Interpolation(state, inputs); }
+  std::string Press() { return Interpolation(state, repaint, inputs); }
 
  private:
   std::unique_ptr<ProgramState> owned_;
 
  protected:
   ProgramState& state;
+  SurfaceRepaint repaint;
   PanelInputs inputs = StartUpInputs();
 };
 

@@ -235,8 +235,8 @@ TEST_F(Construct, FunctionIsDrawnOverTheFittedCurve) {
 }
 
 TEST_F(Construct, MouseModeWithTooFewPoints) {
-  SetPoint(state, 100, 100);
-  SetPoint(state, 300, 200);
+  SetPoint(state, repaint, 100, 100);
+  SetPoint(state, repaint, 300, 200);
   const TPoint3 first = state.Points[0];
   inputs.mouseMode = true;
   inputs.drawFit = true;
@@ -249,7 +249,7 @@ TEST_F(Construct, MouseModeWithTooFewPoints) {
 
 TEST_F(Construct, MouseModeFitsTheClickedPointsOnce) {
   const std::int32_t clicks[3][2] = {{100, 300}, {250, 200}, {400, 300}};
-  for (const auto& c : clicks) ASSERT_TRUE(SetPoint(state, c[0], c[1]));
+  for (const auto& c : clicks) ASSERT_TRUE(SetPoint(state, repaint, c[0], c[1]));
   inputs.mouseMode = true;
   inputs.drawFunction = false;
   inputs.drawFit = true;
@@ -265,12 +265,12 @@ TEST_F(Construct, MouseModeFitsTheClickedPointsOnce) {
 }
 
 TEST_F(Construct, MouseModeWithoutTheFitKeepsThePoints) {
-  for (std::int32_t column : {100, 200, 300}) SetPoint(state, column, 250);
+  for (std::int32_t column : {100, 200, 300}) SetPoint(state, repaint, column, 250);
   inputs.mouseMode = true;
   inputs.drawFunction = false;
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(state.PointCount, 3);
-  SetPoint(state, 400, 250);
+  SetPoint(state, repaint, 400, 250);
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(state.PointCount, 4);
   EXPECT_EQ(CountColor(state.Image, kTableMarkerColor), 4 * 41);
@@ -379,8 +379,10 @@ TEST_F(Construct, ZeroWidthOrHeightGraphWindowFaultsBeforeTheAxes) {
     SCOPED_TRACE(width ? "zero width" : "zero height");
     inputs = StartUpInputs();
     (width ? inputs.windowX2 : inputs.windowY2) = width ? "-3" : "-1";
+    repaint.RepaintDone();
     EXPECT_THROW(Press(), FloatDivideByZero);
     EXPECT_EQ(CountColor(state.Image, kWhite), 500 * 500);
+    EXPECT_TRUE(repaint.RepaintDue());  // the white picture is to be shown
   }
 }
 

@@ -95,13 +95,17 @@ TEST_F(HistoryTest, EveryActionIsOneStepUndoneAndRedoneWhole) {
     ASSERT_FALSE(after == before);
     EXPECT_EQ(session.UndoLabel(), std::string("Zpět: ") + c.step);
 
+    session.SurfaceShown();
     const Outcome undone = session.Undo();
     EXPECT_TRUE(undone.surfaceChanged);
+    EXPECT_TRUE(session.ImageRepaint().RepaintDue());
     EXPECT_TRUE(undone.fitChanged);
     EXPECT_TRUE(WholeOf(session) == before);
     EXPECT_EQ(session.RedoLabel(), std::string("Znovu: ") + c.step);
 
+    session.SurfaceShown();
     session.Redo();
+    EXPECT_TRUE(session.ImageRepaint().RepaintDue());
     EXPECT_TRUE(WholeOf(session) == after);
     EXPECT_FALSE(session.CanRedo());
   }

@@ -54,15 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         RoundTrip{"clicked_points_in_mouse_mode",
                   [](ProgramState& state, PanelInputs& in) {
+                    SurfaceRepaint repaint;
                     for (const auto& [column, row] : {std::pair{250, 428}, {100, 200}, {400, 300}, {320, 111}}) {
-                      SetPoint(state, column, row);
+                      SetPoint(state, repaint, column, row);
                     }
                     in.mouseMode = true;
                     in.drawFit = true;
                   }},
         RoundTrip{"too_few_clicked_points",
                   [](ProgramState& state, PanelInputs& in) {
-                    SetPoint(state, 250, 428);
+                    SurfaceRepaint repaint;
+                    SetPoint(state, repaint, 250, 428);
                     in.mouseMode = true;
                   }},
         RoundTrip{"formula_message", [](ProgramState&, PanelInputs& in) { in.formula = "ln(x)"; }}),
@@ -168,10 +170,10 @@ TEST_F(StartedProgram, ClickedPointsAreWhatWasClickedSinceTheLastClearOrUse) {
   inputs.drawFit = true;
   inputs.degree = 1;
   Press();  // uses the two points: the next click starts a new set
-  SetPoint(state, 250, 250);
+  SetPoint(state, repaint, 250, 250);
   ASSERT_EQ(ClickedPoints(state).size(), 1u);
   EXPECT_EQ(ClickedPoints(state)[0].x, state.Points[0].x);
-  ClearImage(state);
+  ClearImage(state, repaint);
   EXPECT_TRUE(ClickedPoints(state).empty());
 }
 

@@ -118,12 +118,11 @@ TEST(SetWindow, ScaleBeyondTheDoubleRangeIsAnOverflow) {
   EXPECT_EQ(map.OffsetY, before.OffsetY);
 }
 
-TEST(Surface, FillImageCoversEveryPixelAndAsksForARepaint) {
+TEST(Surface, FillImageCoversEveryPixel) {
   Surface surface;
   surface.SetImageSize(500, 500);
   EXPECT_EQ(surface.BytesPerLine(), 1500);
   surface.FillImage({200, 0, 0});
-  EXPECT_TRUE(surface.RepaintDue());
   EXPECT_TRUE(testing::PixelsNotOf(surface, {200, 0, 0}).empty());
   const std::uint8_t* last_row = surface.ScanLine(499);
   EXPECT_EQ(last_row[3 * 499], 0);

@@ -27,6 +27,7 @@ class MarkerTest : public ::testing::Test {
   static TPoint3 AtPixel(std::int32_t column, std::int32_t row) { return {column + 0.5, -(row + 0.5), 0}; }
 
   Surface surface_;
+  SurfaceRepaint repaint_;
   Mapping map_;
 };
 
@@ -45,9 +46,9 @@ const CrossCase kCrosses[] = {
 TEST_F(MarkerTest, CrossOfHalfSize10IsDrawnWholeOrNotAtAllAndAlwaysRepainted) {
   for (const CrossCase& c : kCrosses) {
     surface_.FillImage(kWhite);
-    surface_.RepaintDone();
-    DrawCross(surface_, map_, AtPixel(c.column, c.row), 10, kGreen);
-    EXPECT_TRUE(surface_.RepaintDue()) << c.name;
+    repaint_.RepaintDone();
+    DrawCross(surface_, repaint_, map_, AtPixel(c.column, c.row), 10, kGreen);
+    EXPECT_TRUE(repaint_.RepaintDue()) << c.name;
     PixelSet expected;
     if (c.drawn) {
       for (std::int32_t k = -10; k <= 10; ++k) {
@@ -63,7 +64,7 @@ TEST_F(MarkerTest, CrossOfHalfSize10IsDrawnWholeOrNotAtAllAndAlwaysRepainted) {
 }
 
 TEST_F(MarkerTest, CrossOfHalfSize0IsOnePixel) {
-  DrawCross(surface_, map_, AtPixel(0, 499), 0, kGreen);
+  DrawCross(surface_, repaint_, map_, AtPixel(0, 499), 0, kGreen);
   EXPECT_EQ(PixelsNotOf(surface_), (PixelSet{{0, 499}}));
 }
 
@@ -71,9 +72,10 @@ TEST(DrawCross, DefaultWindowLeftEdgeGetsNoMarker) {
   Surface surface = FilledSurface(500, 500);
   Mapping map;
   map.SetWindow(500, 500, -3, 3, -1, 6);
-  DrawCross(surface, map, {-3, 2, 0}, 10, kGreen);
+  SurfaceRepaint repaint;
+  DrawCross(surface, repaint, map, {-3, 2, 0}, 10, kGreen);
   EXPECT_TRUE(PixelsNotOf(surface).empty());
-  EXPECT_TRUE(surface.RepaintDue());
+  EXPECT_TRUE(repaint.RepaintDue());
 }
 
 TEST_F(MarkerTest, PolylineOfFewerThanTwoSamplesDrawsNothing) {
@@ -85,7 +87,6 @@ TEST_F(MarkerTest, PolylineOfFewerThanTwoSamplesDrawsNothing) {
   EXPECT_TRUE(PixelsNotOf(surface_).empty());
   DrawPolyline(surface_, map_, buffer, 2, kGreen);
   EXPECT_EQ(PixelsNotOf(surface_).size(), 11u);
-  EXPECT_FALSE(surface_.RepaintDue());
 }
 
 TEST_F(MarkerTest, PolylineLeavesOutSegmentsWithAnEndOffTheSurfaceAndDoesNotBridgeTheGap) {

@@ -15,7 +15,7 @@ using MouseEntry = StartedProgram;
 
 TEST_F(MouseEntry, ClickStoresTheWorldPositionAndMarksItsTruncatedPixel) {
   state.Points[0].z = 7;
-  EXPECT_TRUE(SetPoint(state, 250, 428));
+  EXPECT_TRUE(SetPoint(state, repaint, 250, 428));
   EXPECT_EQ(state.PointCount, 1);
   EXPECT_EQ(state.Points[0].x, 0);
   EXPECT_EQ(state.Points[0].y, 0.007999999999999773);
@@ -26,15 +26,15 @@ TEST_F(MouseEntry, ClickStoresTheWorldPositionAndMarksItsTruncatedPixel) {
     EXPECT_EQ(state.Image.Pixel(250 + k, 427), kMouseMarkerColor) << k;
     EXPECT_EQ(state.Image.Pixel(250, 427 + k), kMouseMarkerColor) << k;
   }
-  EXPECT_TRUE(state.Image.RepaintDue());
+  EXPECT_TRUE(repaint.RepaintDue());
 }
 
 TEST_F(MouseEntry, ClickNearTheEdgeIsStoredWithoutAMarker) {
-  EXPECT_TRUE(SetPoint(state, 10, 200));
+  EXPECT_TRUE(SetPoint(state, repaint, 10, 200));
   EXPECT_EQ(state.PointCount, 1);
   EXPECT_EQ(CountColor(state.Image, kMouseMarkerColor), 0);
 
-  EXPECT_TRUE(SetPoint(state, 11, 200));
+  EXPECT_TRUE(SetPoint(state, repaint, 11, 200));
   EXPECT_EQ(state.PointCount, 2);
   EXPECT_EQ(CountColor(state.Image, kMouseMarkerColor), 41);
   const std::int32_t row = state.Map.ScreenY(state.Points[1].y);
@@ -45,7 +45,7 @@ TEST_F(MouseEntry, ClickNearTheEdgeIsStoredWithoutAMarker) {
 
 TEST_F(MouseEntry, PointsAreStoredInClickOrder) {
   const std::int32_t clicks[3][2] = {{300, 100}, {50, 450}, {480, 20}};
-  for (const auto& c : clicks) EXPECT_TRUE(SetPoint(state, c[0], c[1]));
+  for (const auto& c : clicks) EXPECT_TRUE(SetPoint(state, repaint, c[0], c[1]));
   ASSERT_EQ(state.PointCount, 3);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(state.Points[static_cast<std::size_t>(i)].x, state.Map.WorldX(clicks[i][0])) << i;
@@ -56,15 +56,15 @@ TEST_F(MouseEntry, PointsAreStoredInClickOrder) {
 }
 
 TEST_F(MouseEntry, ClickIntoAFullBufferChangesNothing) {
-  for (int i = 0; i < kBufferSize; ++i) ASSERT_TRUE(SetPoint(state, 20 + i % 460, 20 + i / 2));
+  for (int i = 0; i < kBufferSize; ++i) ASSERT_TRUE(SetPoint(state, repaint, 20 + i % 460, 20 + i / 2));
   ASSERT_EQ(state.PointCount, kBufferSize);
   const auto before = std::make_unique<ProgramState>(state);
-  state.Image.RepaintDone();
+  repaint.RepaintDone();
 
-  EXPECT_FALSE(SetPoint(state, 100, 100));
+  EXPECT_FALSE(SetPoint(state, repaint, 100, 100));
   EXPECT_EQ(state.PointCount, kBufferSize);
   EXPECT_TRUE(SameBytes(state.Image, before->Image));
-  EXPECT_FALSE(state.Image.RepaintDue());
+  EXPECT_FALSE(repaint.RepaintDue());
   for (int i = 0; i < kBufferSize; ++i) {
     EXPECT_EQ(state.Points[static_cast<std::size_t>(i)].x, before->Points[static_cast<std::size_t>(i)].x);
     EXPECT_EQ(state.Points[static_cast<std::size_t>(i)].y, before->Points[static_cast<std::size_t>(i)].y);

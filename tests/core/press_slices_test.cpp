@@ -151,7 +151,7 @@ TEST_F(StoppedPress, LeavesTheSessionAsBeforeThePress) {
   EXPECT_EQ(outcome.message, "");
   EXPECT_FALSE(stopped.Pressing());
   ExpectSameSessions(stopped, reference);
-  EXPECT_FALSE(stopped.State().Image.RepaintDue());
+  EXPECT_FALSE(stopped.ImageRepaint().RepaintDue());
 
   // And nothing of it shows in the next press.
   ExpectSameOutcome(stopped.Construct(), reference.Construct());

@@ -22,7 +22,6 @@ constexpr Rgb kInk{200, 0, 0};
 PixelSet LinePixels(std::int32_t width, std::int32_t height, PixelPoint a, PixelPoint b) {
   Surface surface = FilledSurface(width, height);
   DrawLine(surface, a, b, kInk);
-  EXPECT_FALSE(surface.RepaintDue());
   return PixelsNotOf(surface);
 }
 

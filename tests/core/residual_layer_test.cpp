@@ -27,8 +27,9 @@ class Residuals : public StartedProgram {
   // The picture of a press in a program of its own, from the same inputs.
   static std::unique_ptr<ProgramState> PictureOf(const PanelInputs& in) {
     auto other = std::make_unique<ProgramState>();
-    SetDraw2D(*other);
-    EXPECT_EQ(Interpolation(*other, in), "");
+    SurfaceRepaint otherRepaint;
+    SetDraw2D(*other, otherRepaint);
+    EXPECT_EQ(Interpolation(*other, otherRepaint, in), "");
     return other;
   }
 
@@ -87,7 +88,7 @@ TEST_F(Residuals, OnAddsOneSegmentPerPointAndNothingElse) {
       }
     }
   }
-  EXPECT_TRUE(state.Image.RepaintDue());
+  EXPECT_TRUE(repaint.RepaintDue());
 }
 
 // The function is drawn after the segments, over them.
@@ -137,7 +138,7 @@ TEST_F(Residuals, ValueBeyondTheRangeIsLeftOut) {
   record.solved.FitDegree = 2;
   record.solved.FitCoeffs[0] = 1e308L;
   state.LastFit = record;
-  EXPECT_NO_THROW(DrawResidualLayer(state));
+  EXPECT_NO_THROW(DrawResidualLayer(state, repaint));
   const std::int32_t column = state.Map.ScreenX(0.5);
   for (std::int32_t row = 0; row <= state.Map.ScreenY(1); ++row)
     EXPECT_EQ(state.Image.Pixel(column, row), kResidualColor);
@@ -150,7 +151,7 @@ TEST_F(Residuals, MouseModeUsesThePointsOfTheFit) {
   inputs.mouseMode = true;
   inputs.drawResiduals = true;
   for (const TPoint3& p : {TPoint3{-2, 3}, TPoint3{-1, 0}, TPoint3{0, 2}, TPoint3{1, 1}}) {
-    ASSERT_TRUE(SetPoint(state, state.Map.ScreenX(p.x), state.Map.ScreenY(p.y)));
+    ASSERT_TRUE(SetPoint(state, repaint, state.Map.ScreenX(p.x), state.Map.ScreenY(p.y)));
   }
   EXPECT_EQ(Press(), "");
   EXPECT_EQ(state.PointCount, 0);

@@ -49,8 +49,9 @@ TEST_F(SessionTest, ConstructDrawsWhatTheCommandDraws) {
   EXPECT_TRUE(outcome.changed.empty());
 
   auto state = std::make_unique<ProgramState>();
-  SetDraw2D(*state);
-  Interpolation(*state, StartUpInputs());
+  SurfaceRepaint repaint;
+  SetDraw2D(*state, repaint);
+  Interpolation(*state, repaint, StartUpInputs());
   EXPECT_TRUE(SameBytes(session.State().Image, state->Image));
   // No fit ticked: nothing to tell yet.
   EXPECT_EQ(session.FitSummary(), "");

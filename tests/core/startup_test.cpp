@@ -37,7 +37,7 @@ TEST_F(Startup, WhiteSurfaceWithTheRedAxes) {
   for (std::int32_t r = 0; r < 500; ++r) column_250 += state.Image.Pixel(250, r) == kAxisColor ? 1 : 0;
   EXPECT_GT(column_250, 400);
   EXPECT_EQ(state.Image.Pixel(100, 100), kWhite);
-  EXPECT_TRUE(state.Image.RepaintDue());
+  EXPECT_TRUE(repaint.RepaintDue());
 }
 
 }  // namespace

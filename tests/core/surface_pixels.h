@@ -17,7 +17,6 @@ inline Surface FilledSurface(std::int32_t width, std::int32_t height, Rgb color 
   Surface surface;
   surface.SetImageSize(width, height);
   surface.FillImage(color);
-  surface.RepaintDone();
   return surface;
 }
 

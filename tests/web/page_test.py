@@ -1556,7 +1556,8 @@ class PageTest(unittest.TestCase):
         self.type_into("StringGrid1-2-0", "12abc")
         cell = self.el("CellNote")
         self.assertTrue(cell.is_displayed())
-        self.assertEqual(cell.text, self.el("StringGrid1-2-0").get_attribute("title"))
+        # The browser shows a no-break space as a plain one.
+        self.assertEqual(cell.text, self.el("StringGrid1-2-0").get_attribute("title").replace("\xa0", " "))
         self.assertNotEqual(cell.text, "")
         self.type_into("StringGrid1-3-0", "")
         self.assertEqual(cell.text, self.el("StringGrid1-3-0").get_attribute("title"))

@@ -26,17 +26,18 @@ void ReadTable(ProgramState& state, const PanelInputs& inputs, std::int32_t n) {
 // polynomial with its residuals when asked for, function). The graph window
 // is stored bound by bound, so a fault in a later edit leaves the earlier
 // bounds set.
-ConstructPress::ConstructPress(ProgramState& state, const PanelInputs& inputs) {
+ConstructPress::ConstructPress(ProgramState& state, SurfaceRepaint& repaint, const PanelInputs& inputs) {
   state.FitDrawnByLastPress = false;
   state.ClickedCount = state.PointCount;
   state.Image.FillImage(kWhite);
+  repaint.Repaint();
   state.GraphX1 = TextToReal(inputs.windowX1);
   state.GraphX2 = TextToReal(inputs.windowX2);
   state.GraphY1 = TextToReal(inputs.windowY1);
   state.GraphY2 = TextToReal(inputs.windowY2);
   state.Map.SetWindow(state.Image.Width(), state.Image.Height(), state.GraphX1, state.GraphX2, state.GraphY1,
                       state.GraphY2);
-  DrawGraphAxes(state);
+  DrawGraphAxes(state, repaint);
 
   std::int32_t n = 0;
   if (inputs.mouseMode) {
@@ -53,16 +54,16 @@ ConstructPress::ConstructPress(ProgramState& state, const PanelInputs& inputs) {
 
   if (inputs.drawPoints) {
     for (std::int32_t i = 0; i < n; ++i) {
-      DrawCross(state.Image, state.Map, state.Points[static_cast<std::size_t>(i)], 10, kTableMarkerColor);
+      DrawCross(state.Image, repaint, state.Map, state.Points[static_cast<std::size_t>(i)], 10, kTableMarkerColor);
     }
   }
   if (inputs.drawFit) {
-    DrawFitLayer(state, inputs);
-    if (inputs.drawResiduals) DrawResidualLayer(state);
-    if (inputs.drawExact) DrawExactLayer(state);
+    DrawFitLayer(state, repaint, inputs);
+    if (inputs.drawResiduals) DrawResidualLayer(state, repaint);
+    if (inputs.drawExact) DrawExactLayer(state, repaint);
   }
   if (inputs.drawFunction) {
-    function_.emplace(state, inputs);
+    function_.emplace(state, repaint, inputs);
     done_ = false;
   }
 }
@@ -73,8 +74,8 @@ void ConstructPress::Step() {
   if (done_) message_ = function_->Error();
 }
 
-std::string Interpolation(ProgramState& state, const PanelInputs& inputs) {
-  ConstructPress press(state, inputs);
+std::string Interpolation(ProgramState& state, SurfaceRepaint& repaint, const PanelInputs& inputs) {
+  ConstructPress press(state, repaint, inputs);
   while (!press.Done()) press.Step();
   return press.Message();
 }

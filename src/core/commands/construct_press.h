@@ -12,13 +12,14 @@
 #include "commands/layers.h"
 #include "commands/panel_inputs.h"
 #include "commands/program_state.h"
+#include "draw/surface_repaint.h"
 
 namespace aprox {
 
 class ConstructPress {
  public:
-  // The press works on state with inputs; both must outlive it.
-  ConstructPress(ProgramState& state, const PanelInputs& inputs);
+  // The press works on state and repaint with inputs; they must outlive it.
+  ConstructPress(ProgramState& state, SurfaceRepaint& repaint, const PanelInputs& inputs);
   ConstructPress(const ConstructPress&) = delete;
   ConstructPress& operator=(const ConstructPress&) = delete;
 

@@ -9,7 +9,7 @@
 
 namespace aprox {
 
-void DrawExactLayer(ProgramState& state) {
+void DrawExactLayer(ProgramState& state, SurfaceRepaint& repaint) {
   if (!state.LastFit) return;
   const FitRecord& fit = *state.LastFit;
   const int degree = std::clamp(fit.solved.FitDegree, 0, kMaxDegree);
@@ -32,7 +32,7 @@ void DrawExactLayer(ProgramState& state) {
     curve[i] = {samples.x[i], std::isnan(y) ? high : std::clamp(y, low, high), 0};
   }
   DrawPolyline(state.Image, state.Map, curve, kFitSamples, kExactColor);
-  state.Image.Repaint();
+  repaint.Repaint();
 }
 
 }  // namespace aprox

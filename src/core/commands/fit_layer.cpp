@@ -13,7 +13,7 @@ namespace aprox {
 // FitSampleXs; their values are FitValue's. The record keeps the points
 // with their texts before the equations are built, so that a fit whose
 // equations overflow still has its exact solution.
-void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
+void DrawFitLayer(ProgramState& state, SurfaceRepaint& repaint, const PanelInputs& inputs) {
   if (!inputs.mouseMode) state.PointCount = state.ClickedCount = TablePointCount(inputs);
 
   LeastSquares ls;
@@ -51,7 +51,7 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs) {
   for (std::size_t i = 0; i < kFitSamples; ++i) curve[i].y = FitValue(ls, curve[i].x);
 
   DrawPolyline(state.Image, state.Map, curve, kFitSamples, state.FitColor);
-  state.Image.Repaint();
+  repaint.Repaint();
   state.PointCount = 0;
   // The points the picture shows stay the clicked ones in mouse mode; the
   // table's are no clicked points.

@@ -16,7 +16,8 @@ constexpr Ext kFunctionIntervals = 200;
 // anew for every sample. Sampling also ends when a step no longer moves x
 // (an empty domain, or a step below the rounding of x) and when CurveBuf is
 // full. On a formula error nothing of the layer is drawn.
-FunctionLayer::FunctionLayer(ProgramState& state, const PanelInputs& inputs) : state_(state), inputs_(inputs) {
+FunctionLayer::FunctionLayer(ProgramState& state, SurfaceRepaint& repaint, const PanelInputs& inputs)
+    : state_(state), repaint_(repaint), inputs_(inputs) {
   const double dx1 = TextToReal(inputs.domainFrom);
   dx2_ = TextToReal(inputs.domainTo);
   state.Vars.VarX = dx1;
@@ -29,7 +30,7 @@ bool FunctionLayer::Step() {
   sample.x = vars.VarX;
   sample.y = EvaluateFormula(inputs_.formula, error_, vars);
   if (!error_.empty()) return true;
-  state_.Image.PausePoint();  // a formula can take milliseconds per sample
+  repaint_.PausePoint();  // a formula can take milliseconds per sample
   const double next = ToReal64(static_cast<Ext>(vars.VarX) + static_cast<Ext>(state_.SampleStep));
   const bool advanced = next != vars.VarX;
   vars.VarX = next;

@@ -7,6 +7,7 @@
 
 #include "commands/panel_inputs.h"
 #include "commands/program_state.h"
+#include "draw/surface_repaint.h"
 #include "fit/least_squares.h"
 
 namespace aprox {
@@ -19,7 +20,7 @@ inline std::int32_t FitDegreeOf(const PanelInputs& inputs) { return std::clamp(i
 
 // The least-squares polynomial of the points sampled across the graph
 // window, in FitColor; the surface is repainted and PointCount is 0 after it.
-void DrawFitLayer(ProgramState& state, const PanelInputs& inputs);
+void DrawFitLayer(ProgramState& state, SurfaceRepaint& repaint, const PanelInputs& inputs);
 
 // After the least-squares layer: for each point of the last fit a vertical
 // segment in kResidualColor from the point to the polynomial, the residual
@@ -28,16 +29,17 @@ void DrawFitLayer(ProgramState& state, const PanelInputs& inputs);
 // edge, so that it still shows which way the polynomial lies. A point where
 // the polynomial's value is beyond the range of a 64-bit real gets no
 // segment. Asks for a repaint.
-void DrawResidualLayer(ProgramState& state);
+void DrawResidualLayer(ProgramState& state, SurfaceRepaint& repaint);
 
 // The typed function sampled over D(f), in red, one sample at a time: a
 // slow formula takes long enough per sample for a front end to want a say
-// between them. The layer works on the state and the inputs it was made
-// with; both must outlive it.
+// between them, and each sample passes the repaint's pause point. The layer
+// works on the state, the repaint and the inputs it was made with; they must
+// outlive it.
 class FunctionLayer {
  public:
   // Sets the first sample's x and the step; evaluates nothing yet.
-  FunctionLayer(ProgramState& state, const PanelInputs& inputs);
+  FunctionLayer(ProgramState& state, SurfaceRepaint& repaint, const PanelInputs& inputs);
 
   // Evaluates the next sample; after the last one draws the curve. Returns
   // true when the layer is done, drawn or ended by the formula's error.
@@ -47,6 +49,7 @@ class FunctionLayer {
 
  private:
   ProgramState& state_;
+  SurfaceRepaint& repaint_;
   const PanelInputs& inputs_;
   double dx2_ = 0;
   std::int32_t count_ = 0;
@@ -58,6 +61,6 @@ class FunctionLayer {
 // kExactColor; nothing when the points do not determine it. A value that
 // lies off the surface is drawn as one far beyond its edge, so that no
 // segment reaches it. Asks for a repaint.
-void DrawExactLayer(ProgramState& state);
+void DrawExactLayer(ProgramState& state, SurfaceRepaint& repaint);
 
 }  // namespace aprox

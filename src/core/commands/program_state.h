@@ -1,6 +1,7 @@
-// The state the whole program shares: the plot's surface and mapping, the
+// The state the whole program shares: the plot's image and mapping, the
 // graph window, the entered points, the curve samples and the formula
-// variables. The application owns one and hands it to every command.
+// variables. The application owns one and hands it to every command, with
+// the image's repaint request beside it (draw/surface_repaint.h).
 #pragma once
 
 #include <cstdint>

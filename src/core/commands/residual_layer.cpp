@@ -9,7 +9,7 @@ namespace aprox {
 
 // The segments are vertical, so cutting one to the surface only bounds its
 // rows; the line drawing itself stays the surface's own.
-void DrawResidualLayer(ProgramState& state) {
+void DrawResidualLayer(ProgramState& state, SurfaceRepaint& repaint) {
   if (!state.LastFit) return;
   const FitRecord& fit = *state.LastFit;
   Surface& image = state.Image;
@@ -27,7 +27,7 @@ void DrawResidualLayer(ProgramState& state) {
     if (top > bottom) continue;  // wholly above or below the surface
     DrawLine(image, {column, top}, {column, bottom}, kResidualColor);
   }
-  image.Repaint();
+  repaint.Repaint();
 }
 
 }  // namespace aprox

@@ -120,24 +120,28 @@ AxisTicks PaintTicks(Canvas& canvas, const Mapping& map, Direction direction, do
 
 }  // namespace
 
-void CanvasLine(Surface& surface, const Mapping& map, const TPoint3& from, const TPoint3& to, Rgb color) {
-  Canvas canvas(surface);
+void CanvasLine(Surface& surface, SurfaceRepaint& repaint, const Mapping& map, const TPoint3& from, const TPoint3& to,
+                Rgb color) {
+  Canvas canvas(surface, repaint);
   canvas.SetPenColor(color);
   canvas.MoveTo(map.ScreenX(from.x), map.ScreenY(from.y));
   canvas.LineTo(map.ScreenX(to.x), map.ScreenY(to.y));
 }
 
-void HorizontalLine(Surface& surface, const Mapping& map, double xa, double xb, double y, Rgb color) {
-  CanvasLine(surface, map, TPoint3{xa, y, 0}, TPoint3{xb, y, 0}, color);
+void HorizontalLine(Surface& surface, SurfaceRepaint& repaint, const Mapping& map, double xa, double xb, double y,
+                    Rgb color) {
+  CanvasLine(surface, repaint, map, TPoint3{xa, y, 0}, TPoint3{xb, y, 0}, color);
 }
 
-void VerticalLine(Surface& surface, const Mapping& map, double ya, double yb, double x, Rgb color) {
-  CanvasLine(surface, map, TPoint3{x, ya, 0}, TPoint3{x, yb, 0}, color);
+void VerticalLine(Surface& surface, SurfaceRepaint& repaint, const Mapping& map, double ya, double yb, double x,
+                  Rgb color) {
+  CanvasLine(surface, repaint, map, TPoint3{x, ya, 0}, TPoint3{x, yb, 0}, color);
 }
 
-void DrawXAxis(Surface& surface, const Mapping& map, double x1, double x2, double y, Rgb color) {
-  HorizontalLine(surface, map, x1, x2, y, color);
-  Canvas canvas(surface);
+void DrawXAxis(Surface& surface, SurfaceRepaint& repaint, const Mapping& map, double x1, double x2, double y,
+               Rgb color) {
+  HorizontalLine(surface, repaint, map, x1, x2, y, color);
+  Canvas canvas(surface, repaint);
   const std::int32_t yc = map.ScreenY(y);
   const AxisTicks ticks = PaintTicks(canvas, map, Direction::kHorizontal, x1, x2, yc, surface.Width(), color);
   const std::int32_t x_end = map.ScreenX(x2);
@@ -145,9 +149,10 @@ void DrawXAxis(Surface& surface, const Mapping& map, double x1, double x2, doubl
   canvas.TextOut(Moved(x_end, -20), Moved(yc, 1), std::to_string(ticks.exponent));
 }
 
-void DrawYAxis(Surface& surface, const Mapping& map, double y1, double y2, double x, Rgb color) {
-  VerticalLine(surface, map, y1, y2, x, color);
-  Canvas canvas(surface);
+void DrawYAxis(Surface& surface, SurfaceRepaint& repaint, const Mapping& map, double y1, double y2, double x,
+               Rgb color) {
+  VerticalLine(surface, repaint, map, y1, y2, x, color);
+  Canvas canvas(surface, repaint);
   const std::int32_t xc = map.ScreenX(x);
   const AxisTicks ticks = PaintTicks(canvas, map, Direction::kVertical, y1, y2, xc, surface.Height(), color);
   const std::int32_t y_end = map.ScreenY(y2);

@@ -62,7 +62,7 @@ void PenLine(Surface& surface, PixelPoint from, PixelPoint to, Rgb color) {
 void Canvas::LineTo(std::int32_t column, std::int32_t row) {
   PenLine(surface_, pos_, {column, row}, pen_);
   pos_ = {column, row};
-  surface_.Repaint();
+  repaint_.Repaint();
 }
 
 void Canvas::TextOut(std::int32_t column, std::int32_t row, std::string_view text) {
@@ -81,7 +81,7 @@ void Canvas::TextOut(std::int32_t column, std::int32_t row, std::string_view tex
                         inked ? font_ : kWhite);
     }
   }
-  surface_.Repaint();
+  repaint_.Repaint();
 }
 
 }  // namespace aprox

@@ -2,7 +2,7 @@
 // the pixels from the move-to point up to, but not including, the line-to
 // point, clipped to the surface; text is written in the label font
 // (draw/label_font.h) over a solid white box that covers the text's cells,
-// clipped to the surface. Both mark the surface for repainting.
+// clipped to the surface. Both ask for a repaint.
 //
 // End points and text corners may lie anywhere in the 32-bit range; only the
 // part on the surface costs time.
@@ -13,12 +13,13 @@
 
 #include "draw/raster.h"
 #include "draw/surface.h"
+#include "draw/surface_repaint.h"
 
 namespace aprox {
 
 class Canvas {
  public:
-  explicit Canvas(Surface& surface) : surface_(surface) {}
+  Canvas(Surface& surface, SurfaceRepaint& repaint) : surface_(surface), repaint_(repaint) {}
 
   void SetPenColor(Rgb color) { pen_ = color; }
   void SetFontColor(Rgb color) { font_ = color; }
@@ -32,6 +33,7 @@ class Canvas {
 
  private:
   Surface& surface_;
+  SurfaceRepaint& repaint_;
   Rgb pen_{};
   Rgb font_{};
   PixelPoint pos_{};

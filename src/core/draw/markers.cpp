@@ -6,14 +6,15 @@
 
 namespace aprox {
 
-void DrawCross(Surface& surface, const Mapping& map, const TPoint3& point, std::uint8_t a, Rgb color) {
+void DrawCross(Surface& surface, SurfaceRepaint& repaint, const Mapping& map, const TPoint3& point, std::uint8_t a,
+               Rgb color) {
   const std::int32_t px = map.ScreenX(point.x);
   const std::int32_t py = map.ScreenY(point.y);
   if (a <= px && px < surface.Width() - a && a <= py && py < surface.Height() - a) {
     DrawLine(surface, {px - a, py}, {px + a, py}, color);
     DrawLine(surface, {px, py - a}, {px, py + a}, color);
   }
-  surface.Repaint();
+  repaint.Repaint();
 }
 
 void DrawPolyline(Surface& surface, const Mapping& map, const PointBuffer& buffer, std::uint16_t count, Rgb color) {

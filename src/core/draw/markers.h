@@ -6,12 +6,14 @@
 #include "base/real.h"
 #include "draw/mapping.h"
 #include "draw/surface.h"
+#include "draw/surface_repaint.h"
 
 namespace aprox {
 
 // An upright cross of half-size a centred on the point's pixel, drawn only
-// when it fits wholly on the surface; the surface is repainted either way.
-void DrawCross(Surface& surface, const Mapping& map, const TPoint3& point, std::uint8_t a, Rgb color);
+// when it fits wholly on the surface; a repaint is asked for either way.
+void DrawCross(Surface& surface, SurfaceRepaint& repaint, const Mapping& map, const TPoint3& point, std::uint8_t a,
+               Rgb color);
 
 // The segments between consecutive samples 0..count-1; a segment with an end
 // off the surface is left out whole. No repaint.

@@ -22,7 +22,6 @@ void Surface::FillImage(Rgb color) {
     }
     for (std::int32_t r = 1; r < height_; ++r) std::copy_n(first, BytesPerLine(), ScanLine(r));
   }
-  Repaint();
 }
 
 }  // namespace aprox

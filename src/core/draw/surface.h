@@ -1,5 +1,6 @@
 // The 24-bit drawing surface: rows of pixels, three bytes each in the order
-// blue, green, red. The shell shows these bytes as they are.
+// blue, green, red. The shell shows these bytes as they are; what it is asked
+// to show when is kept beside the surface (draw/surface_repaint.h).
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,7 @@ class Surface {
  public:
   // Sizes the surface; every pixel starts black (all bytes 0).
   void SetImageSize(std::int32_t width, std::int32_t height);
-  // Every pixel in one colour, then a repaint.
+  // Every pixel in one colour.
   void FillImage(Rgb color);
 
   std::int32_t Width() const { return width_; }
@@ -41,32 +42,12 @@ class Surface {
     return Rgb{p[2], p[1], p[0]};
   }
 
-  // Asks the shell to show the surface's current content. Operations that
-  // must be seen at once (a fill, a marker) call it; the shell repaints when
-  // the command returns and then clears the request.
-  void Repaint() { repaint_due_ = true; }
-  bool RepaintDue() const { return repaint_due_; }
-  void RepaintDone() { repaint_due_ = false; }
-
-  // A long computation passes PausePoint now and then; the shell may hook
-  // itself in there to show the surface before the command has ended (it
-  // decides by RepaintDue). Without a hook a pause point costs a test.
-  using PauseHook = void (*)(void* context);
-  void SetPauseHook(PauseHook hook, void* context) {
-    pause_hook_ = hook;
-    pause_context_ = context;
-  }
-  void PausePoint() {
-    if (pause_hook_ != nullptr) pause_hook_(pause_context_);
-  }
+  friend bool operator==(const Surface&, const Surface&) = default;
 
  private:
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   std::vector<std::uint8_t> bytes_;
-  bool repaint_due_ = false;
-  PauseHook pause_hook_ = nullptr;
-  void* pause_context_ = nullptr;
 };
 
 }  // namespace aprox

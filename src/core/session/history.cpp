@@ -1,6 +1,5 @@
 #include "session/history.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "session/clicked_points.h"
@@ -10,23 +9,16 @@ namespace aprox {
 
 namespace {
 
-std::size_t SurfaceBytes(const Surface& surface) {
-  return static_cast<std::size_t>(surface.BytesPerLine()) * static_cast<std::size_t>(surface.Height());
-}
-
 // The state as a step keeps it: all but the picture, which is kept coded.
-std::shared_ptr<const ProgramState> WithoutPicture(ProgramState& state) {
-  Surface image = std::move(state.Image);
-  state.Image = Surface();
-  auto kept = std::make_shared<const ProgramState>(state);
-  state.Image = std::move(image);
+std::shared_ptr<const ProgramState> WithoutPicture(const ProgramState& state) {
+  auto kept = std::make_shared<ProgramState>(state);
+  kept->Image = Surface();
   return kept;
 }
 
 }  // namespace
 
-History::History(const Panel& panel, ProgramState& state)
-    : pixels_(state.Image.Bits(), state.Image.Bits() + SurfaceBytes(state.Image)) {
+History::History(const Panel& panel, const ProgramState& state) : image_(state.Image) {
   steps_.push_back({{},
                     panel,
                     WithoutPicture(state),
@@ -39,14 +31,13 @@ bool History::SameWork(const Step& a, const Step& b) {
   return a.panel == b.panel && a.picture == b.picture && ClickedPoints(*a.state) == ClickedPoints(*b.state);
 }
 
-void History::Record(std::string_view name, const Panel& panel, ProgramState& state, std::string_view description,
+void History::Record(std::string_view name, const Panel& panel, const ProgramState& state, std::string_view description,
                      std::optional<OpenField> field) {
   Step& now = steps_[current_];
   Step next{std::string(name), panel, WithoutPicture(state), now.picture, std::string(description), field};
-  const std::size_t size = SurfaceBytes(state.Image);
-  if (size != pixels_.size() || !std::equal(pixels_.begin(), pixels_.end(), state.Image.Bits())) {
+  if (state.Image != image_) {
     next.picture = std::make_shared<const std::vector<std::uint8_t>>(CodePicture(state.Image));
-    pixels_.assign(state.Image.Bits(), state.Image.Bits() + size);
+    image_ = state.Image;
   }
 
   if (field && now.field == field && !CanRedo()) {
@@ -93,18 +84,13 @@ void History::Redo(Panel& panel, ProgramState& state, std::string& description) 
   Restore(panel, state, description);
 }
 
-// The live surface stays (its size and the shell's hook into it); only its
-// pixels are written back.
 void History::Restore(Panel& panel, ProgramState& state, std::string& description) {
   const Step& step = steps_[current_];
   panel = step.panel;
   description = step.description;
-  Surface image = std::move(state.Image);
+  DecodePicture(*step.picture, image_);
   state = *step.state;
-  state.Image = std::move(image);
-  DecodePicture(*step.picture, state.Image);
-  state.Image.Repaint();
-  pixels_.assign(state.Image.Bits(), state.Image.Bits() + SurfaceBytes(state.Image));
+  state.Image = image_;
 }
 
 }  // namespace aprox

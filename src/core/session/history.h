@@ -37,15 +37,14 @@ class History {
   static constexpr std::size_t kMaxSteps = 100;
 
   // The run's start, which no undo goes past.
-  History(const Panel& panel, ProgramState& state);
+  History(const Panel& panel, const ProgramState& state);
 
   // After an action of the user named `name`: a new step when the panel,
   // the clicked points or the picture changed, otherwise the current step
   // takes the state as it is now. A change of the open field `field` joins
   // its step; one that brings the field back to the step before drops it.
-  // The state's picture is set aside while the rest of it is copied, and
-  // put back. `description` is the picture in words, kept with the step.
-  void Record(std::string_view name, const Panel& panel, ProgramState& state, std::string_view description,
+  // `description` is the picture in words, kept with the step.
+  void Record(std::string_view name, const Panel& panel, const ProgramState& state, std::string_view description,
               std::optional<OpenField> field = std::nullopt);
   // The open field's step is complete: its next change is a new step.
   void CloseField();
@@ -78,9 +77,8 @@ class History {
 
   std::deque<Step> steps_;
   std::size_t current_ = 0;
-  // The current step's picture as it is on the surface, to tell a changed
-  // picture without decoding.
-  std::vector<std::uint8_t> pixels_;
+  // The current step's picture, to tell a changed picture without decoding.
+  Surface image_;
 };
 
 }  // namespace aprox

@@ -27,11 +27,12 @@ struct PendingPress {
   std::string_view step;
   bool opens = false;
   bool fromFile = false;
-  // The panel, the state and the picture's description as the user's
-  // action found them.
+  // The panel, the state, the picture's description and whether a repaint
+  // was due, as the user's action found them.
   Panel panelBefore;
   std::unique_ptr<ProgramState> stateBefore;
   std::string pictureBefore;
+  bool repaintDueBefore = false;
   // What the press draws from, and the point count it found, for the
   // picture's description.
   PanelInputs inputs;

@@ -15,15 +15,16 @@ namespace aprox {
 
 namespace {
 
-std::unique_ptr<ProgramState> StartedState() {
+std::unique_ptr<ProgramState> StartedState(SurfaceRepaint& repaint) {
   auto state = std::make_unique<ProgramState>();
-  SetDraw2D(*state);
+  SetDraw2D(*state, repaint);
   return state;
 }
 
 }  // namespace
 
-Session::Session() : state_(StartedState()), panel_(StartUpPanel()), history_(panel_, *state_), unchanged_(Lesson()) {}
+Session::Session()
+    : state_(StartedState(repaint_)), panel_(StartUpPanel()), history_(panel_, *state_), unchanged_(Lesson()) {}
 
 bool Session::Guarded(Outcome& outcome, const std::function<void()>& work) {
   try {
@@ -38,7 +39,7 @@ bool Session::Guarded(Outcome& outcome, const std::function<void()>& work) {
 // What the command changed is what the front end shows anew.
 void Session::Finish(const Panel& before, Outcome& outcome) const {
   if (!outcome.message.empty()) outcome.messageTitle = kAppTitle;
-  outcome.surfaceChanged = state_->Image.RepaintDue();
+  outcome.surfaceChanged = repaint_.RepaintDue();
   outcome.changed = ChangedControls(before, panel_);
 }
 
@@ -114,11 +115,11 @@ Outcome Session::ChooseDegree(int degree) {
 
 Outcome Session::Clear() {
   picture_.clear();
-  return Run(steps::kClear, [&](Outcome&) { ClearImage(*state_); });
+  return Run(steps::kClear, [&](Outcome&) { ClearImage(*state_, repaint_); });
 }
 
 Outcome Session::Click(std::int32_t column, std::int32_t row) {
-  return Run(steps::kClick, [&](Outcome& outcome) { outcome.refused = !SetPoint(*state_, column, row); });
+  return Run(steps::kClick, [&](Outcome& outcome) { outcome.refused = !SetPoint(*state_, repaint_, column, row); });
 }
 
 Outcome Session::Paste(std::string_view text, int column, int row) {
@@ -259,6 +260,7 @@ Outcome Session::Redo() {
 
 // The whole state came back: the picture and the fit figures are shown anew.
 Outcome Session::Restored(const Panel& before) {
+  repaint_.Repaint();
   Outcome outcome;
   outcome.surfaceChanged = true;
   outcome.fitChanged = true;

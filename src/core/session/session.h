@@ -4,7 +4,8 @@
 // returns what the front end must show (an Outcome); an arithmetic fault
 // ends the command where it stands and comes back as the error box's text.
 // The front end owns one Session and passes it on; it shows the surface
-// (State().Image), the panel (GetPanel()) and the fit figures.
+// (State().Image) when its repaint is due (ImageRepaint()), the panel
+// (GetPanel()) and the fit figures.
 
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "commands/program_state.h"
+#include "draw/surface_repaint.h"
 #include "exact/exact_cache.h"
 #include "exact/exact_job.h"
 #include "exact/exact_report.h"
@@ -44,9 +46,12 @@ class Session {
   PointGrid& Grid() { return panel_.table; }
   ProgramState& State() { return *state_; }
   const ProgramState& State() const { return *state_; }
+  // Whether the surface is to be shown, and the pause hook of a long
+  // command; no undo or stopped press changes the hook.
+  SurfaceRepaint& ImageRepaint() { return repaint_; }
   // The front end has shown the surface: the next outcome tells whether it
   // changed since.
-  void SurfaceShown() { state_->Image.RepaintDone(); }
+  void SurfaceShown() { repaint_.RepaintDone(); }
 
   // The user changed a control: an edit's or a spin edit's text (a change
   // of either spin edit sets the table's column count), a cell, a check
@@ -211,6 +216,7 @@ class Session {
   std::optional<ExactSheet> ExactResultSheet(const FitSheet& sheet, int digits,
                                              const std::optional<exact::ExactReport>& report) const;
 
+  SurfaceRepaint repaint_;               // beside the state: its picture's repaint
   std::unique_ptr<ProgramState> state_;  // large: on the heap
   Panel panel_;
   std::string picture_;

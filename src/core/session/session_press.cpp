@@ -71,6 +71,7 @@ void Session::KeepStateBefore(std::string_view step) {
   press_->step = step;
   press_->panelBefore = panel_;
   press_->stateBefore = std::make_unique<ProgramState>(*state_);
+  press_->repaintDueBefore = repaint_.RepaintDue();
   press_->pictureBefore = picture_;
 }
 
@@ -80,7 +81,7 @@ void Session::BeginPress() {
   pending.inputs = GatherInputs(panel_);
   pending.pointCount = state_->PointCount;
   pending.outcome.fitChanged = true;
-  Guarded(pending.outcome, [&] { pending.press.emplace(*state_, pending.inputs); });
+  Guarded(pending.outcome, [&] { pending.press.emplace(*state_, repaint_, pending.inputs); });
 }
 
 std::optional<Outcome> Session::ContinuePress(std::int64_t budgetNanoseconds) {
@@ -117,6 +118,7 @@ Outcome Session::AbortPress() {
   const std::unique_ptr<PendingPress> pending = std::move(press_);
   const Panel during = panel_;
   *state_ = std::move(*pending->stateBefore);
+  if (!pending->repaintDueBefore) repaint_.RepaintDone();
   panel_ = pending->panelBefore;
   picture_ = pending->pictureBefore;
   Outcome outcome;
