@@ -70,11 +70,7 @@ TResultWindow::TResultWindow(Session& session, QWidget* parent)
   connect(CheckExact, &QCheckBox::toggled, this, [this](bool on) { session_.SetCheck(PanelControl::CheckExact, on); });
   connect(DigitChoice, &QComboBox::currentIndexChanged, this, &TResultWindow::Refresh);
   connect(ResultText, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-    const QString text = link.toString();
-    const QString prefix = QString::fromUtf8(kDegreeLink.data(), static_cast<qsizetype>(kDegreeLink.size()));
-    bool ok = false;
-    const int degree = text.startsWith(prefix) ? text.mid(prefix.size()).toInt(&ok) : 0;
-    if (ok) emit ChooseDegree(degree);
+    if (const std::optional<int> degree = DegreeOfLink(link.toString().toStdString())) emit ChooseDegree(*degree);
   });
   connect(ButtonCopy, &QPushButton::clicked, this, &TResultWindow::Copy);
   connect(ButtonUse, &QPushButton::clicked, this, &TResultWindow::UseAsFunction);
