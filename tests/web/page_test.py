@@ -1560,7 +1560,7 @@ class PageTest(unittest.TestCase):
         self.assertEqual(cell.text, self.el("StringGrid1-2-0").get_attribute("title").replace("\xa0", " "))
         self.assertNotEqual(cell.text, "")
         self.type_into("StringGrid1-3-0", "")
-        self.assertEqual(cell.text, self.el("StringGrid1-3-0").get_attribute("title"))
+        self.assertEqual(cell.text, self.el("StringGrid1-3-0").get_attribute("title").replace("\xa0", " "))
         self.assertIn("Prázdná buňka", cell.text)
         self.assertGreaterEqual(self.box("CellNote")["top"], self.box("StringGrid1")["bottom"], "under the table")
         self.el("StringGrid1-1-0").click()
